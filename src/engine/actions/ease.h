@@ -1,0 +1,33 @@
+#pragma once
+
+// Eases bend the time of any finite action, a whole sequence included.
+
+#include "engine/actions/action.h"
+
+namespace engine {
+
+/// `curve` maps the share of the time that has passed to the share of the action to show.
+Action eased(std::function<float(float)> curve, Action action);
+
+/// Time to the power `rate`.
+Action easeIn(float rate, Action action);
+/// Time to the power 1 / `rate`.
+Action easeOut(float rate, Action action);
+Action easeInOut(float rate, Action action);
+
+Action sineIn(Action action);
+Action sineOut(Action action);
+Action sineInOut(Action action);
+Action exponentialIn(Action action);
+Action exponentialOut(Action action);
+Action exponentialInOut(Action action);
+Action quinticOut(Action action);
+Action backIn(Action action);
+Action backOut(Action action);
+Action backInOut(Action action);
+Action bounceIn(Action action);
+Action bounceOut(Action action);
+Action elasticIn(Action action, float period = 0.3f);
+Action elasticOut(Action action, float period = 0.3f);
+
+}  // namespace engine
