@@ -1,0 +1,143 @@
+#include "engine/platform/window.h"
+
+#include <GLES2/gl2.h>
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+constexpr Size kFallbackSize{540, 960};
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 8192;
+/// The display's usable area still has to hold the window's title bar.
+constexpr int kTitleBarRoom = 48;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw PlatformError(what + " (" + SDL_GetError() + ")");
+}
+
+/// With no display to reach, SDL quietly falls back on a driver that shows nothing.
+bool showsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+void chooseDriver(bool headless) {
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody polls a headless window, so an interrupt turned into an event would be lost.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    // A finger must arrive once, not again as a mouse, and the click that raises the window counts.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+void requestSurface(const SurfaceFormat& format) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, format.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, format.samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, format.samples);
+}
+
+Size tallestPortrait() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return kFallbackSize;
+    const int unit = std::min((display.h - kTitleBarRoom) / 16, display.w / 9);
+    return unit * 9 >= kSmallestSide ? Size{unit * 9, unit * 16} : kFallbackSize;
+}
+
+std::optional<int> parseSide(std::string_view text) {
+    int side = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, side);
+    if (error != std::errc{} || end != last || side < kSmallestSide || side > kLargestSide) return {};
+    return side;
+}
+
+}  // namespace
+
+struct Window::Handles {
+    bool hasVideo = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+
+    ~Handles() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles>()) {
+    chooseDriver(options.headless);
+    handles_->hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!handles_->hasVideo) fail("cannot reach a display");
+    if (!options.headless && showsNothing(SDL_GetCurrentVideoDriver())) {
+        throw PlatformError("cannot reach a display (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
+
+    requestSurface(options.surface);
+    const Size size = options.size ? *options.size : tallestPortrait();
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!options.headless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    handles_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        static_cast<int>(size.width), static_cast<int>(size.height), flags);
+    if (!handles_->window) fail("cannot open a window with OpenGL ES 2");
+    handles_->context = SDL_GL_CreateContext(handles_->window);
+    if (!handles_->context) fail("cannot start OpenGL ES 2");
+
+    SDL_SetWindowMinimumSize(handles_->window, kSmallestSide, kSmallestSide);
+    SDL_GL_SetSwapInterval(options.headless ? 0 : 1);
+    // The game has no text fields; an input method would only swallow keys.
+    SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+Size Window::pixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(handles_->window, &width, &height);
+    return {width, height};
+}
+
+Size Window::pointerArea() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(handles_->window, &width, &height);
+    return {width, height};
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(handles_->window);
+}
+
+void Window::finishDrawing() {
+    glFinish();
+}
+
+std::optional<Size> parseWindowSize(const std::string& text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) return {};
+    const auto width = parseSide(std::string_view(text).substr(0, cross));
+    const auto height = parseSide(std::string_view(text).substr(cross + 1));
+    if (!width || !height) return {};
+    return Size{*width, *height};
+}
+
+}  // namespace engine
