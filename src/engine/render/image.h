@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+/// A file that claims a longer side than this is taken for damaged.
+inline constexpr int kMaxImageSide = 8192;
+
+/// Pixels in main memory: rows from the top, alpha premultiplied.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+
+    Image() = default;
+    Image(int columns, int rows, Color fill = kTransparent)
+        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
+
+    bool isEmpty() const { return pixels.empty(); }
+    Color& at(int x, int row) { return pixels[static_cast<std::size_t>(row) * width + x]; }
+    const Color& at(int x, int row) const { return pixels[static_cast<std::size_t>(row) * width + x]; }
+};
+
+enum class Channels { Rgb, Rgba };
+
+Color premultiplied(Color straight);
+Color unpremultiplied(Color color);
+
+/// The size that the header of a PNG or JPEG file states; none for anything else.
+std::optional<Size> probeImage(std::string_view fileBytes);
+/// PNG or JPEG, told apart by content. None when the bytes are damaged. Any thread may call this.
+std::optional<Image> decodeImage(std::string_view fileBytes);
+/// RGB shows the image over black. Favours speed over size. Empty when the image is.
+std::string encodePng(const Image& image, Channels channels);
+/// Writes the file whole or not at all.
+bool savePng(const Image& image, const std::string& path, Channels channels = Channels::Rgba);
+
+}  // namespace engine

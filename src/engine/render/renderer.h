@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/render/paint.h"
+#include "engine/render/picture.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+struct RenderStats {
+    int drawCalls = 0;             ///< Of the last frame.
+    std::size_t textureBytes = 0;  ///< Held by GL now.
+};
+
+/// The largest box of the shape of `world` that fits in the middle of `surface`, in whole pixels.
+Rect letterbox(Size surface, Size world);
+
+/// The tint and opacity of a node as a paint.
+Paint paintOf(const Node& node, Blend blend = Blend::Normal);
+
+/// Draws trees of nodes with the GL context that is current; without one it draws nothing.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Fills the window, `surface` pixels large, with the `world` points of `root` (which may be
+    /// null), between black bars where the two differ in shape.
+    void drawFrame(Node* root, Size surface, Size world);
+    /// Waits until GL has done all it was given.
+    void finish();
+    /// The last frame, bars included. Call it before the window swaps; `savePng` makes it a file.
+    Image readFrame();
+    RenderStats stats() const;
+
+    // For `Node::draw`. A call is cheap, one for each particle is fine: what is out of sight is
+    // dropped, and neighbours with one texture and blend become one draw call.
+
+    /// Stretches the picture over `where`, a box in the space that `toTarget` maps to pixels. A
+    /// negative width or height mirrors it.
+    void drawPicture(const Picture& picture, const Rect& where, const Affine& toTarget,
+                     const Paint& paint = {});
+    void fill(const Rect& where, const Affine& toTarget, const Paint& paint);
+    /// Lets a node skip costly work for a box that lies outside the target or its clip.
+    bool isInSight(const Rect& where, const Affine& toTarget) const;
+    /// Of the target that is being drawn.
+    float pixelsPerPoint() const;
+
+private:
+    friend class RenderTexture;
+    struct State;
+
+    void drawInto(Texture& target, Node& root);
+    void clear(Texture& target, Color color);
+    Image read(Texture& target);
+
+    std::unique_ptr<State> state_;
+};
+
+Renderer& renderer();
+
+}  // namespace engine
