@@ -1,0 +1,42 @@
+# add_layer(NAME FOLDERS folder... [EXCEPT regex] [USES target...] [HIDES target...])
+#
+# A static library of every .cpp file under the folders. src/ is on no include path: a layer gets a
+# folder of links to its own sources and inherits those of the layers it USES, so an include that
+# points upwards does not compile. What it HIDES is not passed on to the layers above.
+function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "FOLDERS;USES;HIDES")
+
+    set(links ${CMAKE_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${links})
+    set(sources)
+    foreach(folder IN LISTS arg_FOLDERS)
+        cmake_path(GET folder FILENAME prefix)
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${links}/${prefix} SYMBOLIC)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+            ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
+    endif()
+    list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/)
+
+    add_library(${name} STATIC ${sources})
+    if(NOT sources)
+        # A library needs a source, even while its layer has only headers.
+        file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers/empty.cpp CONTENT "")
+        target_sources(${name} PRIVATE ${CMAKE_BINARY_DIR}/layers/empty.cpp)
+    endif()
+    target_include_directories(${name} PUBLIC ${links})
+    target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
+endfunction()
+
+# add_program(NAME main.cpp USES target...)
+function(add_program name main)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES")
+    file(GLOB source CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${main})
+    if(source)
+        add_executable(${name} ${source})
+        target_link_libraries(${name} PRIVATE ${arg_USES})
+    endif()
+endfunction()

@@ -1,0 +1,165 @@
+#include "engine/storage/files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// One spelling per folder, so that a file has one full path and caches can be keyed by it.
+std::string asFolder(const fs::path& folder) {
+    if (folder.empty()) return {};
+    std::error_code ignored;
+    return (fs::absolute(folder, ignored) / "").lexically_normal();
+}
+
+std::string defaultResourceFolder() {
+    std::error_code ignored;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ignored);
+    return asFolder(program.parent_path().parent_path() / "assets");
+}
+
+/// The system would cut a name short at a zero byte and so reach some other file.
+bool isUsableName(std::string_view name) {
+    return !name.empty() && name.find('\0') == std::string_view::npos;
+}
+
+bool isFile(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+/// A name in the same folder, because a rename is only atomic within one file system.
+std::string temporaryBeside(const std::string& path) {
+    static std::atomic<unsigned> count;
+    return fs::path(path).replace_filename(format(".writing-%d-%u", getpid(), count++));
+}
+
+}  // namespace
+
+struct Files::Folders {
+    std::mutex mutex;
+    std::string resources = defaultResourceFolder();
+    std::vector<std::string> added;
+    std::string writable;
+
+    std::vector<std::string> inSearchOrder() {
+        const std::lock_guard lock(mutex);
+        std::vector<std::string> all{resources};
+        all.insert(all.end(), added.begin(), added.end());
+        all.push_back(writable);
+        std::erase(all, "");
+        return all;
+    }
+};
+
+Files::Files() : folders_(std::make_unique<Folders>()) {}
+
+Files::~Files() = default;
+
+std::string Files::resourceFolder() const {
+    const std::lock_guard lock(folders_->mutex);
+    return folders_->resources;
+}
+
+void Files::setResourceFolder(std::string_view folder) {
+    const std::lock_guard lock(folders_->mutex);
+    folders_->resources = asFolder(folder);
+}
+
+std::string Files::writableFolder() const {
+    const std::lock_guard lock(folders_->mutex);
+    return folders_->writable;
+}
+
+bool Files::setWritableFolder(std::string_view folder) {
+    const std::string path = asFolder(folder);
+    {
+        const std::lock_guard lock(folders_->mutex);
+        folders_->writable = path;
+    }
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (!error && access(path.c_str(), W_OK) == 0) return true;
+    logWarning("Cannot write to %s: nothing will be saved", path.c_str());
+    return false;
+}
+
+void Files::addSearchPath(std::string_view folder) {
+    const std::string path = asFolder(folder);
+    const std::lock_guard lock(folders_->mutex);
+    auto& added = folders_->added;
+    if (std::ranges::find(added, path) == added.end()) added.push_back(path);
+}
+
+void Files::reset() {
+    const std::lock_guard lock(folders_->mutex);
+    folders_->resources = defaultResourceFolder();
+    folders_->added.clear();
+    folders_->writable.clear();
+}
+
+std::string Files::find(std::string_view name) const {
+    if (!isUsableName(name)) return {};
+    if (name.starts_with('/')) return isFile(std::string(name)) ? std::string(name) : "";
+
+    for (std::string& path : folders_->inSearchOrder()) {
+        path += name;
+        if (isFile(path)) return path;
+    }
+    return {};
+}
+
+std::optional<std::string> Files::read(std::string_view name) const {
+    const std::ifstream file(find(name), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::string Files::writablePath(std::string_view name) const {
+    if (!isUsableName(name)) return {};
+    if (name.starts_with('/')) return std::string(name);
+    std::string folder = writableFolder();
+    return folder.empty() ? folder : folder.append(name);
+}
+
+bool Files::write(std::string_view name, std::string_view bytes) const {
+    const std::string path = writablePath(name);
+    if (path.empty()) {
+        logWarning("Cannot write %s: there is no place for it", std::string(name).c_str());
+        return false;
+    }
+
+    const std::string temporary = temporaryBeside(path);
+    std::ofstream file(temporary, std::ios::binary);
+    file << bytes;
+    file.close();
+    if (file && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+
+    logWarning("Cannot write %s: %s", path.c_str(), std::strerror(errno));
+    std::remove(temporary.c_str());
+    return false;
+}
+
+Files& files() {
+    static Files instance;
+    return instance;
+}
+
+}  // namespace engine

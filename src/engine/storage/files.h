@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Finds files by name: in the resource folder, then in the search paths in the order they were
+/// added, then in the writable folder. An absolute path stands for itself. Any thread may call.
+class Files {
+public:
+    Files();
+    ~Files();
+
+    /// By default `assets` beside the folder of the running program.
+    std::string resourceFolder() const;
+    void setResourceFolder(std::string_view folder);
+
+    /// Like every folder given out here it ends in a slash; "" until one is set.
+    std::string writableFolder() const;
+    /// Creates the folder if need be. Returns false, after a warning, if it cannot be written to.
+    bool setWritableFolder(std::string_view folder);
+
+    /// Adding a folder again changes nothing.
+    void addSearchPath(std::string_view folder);
+    /// Returns to the folders of a new process.
+    void reset();
+
+    /// The full path of the first file of that name, or "".
+    std::string find(std::string_view name) const;
+    bool exists(std::string_view name) const { return !find(name).empty(); }
+    std::optional<std::string> read(std::string_view name) const;
+
+    /// Where `write` puts that name: in the writable folder unless it is absolute; "" if nowhere.
+    std::string writablePath(std::string_view name) const;
+    /// Replaces the file in one go, so no reader sees half of it. Warns and returns false on failure.
+    bool write(std::string_view name, std::string_view bytes) const;
+
+private:
+    struct Folders;
+    std::unique_ptr<Folders> folders_;
+};
+
+Files& files();
+
+}  // namespace engine
