@@ -27,6 +27,7 @@ Action backOut(Action action);
 Action backInOut(Action action);
 Action bounceIn(Action action);
 Action bounceOut(Action action);
+Action bounceInOut(Action action);
 Action elasticIn(Action action, float period = 0.3f);
 Action elasticOut(Action action, float period = 0.3f);
 

@@ -30,7 +30,7 @@ private:
     friend class Director;
 
     struct Event {
-        enum class Kind { Down, Move, Up, Key, Tilt };
+        enum class Kind { Down, Move, Up, Cancel, Key, Tilt };
 
         Kind kind;
         int id = 0;  ///< The finger or the key code.
@@ -50,13 +50,13 @@ private:
     struct Finger {
         Touch touch;
         std::vector<Hearer<TouchListener>> claims;
-        bool swallowed = false;
+        std::vector<Hearer<AllTouchesListener>> onlookers;  ///< None when the touch was swallowed.
     };
 
-    /// The end of a touch, kept for a listener whose node was paused when it came.
+    /// The end of a touch on its way to a listener. It waits while the listener's node is paused.
     struct OwedEnd {
-        Hearer<TouchListener> claim;
-        Touch touch;
+        Hearer<Listener> hearer;
+        Callback pay;
     };
 
     template <class L>
@@ -66,10 +66,12 @@ private:
     void beginTouch(int id, Vec2 position);
     void moveTouch(int id, Vec2 position);
     void endTouch(int id);
+    template <class L>
+    void owe(const Hearer<L>& hearer, Callback end);
     void payOwedEnds();
-    void tellAllTouches(AllTouchesHandlers::Handler AllTouchesHandlers::*phase, const Finger& finger) const;
+    void tellOnlookers(AllTouchesHandlers::Handler AllTouchesHandlers::*phase, const Finger& finger) const;
     template <class L, class Tell>
-    void tellEach(Tell tell) const;
+    void tellEach(const std::vector<Hearer<L>>& hearers, Tell tell) const;
 
     std::vector<Event> queue_;
     std::map<int, Finger> fingers_;

@@ -70,7 +70,6 @@ public:
 private:
     struct Mailbox;
 
-    void runPostedWork();
     void announce(SceneChange::Kind kind);
     void switchScenes();
     void advanceNodes();

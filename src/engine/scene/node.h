@@ -244,7 +244,7 @@ private:
     void start(Action action, int tag);
     Agenda& agenda();
     template <class L>
-    L* keep(L listener);
+    L* newListener();
 
     int owners_ = 0;
     bool awaitsFreeing_ = false;

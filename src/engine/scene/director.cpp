@@ -1,0 +1,118 @@
+#include "engine/scene/director.h"
+
+#include <mutex>
+
+#include "engine/actions/agenda.h"
+#include "engine/input/input.h"
+
+namespace engine {
+
+struct Director::Mailbox {
+    std::mutex mutex;
+    std::vector<Callback> work;
+
+    std::vector<Callback> takeAll() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(work, {});
+    }
+};
+
+Director& director() {
+    // Never destroyed: a worker thread may still post while the process exits.
+    static auto* instance = new Director;
+    return *instance;
+}
+
+Director::Director() : mailbox_(std::make_unique<Mailbox>()) {}
+Director::~Director() = default;
+
+void Director::post(Callback work) {
+    const std::lock_guard lock(mailbox_->mutex);
+    mailbox_->work.push_back(std::move(work));
+}
+
+void Director::step() {
+    for (const Callback& work : mailbox_->takeAll()) work();
+    if (!paused_) {
+        switchScenes();
+        input().dispatch();
+        ++stepCount_;
+        advanceNodes();
+    }
+    Node::freeUnowned();
+}
+
+void Director::push(Scene* scene) {
+    stack_.emplace_back(scene);
+    announce(SceneChange::Kind::Push);
+}
+
+void Director::replace(Scene* scene) {
+    if (stack_.empty()) return push(scene);
+    if (stack_.back() == scene) return;
+    dropped_.push_back(std::exchange(stack_.back(), scene));
+    announce(SceneChange::Kind::Replace);
+}
+
+void Director::replaceAll(Scene* scene) {
+    replace(scene);
+    dropped_.insert(dropped_.end(), stack_.begin(), stack_.end() - 1);
+    stack_ = {scene};
+}
+
+void Director::pop() {
+    if (stack_.empty()) return;
+    dropped_.push_back(stack_.back());
+    stack_.pop_back();
+    if (stack_.empty()) end();
+    announce(SceneChange::Kind::Pop);
+}
+
+void Director::onSceneChange(std::function<void(const SceneChange&)> observer) {
+    observer_ = std::move(observer);
+}
+
+void Director::announce(SceneChange::Kind kind) {
+    if (observer_) observer_({kind, running_, stack_.empty() ? nullptr : stack_.back().get()});
+}
+
+void Director::switchScenes() {
+    Scene* next = stack_.empty() ? nullptr : stack_.back().get();
+    Scene* previous = std::exchange(running_, next);
+    if (previous && previous != next) previous->exitStage();
+    for (const Ref<Scene>& scene : std::exchange(dropped_, {})) scene->discard();
+    if (next) next->enterStage();
+}
+
+void Director::collectActive(Node& node, std::vector<Node*>& active) {
+    if (node.updating_ || (node.agenda_ && !node.agenda_->isIdle())) active.push_back(&node);
+    for (const Ref<Node>& child : node.children_) collectActive(*child, active);
+}
+
+void Director::advanceNodes() {
+    if (!running_) return;
+    // Callbacks may change the tree, but no node is freed before the step ends.
+    std::vector<Node*> active;
+    collectActive(*running_, active);
+    for (Node* node : active) {
+        if (node->onStage_ && node->agenda_) node->agenda_->stepActions();
+    }
+    for (Node* node : active) {
+        if (node->onStage_ && node->agenda_) node->agenda_->stepTimers();
+        if (node->onStage_ && node->updating_ && !node->paused_) node->update(kStepSeconds);
+    }
+}
+
+void Director::reset() {
+    dropped_.insert(dropped_.end(), stack_.begin(), stack_.end());
+    stack_.clear();
+    switchScenes();
+    mailbox_->takeAll();
+    input() = Input();
+    Node::freeUnowned();
+    observer_ = nullptr;
+    paused_ = false;
+    ended_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include <thread>
+
+#include "engine/actions/actions.h"
+#include "support/stage.h"
+
+namespace engine {
+namespace {
+
+using Scenes = StageTest;
+
+TEST_F(Scenes, ABoxFollowsAnchorScaleAndClockwiseRotation) {
+    Node* node = scene->add<Node>();
+    node->setSize({100, 40});
+    node->setAnchor({0, 0.5f});
+    node->setPosition({200, 300});
+    node->setScale(-2, 1);
+    EXPECT_EQ(node->box(), (Rect{0, 280, 200, 40}));
+    EXPECT_TRUE(node->box().contains({200, 320}));
+
+    node->setScale(1);
+    node->setRotation(90);
+    EXPECT_LT(distance(node->toWorld({100, 20}), {200, 200}), 0.01f);
+    EXPECT_LT(distance(node->toLocal({200, 200}), {100, 20}), 0.01f);
+
+    node->setScale(0);
+    EXPECT_FALSE(node->box().contains(node->position()));
+    EXPECT_TRUE(std::isfinite(node->toLocal({200, 300}).x));
+    EXPECT_FALSE((Rect{-1e6f, -1e6f, 2e6f, 2e6f}.contains(node->toLocal({200, 300}))));
+}
+
+TEST_F(Scenes, ALayerIsPlacedByItsCornerAndScalesAboutItsCentre) {
+    Layer* layer = scene->add<Layer>();
+    layer->setPosition({10, 20});
+    layer->setScale(0.5f);
+    EXPECT_EQ(layer->box(), (Rect{202, 276, 384, 512}));
+}
+
+TEST_F(Scenes, AChangeOfZIsANewArrivalAndANewParentKeepsActions) {
+    Node* first = scene->addChild(make<Node>(), 5);
+    Node* second = scene->addChild(make<Node>(), 1);
+    first->setZ(1);
+    EXPECT_EQ(scene->children(), (std::vector{second, first}));
+
+    first->run([=] { second->addChild(first); }, moveBy(0.1f, {5, 0}));
+    wait(0.1f);
+    EXPECT_EQ(first->parent(), second);
+    EXPECT_EQ(first->x(), 5);
+}
+
+TEST_F(Scenes, ACoveredSceneWaitsAndAClearedStackIsFreed) {
+    const int nodesOfOneScene = Node::liveCount();
+    int calls = 0;
+    scene->after(0.5f, [&] { ++calls; });
+    director().push(make<Scene>());
+    EXPECT_EQ(director().runningScene(), scene);
+    wait(1);
+    EXPECT_EQ(calls, 0);
+    director().pop();
+    wait(0.5f);
+    EXPECT_EQ(calls, 1);
+
+    director().push(make<Scene>());
+    step();
+    director().replace(make<Scene>());
+    auto* last = make<Scene>();
+    director().replaceAll(last);
+    step();
+    EXPECT_EQ(director().runningScene(), last);
+    EXPECT_EQ(director().sceneCount(), 1);
+    EXPECT_EQ(Node::liveCount(), nodesOfOneScene);
+}
+
+TEST_F(Scenes, WorkPostedFromOtherThreadsRunsWhilePaused) {
+    int calls = 0;
+    scene->run([] { FAIL(); });
+    director().pause();
+    std::thread([&] { director().post([&] { ++calls; }); }).join();
+    step();
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace engine
