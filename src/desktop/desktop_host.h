@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bridge/host.h"
+
+namespace wembleton {
+
+struct DesktopHostOptions {
+    /// Lines of KEY=VALUE. "" or a file that does not exist changes nothing.
+    std::string settingsFile = {};
+    /// KEY=VALUE each, as given to --set. They win over the file.
+    std::vector<std::string> overrides = {};
+};
+
+/// settings.conf in the user's configuration folder.
+std::string defaultSettingsFile();
+
+/// The host on a computer: everything can be played, no ad is shown and nothing is sent anywhere.
+///
+/// Make it once the store is open and the application exists, and before the launch; it is the
+/// game's host for as long as it lives.
+class DesktopHost final : public Host {
+public:
+    using Observer = std::function<void(const std::string& method, const HostArguments& arguments)>;
+
+    /// Throws `std::invalid_argument`, whose text is for the user, for an override it cannot use.
+    explicit DesktopHost(const DesktopHostOptions& options = {});
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+    ~DesktopHost() override;
+
+    /// Tells `observer` of each call that the game makes, before it is served.
+    void onCall(Observer observer) { observer_ = std::move(observer); }
+
+    HostValue call(const HostMethod& method, const HostArguments& arguments) override;
+
+private:
+    Observer observer_;
+};
+
+}  // namespace wembleton
