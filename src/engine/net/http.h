@@ -25,7 +25,7 @@ using HttpHandler = std::function<void(const HttpResponse&)>;
 /// Fetches an http or https address on a worker and returns at once. `onAnswer` is called once, on
 /// the frame thread, in a later step. By then any scene may be gone, so it must hold no plain
 /// pointer to a node. Requests that are under way when the process exits are dropped.
-void httpGet(std::string url, HttpHandler onAnswer, HttpLimits limits = {});
+void httpGet(const std::string& url, HttpHandler onAnswer, HttpLimits limits = {});
 
 /// Drops the requests that have not been answered; their handlers are never called.
 void cancelHttpRequests();

@@ -158,8 +158,9 @@ bool Files::write(std::string_view name, std::string_view bytes) const {
 }
 
 Files& files() {
-    static Files instance;
-    return instance;
+    // Never destroyed: a detached thread may still be at work while the process exits.
+    static Files* const instance = new Files;
+    return *instance;
 }
 
 }  // namespace engine
