@@ -1,0 +1,133 @@
+#pragma once
+
+// Every key of the store, once, with its type. A constant is spelled like its key, misspellings
+// included: the host and the players' saved games know them by these names.
+
+#include "framework/key.h"
+
+namespace wembleton {
+
+inline constexpr int kAdLoaded = 1;
+inline constexpr int kAdFailed = 2;
+
+namespace keys {
+
+// Switches and values that the host writes. Read them at each use, since it may change them at any time.
+
+/// The splash screen shows a Start button, and the pickers on the first run.
+inline constexpr Key<bool> startadflow{"startadflow"};
+/// Seconds that the splash screen waits for the ads' load states.
+inline constexpr Key<int> startadswaittime{"startadswaittime"};
+inline constexpr Key<bool> isFirstTimePlayBTNAdShow{"isFirstTimePlayBTNAdShow"};
+inline constexpr Key<bool> showadonlanguage{"showadonlanguage"};
+inline constexpr Key<bool> showadonagescreen{"showadonagescreen"};
+inline constexpr Key<bool> isLevelThumbAdShow{"isLevelThumbAdShow"};
+inline constexpr Key<bool> IsGreatJobShow{"IsGreatJobShow"};
+/// The least number of seconds between `GreateJobTime` and a praise popup.
+inline constexpr Key<int> GreateJobShowTime{"GreateJobShowTime"};
+inline constexpr Key<bool> greatejobshowintertial{"greatejobshowintertial"};
+inline constexpr Key<bool> isBalloonMove{"isBalloonMove"};
+inline constexpr Key<int> BalloonTime{"BalloonTime"};
+inline constexpr Key<bool> isLocalAdsShow{"isLocalAdsShow"};
+inline constexpr Key<bool> IsPrimaryAdDisplay{"IsPrimaryAdDisplay"};
+inline constexpr Key<bool> isMoreAppShowFromConfig{"isMoreAppShowFromConfig"};
+/// Ads come from the host's alternative network.
+inline constexpr Key<bool> IsOnlyISAds{"IsOnlyISAds"};
+inline constexpr Key<bool> isAppOpenAdDisplay{"isAppOpenAdDisplay"};
+inline constexpr Key<bool> isAppOpenFromConfig{"isAppOpenFromConfig"};
+inline constexpr Key<bool> isBannerShowFromConfig{"isBannerShowFromConfig"};
+inline constexpr Key<bool> isSQBannerShowFromConfig{"isSQBannerShowFromConfig"};
+inline constexpr Key<bool> IsAssetPackEnable{"IsAssetPackEnable"};
+inline constexpr KeyFamily<std::string, std::string> AssetPackPath{"AssetPackPath_%s"};
+inline constexpr Key<std::string> CurAppVersion{"CurAppVersion"};
+inline constexpr Key<std::string> youtubelink{"youtubelink"};
+/// The player has switched reminders off.
+inline constexpr Key<bool> NotificationRemove{"NotificationRemove"};
+/// JSON texts that stand in for the level files.
+inline constexpr Key<std::string> leveldisplaysequece{"leveldisplaysequece"};
+inline constexpr Key<std::string> levelvideodisplay{"levelvideodisplay"};
+/// Switches the debug log on.
+inline constexpr Key<bool> isVeyraStoreInstalled{"isVeyraStoreInstalled"};
+
+// Load states that the host writes: 0 until it reports, then `kAdLoaded` or `kAdFailed`.
+
+inline constexpr Key<int> IsBannerLoaded{"IsBannerLoaded"};
+inline constexpr Key<int> IsSQBannerLoaded{"IsSQBannerLoaded"};
+inline constexpr Key<int> IsAppOpenLoaded{"IsAppOpenLoaded"};
+inline constexpr Key<int> IsFullAdLoaded{"IsFullAdLoaded"};
+inline constexpr Key<int> isRVideoLoaded{"isRVideoLoaded"};
+
+// Written by both the host and the game
+
+inline constexpr Key<bool> GameInPause{"GameInPause"};
+inline constexpr Key<bool> ShortCutClick{"ShortCutClick"};
+inline constexpr Key<int> ShortCutTap{"ShortCutTap"};
+inline constexpr Key<bool> Ad_Gravity_Bottom{"Ad_Gravity_Bottom"};
+inline constexpr Key<bool> isAppOpenOnStartFromConfig{"isAppOpenOnStartFromConfig"};
+inline constexpr Key<bool> isPlayBTNAdShow{"isPlayBTNAdShow"};
+inline constexpr KeyFamily<bool, std::string> AssetPackDownload{"AssetPackDownload_%s"};
+
+// Written for the host
+
+inline constexpr Key<std::string> IntertialPlacement{"IntertialPlacement"};
+inline constexpr Key<std::string> SQBannerPlacement{"SQBannerPlacement"};
+
+// Scenes and ads
+
+/// The vertical scale of whichever scene is current.
+inline constexpr Key<float> Scale_Ratio{"Scale_Ratio"};
+inline constexpr Key<bool> IsLocalAdsCreated{"IsLocalAdsCreated"};
+inline constexpr Key<bool> IsPopSceneDone{"IsPopSceneDone"};
+inline constexpr Key<bool> IsSQBannerShown{"IsSQBannerShown"};
+/// The square banner has been asked for since the launch.
+inline constexpr Key<bool> IsMSFirstTime{"IsMSFirstTime"};
+inline constexpr Key<bool> IsOpenAdNeedToDisplay{"IsOpenAdNeedToDisplay"};
+inline constexpr Key<bool> isGamePlayFirstTime{"isGamePlayFirstTime"};
+inline constexpr Key<int> CurrentLocalAdsCounter{"CurrentLocalAdsCounter"};
+/// The name of the key that the pending rewarded video unlocks.
+inline constexpr Key<std::string> TempItem{"TempItem"};
+
+// Levels and progress
+
+/// The place in the level list that was opened last, from 1; -1 after a launch.
+inline constexpr Key<int> LevelForReplay{"LevelForReplay"};
+/// By place in the level list, from 1.
+inline constexpr KeyFamily<bool, int> IsVideoForLevel{"IsVideoForLevel%d"};
+/// By place in the level list, from 0.
+inline constexpr KeyFamily<bool, int> WatchAd{"WatchAd%d"};
+inline constexpr Key<int> FirebaseLevelUP{"FirebaseLevelUP"};
+inline constexpr Key<int> GreatJobShowCount{"GreatJobShowCount"};
+inline constexpr Key<int> HLanguageID{"HLanguageID"};
+
+// Launch and toolkit
+
+/// The asset-pack flags have had their one reset of this installation.
+inline constexpr Key<bool> isDownloadRepeat1{"isDownloadRepeat1"};
+inline constexpr Key<bool> IsCheckViewImage{"IsCheckViewImage"};
+/// 1 while a sliding tool may make its sound.
+inline constexpr Key<int> Sound_Entry{"Sound_Entry"};
+
+// The skeleton cache, by atlas name
+
+inline constexpr KeyFamily<bool, std::string> SkeletonDataFlag{"SkeletonDataFlag_%s"};
+inline constexpr KeyFamily<int, std::string> SkeletonDataIndexNumber{"SkeletonDataIndexNumber_%s"};
+/// The next free slot.
+inline constexpr Key<int> SkeletonIndex{"SkeletonIndex"};
+/// The atlases cached in this run, numbered from 1000 up to `SkeletonResetData`.
+inline constexpr KeyFamily<std::string, int> SkeletonAtlasName{"%d"};
+inline constexpr Key<int> SkeletonResetData{"SkeletonResetData"};
+inline constexpr Key<bool> IsAppOpenFirsTime_Skeleton{"IsAppOpenFirsTime_Skeleton"};
+
+// Reminders and timers
+
+inline constexpr Key<int> UserDayCounter{"UserDayCounter"};
+/// The day of the month that was counted last.
+inline constexpr Key<int> ResetDailyChallenge{"ResetDailyChallenge"};
+inline constexpr Key<bool> IsNotificationSet{"IsNotificationSet"};
+inline constexpr Key<int> NotificationCounter{"NotificationCounter"};
+inline constexpr KeyFamily<int, int> SaveTimerSavedTimeStamp{"SaveTimerSavedTimeStamp%d"};
+inline constexpr KeyFamily<bool, int> isTimerShow{"isTimerShow_%d"};
+inline constexpr KeyFamily<bool, int> WatchvideoadShow{"WatchvideoadShow%d"};
+
+}  // namespace keys
+}  // namespace wembleton
