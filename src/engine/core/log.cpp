@@ -12,8 +12,32 @@ namespace {
 
 std::atomic<bool (*)()> debugSwitch{nullptr};
 
-std::mutex missingMutex;
-std::vector<std::string> missingNames;
+/// Names, each once, oldest first.
+class NameList {
+public:
+    /// Answers whether the name is new.
+    bool add(std::string_view name) {
+        const std::lock_guard lock(mutex_);
+        if (std::ranges::find(names_, name) != names_.end()) return false;
+        names_.emplace_back(name);
+        return true;
+    }
+    std::vector<std::string> all() {
+        const std::lock_guard lock(mutex_);
+        return names_;
+    }
+    void clear() {
+        const std::lock_guard lock(mutex_);
+        names_.clear();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> names_;
+};
+
+NameList unfoundFiles;
+NameList untranslatedTexts;
 
 /// One write per line, so that the lines of two threads do not mix.
 void writeLine(const std::string& text) {
@@ -45,20 +69,27 @@ void setDebugLogSwitch(bool (*isOn)()) {
 }
 
 void reportMissingFile(std::string_view name) {
-    const std::lock_guard lock(missingMutex);
-    if (std::ranges::find(missingNames, name) != missingNames.end()) return;
-    missingNames.emplace_back(name);
-    logWarning("Missing file: %s", missingNames.back().c_str());
+    if (unfoundFiles.add(name)) logWarning("Missing file: %s", std::string(name).c_str());
 }
 
 std::vector<std::string> missingFiles() {
-    const std::lock_guard lock(missingMutex);
-    return missingNames;
+    return unfoundFiles.all();
 }
 
 void clearMissingFiles() {
-    const std::lock_guard lock(missingMutex);
-    missingNames.clear();
+    unfoundFiles.clear();
+}
+
+void reportMissingText(std::string_view text) {
+    untranslatedTexts.add(text);
+}
+
+std::vector<std::string> missingTexts() {
+    return untranslatedTexts.all();
+}
+
+void clearMissingTexts() {
+    untranslatedTexts.clear();
 }
 
 }  // namespace engine

@@ -21,4 +21,10 @@ void reportMissingFile(std::string_view name);
 std::vector<std::string> missingFiles();
 void clearMissingFiles();
 
+/// Notes, silently, a text that the translation table lacks. It fails a play script as a missing
+/// file does, so numbers and names that need no translation are not to be reported.
+void reportMissingText(std::string_view text);
+std::vector<std::string> missingTexts();
+void clearMissingTexts();
+
 }  // namespace engine

@@ -14,7 +14,7 @@ class Button : public Node {
 public:
     explicit Button(std::string picture = {});
 
-    const std::string& picture() const { return picture_; }
+    const std::string& pictureName() const { return picture_; }
     /// The button takes the picture's size, unless it is sliced.
     void setPicture(std::string picture);
     /// Shown while a finger holds the button; "" keeps the normal picture.

@@ -1,0 +1,40 @@
+#include "engine/platform/frame_loop.h"
+
+#include <thread>
+
+#include "engine/platform/application.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/step_pacer.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/director.h"
+
+namespace engine {
+namespace {
+
+/// While hidden, work posted by other threads still has to run now and then.
+constexpr int kHiddenNapMilliseconds = 200;
+
+void playFrame(Window& window, int steps) {
+    for (int step = 0; step < steps && !director().hasEnded(); ++step) director().step();
+    renderer().drawFrame(director().runningScene(), window.pixelSize(), director().screenSize());
+    window.present();
+}
+
+}  // namespace
+
+void runFrameLoop(Window& window, Application& application) {
+    EventPump events(window, application);
+    StepPacer pacer(StepPacer::Clock::now());
+    for (events.pump(); !director().hasEnded(); events.pump()) {
+        if (application.isHidden()) {
+            director().step();
+            events.waitForEvent(kHiddenNapMilliseconds);
+            pacer = StepPacer(StepPacer::Clock::now());
+        } else {
+            playFrame(window, pacer.takeSteps(StepPacer::Clock::now()));
+            std::this_thread::sleep_until(pacer.nextStep());
+        }
+    }
+}
+
+}  // namespace engine
