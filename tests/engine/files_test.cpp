@@ -1,0 +1,110 @@
+#include "engine/storage/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/storage/property_list.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+
+class FilesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        search.setResourceFolder(folder.path() + "resources");
+        ASSERT_TRUE(search.setWritableFolder(folder.path() + "data/new"));
+    }
+
+    TempFolder folder;
+    Files search;
+};
+
+TEST_F(FilesTest, TheFirstHitWinsAndAMissIsNotRemembered) {
+    const std::string name = "Let's, go..\x01.mp3";
+    search.addSearchPath(folder.path() + "pack1");
+    search.addSearchPath(folder.path() + "pack2/");
+    EXPECT_FALSE(search.exists(name));
+
+    for (const std::string place : {"data/new/", "pack2/", "pack1/", "resources/"}) {
+        const std::string path = folder.write(place + name, place);
+        EXPECT_EQ(search.find(name), path);
+        EXPECT_EQ(search.read(path), place);
+    }
+}
+
+TEST_F(FilesTest, OnlyTheExactNameOfAFileIsFound) {
+    folder.write("resources/a.png", "");
+    folder.write("resources/folder/b.png", "");
+    EXPECT_EQ(search.read("a.png"), "");
+    for (const std::string& name : {""s, "A.png"s, "folder"s, "/a.png"s, "a.png\0x"s}) {
+        EXPECT_EQ(search.read(name), std::nullopt) << name;
+    }
+}
+
+TEST_F(FilesTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
+    folder.write("data/new/taken/file", "");
+    EXPECT_FALSE(search.write("taken", "bytes"));
+    EXPECT_FALSE(search.write("no/such/folder", "bytes"));
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(search.writableFolder())), 1);
+
+    EXPECT_FALSE(search.setWritableFolder(folder.write("file", "") + "/data"));
+    EXPECT_FALSE(search.write("photo.png", "bytes"));
+}
+
+using FilesThreads = FilesTest;
+
+TEST_F(FilesThreads, AReaderNeverSeesHalfAFile) {
+    const std::string first(200'000, 'a');
+    const std::string second(100'000, 'b');
+    ASSERT_TRUE(search.write("photo", first));
+    const std::jthread writer([&](const std::stop_token& stop) {
+        for (int i = 0; !stop.stop_requested(); ++i) {
+            search.addSearchPath(folder.path() + std::to_string(i % 8));
+            search.write("photo", i % 2 ? first : second);
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        const auto bytes = search.read("photo");
+        ASSERT_TRUE(bytes == first || bytes == second);
+    }
+}
+
+TEST(PropertyList, ReadsNestedValuesAndGivesNullForWhatIsNotThere) {
+    const auto list = parsePropertyList(R"(<?xml version="1.0"?>
+        <plist version="1.0"><dict>
+            <key>Yes &amp; No</key><array><string>Sí</string><string/><string> </string></array>
+            <!-- Keys come in any order. -->
+            <key>Emitter</key>
+            <dict><key>rate</key><real> -2.5 </real><key>count</key><integer>9999999999</integer></dict>
+            <key>Additive</key><true/>
+        </dict></plist>)");
+    ASSERT_TRUE(list);
+    const Property& top = *list;
+
+    EXPECT_EQ(top["Yes & No"][0].asString(), "Sí");
+    EXPECT_EQ(top["Yes & No"][2].asString(), " ");
+    EXPECT_EQ(top["Emitter"]["rate"].asFloat(), -2.5f);
+    EXPECT_EQ(top["Emitter"]["count"].asInt(), 2147483647);
+    EXPECT_TRUE(top["Additive"].asBool());
+    EXPECT_TRUE(top["Yes & No"][3].isNull());
+    EXPECT_EQ(top["Absent"][-1]["rate"].asInt(7), 7);
+}
+
+TEST(PropertyList, RefusesDamagedText) {
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += "<array>";
+    for (int i = 0; i < 100'000; ++i) deep += "</array>";
+
+    for (const std::string& inside : {""s, "<dict>"s, "<dict><key>a</key></dict>"s, "<real>nan</real>"s,
+                                      "<integer>1x</integer>"s, "<array><what/></array>"s, deep}) {
+        EXPECT_FALSE(parsePropertyList("<plist>" + inside + "</plist>")) << inside.substr(0, 40);
+    }
+}
+
+}  // namespace
+}  // namespace engine
