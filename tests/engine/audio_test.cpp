@@ -44,8 +44,8 @@ protected:
         }
         const std::string raw = folder.write("raw", {reinterpret_cast<char*>(wave.data()), wave.size() * 2});
         const std::string path = folder.path() + name;
-        const std::string command =
-            format("lame --quiet -r -m m -b 96 -s %g '%s' '%s'", rate / 1000.0, raw.c_str(), path.c_str());
+        const std::string command = format("lame --quiet -r -m m -b 96 -s %g '%s' '%s' 2>/dev/null",
+                                           rate / 1000.0, raw.c_str(), path.c_str());
         EXPECT_EQ(std::system(command.c_str()), 0);
         return path;
     }

@@ -163,12 +163,17 @@ TEST_F(StoreTest, IsWholeAfterAKillAtAnyMoment) {
 }
 
 TEST_F(StoreTest, TheGamesStoreIsSavedAtExitWithoutAFlush) {
+    // The child is a new process that runs this test afresh, so it must be told of our folder.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("PARENT_STORE", path.c_str(), 0);
     const auto writeAndExit = [this] {
-        store().open(path);
+        std::filesystem::remove(folder.path());
+        store().open(getenv("PARENT_STORE"));
         store().writeInt("level", 3);
         std::exit(0);
     };
     EXPECT_EXIT(writeAndExit(), testing::ExitedWithCode(0), "");
+    unsetenv("PARENT_STORE");
     ASSERT_TRUE(saved.open(path));
     EXPECT_EQ(saved.readInt("level"), 3);
 }
