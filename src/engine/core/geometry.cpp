@@ -20,6 +20,13 @@ Rect Rect::intersection(const Rect& other) const {
             std::max(0.0f, std::min(top(), other.top()) - fromY)};
 }
 
+Rect hull(const Rect& a, const Rect& b) {
+    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() ? b : a;
+    const float left = std::min(a.left(), b.left());
+    const float bottom = std::min(a.bottom(), b.bottom());
+    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
+
 Affine Affine::placing(Vec2 position, float rotation, Vec2 scale) {
     if (rotation == 0) return {scale.x, 0, 0, scale.y, position.x, position.y};
     const float cosine = std::cos(toRadians(rotation));

@@ -98,6 +98,9 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// The least box that holds both; a box without area adds nothing.
+Rect hull(const Rect& a, const Rect& b);
+
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Affine {
     float a = 1;

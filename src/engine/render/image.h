@@ -32,7 +32,16 @@ struct Image {
 
 enum class Channels { Rgb, Rgba };
 
-Color premultiplied(Color straight);
+/// The product of two channels, where 255 stands for 1.
+constexpr std::uint8_t scaled(int channel, int factor) {
+    return static_cast<std::uint8_t>((channel * factor + 127) / 255);
+}
+
+constexpr Color premultiplied(Color straight) {
+    const int alpha = straight.a;
+    return {scaled(straight.r, alpha), scaled(straight.g, alpha), scaled(straight.b, alpha), straight.a};
+}
+
 Color unpremultiplied(Color color);
 
 /// The size that the header of a PNG or JPEG file states; none for anything else.

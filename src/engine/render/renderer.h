@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct Clip;
+
 struct RenderStats {
     int drawCalls = 0;             ///< Of the last frame.
     std::size_t textureBytes = 0;  ///< Held by GL now.
@@ -55,6 +57,12 @@ private:
     void drawInto(Texture& target, Node& root);
     void clear(Texture& target, Color color);
     Image read(Texture& target);
+
+    void recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas);
+    int submitPass();
+    void record(Node& node, const Affine& parentToTarget);
+    /// None when no child can be seen.
+    std::optional<Clip> clipInside(Node& node, const Affine& toTarget);
 
     std::unique_ptr<State> state_;
 };

@@ -43,8 +43,7 @@ protected:
     /// Follows every change of picture.
     virtual void fitToPicture();
     Paint currentPaint() const;
-    /// Draws the piece of the picture that `shares` names (0 to 1, from the lower left) in its place.
-    void drawShare(Renderer& renderer, const Affine& toTarget, const Rect& shares) const;
+    Affine withFlips(const Affine& toTarget) const;
 
 private:
     Picture picture_;

@@ -54,6 +54,8 @@ private:
     Rect pictureBox_;
     /// Pixels per point of `picture_`; 0 when it has to be made again.
     float density_ = 0;
+    /// Of the target that `picture_` was made for.
+    float baseDensity_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/paint.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+inline constexpr int kNoMask = -1;
+
+struct Clip {
+    /// In target pixels.
+    Rect box;
+    /// An index into `DrawList::masks`.
+    int mask = kNoMask;
+
+    bool operator==(const Clip&) const = default;
+};
+
+/// One picture in one place.
+struct DrawCommand {
+    std::shared_ptr<Texture> texture;
+    /// In pixels from the texture's top-left corner.
+    Rect region;
+    /// From those pixels to the target's, which count from its lower left.
+    Affine toTarget;
+    Paint paint;
+    Clip clip;
+    float globalZ = 0;
+
+    bool isUpright() const { return toTarget.b == 0 && toTarget.c == 0; }
+    /// Whether it replaces what lies under it wherever its texture is opaque.
+    bool paintsOver() const { return paint.blend == Blend::Normal && paint.color.a == 255; }
+};
+
+/// The stencil of a clip node. It narrows the mask that the node itself lies in.
+struct Mask {
+    int outer = kNoMask;
+    float threshold = 0;
+    std::vector<DrawCommand> commands;
+};
+
+/// All that one pass draws. Having the whole list before touching GL lets the renderer sort it,
+/// decode its new files side by side, and drop what an opaque picture hides.
+struct DrawList {
+    std::vector<DrawCommand> commands;
+    std::vector<Mask> masks;
+
+    /// Does those three things for a target that shows `viewport`.
+    void prepare(const Rect& viewport);
+};
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#include "engine/render/gl_device.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// In target pixels. A smaller opaque picture is blended all the same, to stay in its batch.
+constexpr float kLeastUnblendedArea = 128 * 128;
+
+int whole(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+Color multiplied(Color a, Color b) {
+    return {scaled(a.r, b.r), scaled(a.g, b.g), scaled(a.b, b.b), scaled(a.a, b.a)};
+}
+
+void setBlend(Blend blend) {
+    if (blend == Blend::Copy) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    if (blend == Blend::Normal) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (blend == Blend::Additive) glBlendFunc(GL_ONE, GL_ONE);
+    if (blend == Blend::Multiply) glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    if (blend == Blend::Erase) glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+bool isLarge(const DrawCommand& command) {
+    const Rect box = command.toTarget.apply(command.region);
+    return box.width * box.height >= kLeastUnblendedArea;
+}
+
+}  // namespace
+
+bool GlDevice::attach() {
+    if (!glGetString(GL_VERSION)) return false;
+    if (!glIsProgram(programs_.front().name)) {
+        Texture::forgetUploads();
+        programs_ = {compile(Shader::Flat)};
+        glGenFramebuffers(1, &canvasFramebuffer_);
+        canvasStencil_ = 0;
+        glDisable(GL_DITHER);
+        for (const unsigned attribute : {kPositionAttribute, kTexelAttribute, kColorAttribute}) {
+            glEnableVertexAttribArray(attribute);
+        }
+    }
+    Texture::collectGarbage();
+    return true;
+}
+
+bool GlDevice::aimAtWindow(Size pixels) {
+    if (!attach()) return false;
+    aim(0, pixels);
+    return true;
+}
+
+bool GlDevice::aimAtCanvas(Texture& canvas) {
+    if (!attach()) return false;
+    aim(canvasFramebuffer_, canvas.size());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.glName(), 0);
+    return true;
+}
+
+void GlDevice::aim(unsigned framebuffer, Size pixels) {
+    // An attached canvas would stay in memory after its end.
+    if (isCanvas_ && framebuffer == 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    }
+    target_ = pixels;
+    isCanvas_ = framebuffer != 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, whole(pixels.width), whole(pixels.height));
+}
+
+void GlDevice::clear(Color color) {
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+int GlDevice::draw(const DrawList& list) {
+    drawCalls_ = 0;
+    if (isCanvas_ && !list.masks.empty()) lendStencilToCanvas();
+
+    glEnable(GL_SCISSOR_TEST);
+    const Clip* clip = nullptr;
+    for (const DrawCommand& command : list.commands) {
+        if (!clip || *clip != command.clip) {
+            clip = &command.clip;
+            setClip(*clip, list);
+        }
+        add(command);
+    }
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+
+    if (canvasStencil_ != 0) {
+        glDeleteRenderbuffers(1, &canvasStencil_);
+        canvasStencil_ = 0;
+    }
+    return drawCalls_;
+}
+
+void GlDevice::lendStencilToCanvas() {
+    glGenRenderbuffers(1, &canvasStencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, canvasStencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, whole(target_.width), whole(target_.height));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvasStencil_);
+}
+
+void GlDevice::setClip(const Clip& clip, const DrawList& list) {
+    flush();
+    const int left = whole(clip.box.left());
+    const int bottom = whole(clip.box.bottom());
+    const int top = whole(clip.box.top());
+    glScissor(left, isCanvas_ ? whole(target_.height) - top : bottom, whole(clip.box.right()) - left,
+              top - bottom);
+
+    if (clip.mask == kNoMask) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    const int depth = writeMask(clip.mask, list);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilFunc(GL_EQUAL, depth, 0xff);
+}
+
+/// Each mask, from the outermost in, counts up the pixels that passed all before it. Answers the
+/// count of those that passed every one.
+int GlDevice::writeMask(int index, const DrawList& list) {
+    if (index == kNoMask) return 0;
+    const Mask& mask = list.masks[index];
+    const int depth = writeMask(mask.outer, list);
+    glStencilFunc(GL_EQUAL, depth, 0xff);
+    for (const DrawCommand& command : mask.commands) {
+        const Batch batch{Shader::Threshold, command.texture->glName(), Blend::Copy, nullptr, mask.threshold};
+        addQuad(batch, command, command.region, command.paint.color);
+    }
+    flush();
+    return depth + 1;
+}
+
+void GlDevice::add(const DrawCommand& command) {
+    const Coverage& coverage = command.texture->coverage();
+    const Paint& paint = command.paint;
+    Color color = premultiplied(paint.color);
+    Batch batch{Shader::Flat, 0, paint.blend, paint.matrix};
+    if (coverage.flatColor && !paint.matrix) {
+        color = multiplied(color, *coverage.flatColor);
+    } else {
+        batch.shader = paint.matrix ? Shader::Matrix : Shader::Textured;
+        batch.texture = command.texture->glName();
+    }
+
+    // Under these two blends, transparent pixels count too.
+    if (paint.blend == Blend::Copy || paint.blend == Blend::Multiply) {
+        addQuad(batch, command, command.region, color);
+        return;
+    }
+
+    Batch opaqueBatch = batch;
+    if (command.paintsOver() && isLarge(command)) opaqueBatch.blend = Blend::Copy;
+    // Turned patches would not meet exactly, and show their seams.
+    if (coverage.patches.empty() || !command.isUpright()) {
+        addQuad(coverage.isOpaque ? opaqueBatch : batch, command, coverage.bounds, color);
+        return;
+    }
+    for (const Coverage::Patch& patch : coverage.patches) {
+        if (patch.isOpaque) addQuad(opaqueBatch, command, patch.box, color);
+    }
+    for (const Coverage::Patch& patch : coverage.patches) {
+        if (!patch.isOpaque) addQuad(batch, command, patch.box, color);
+    }
+}
+
+void GlDevice::addQuad(const Batch& batch, const DrawCommand& command, const Rect& piece, Color color) {
+    // By edges, not by widths, so that neighbours get the very same numbers.
+    const float left = std::max(piece.left(), command.region.left());
+    const float right = std::min(piece.right(), command.region.right());
+    const float first = std::max(piece.bottom(), command.region.bottom());
+    const float last = std::min(piece.top(), command.region.top());
+    if (left >= right || first >= last) return;
+
+    if (batch != batch_) {
+        flush();
+        batch_ = batch;
+    }
+    const Rect& stored = command.texture->storedBox();
+    const auto vertex = [&](float x, float row) {
+        const Vec2 pixel = command.toTarget.apply(Vec2{x, row});
+        const float up = pixel.y * 2 / target_.height - 1;
+        return Vertex{{pixel.x * 2 / target_.width - 1, isCanvas_ ? -up : up},
+                      {(x - stored.x) / stored.width, (row - stored.y) / stored.height},
+                      color};
+    };
+    const Vertex topRight = vertex(right, first);
+    const Vertex bottomLeft = vertex(left, last);
+    vertices_.insert(vertices_.end(),
+                     {vertex(left, first), topRight, bottomLeft, bottomLeft, topRight, vertex(right, last)});
+}
+
+void GlDevice::flush() {
+    if (vertices_.empty()) return;
+    Program& program = programs_[static_cast<int>(batch_.shader)];
+    if (program.name == 0) program = compile(batch_.shader);
+    glUseProgram(program.name);
+    if (batch_.shader == Shader::Matrix)
+        glUniformMatrix3fv(program.setting, 1, GL_FALSE, batch_.matrix->data());
+    if (batch_.shader == Shader::Threshold) glUniform1f(program.setting, batch_.threshold);
+    glBindTexture(GL_TEXTURE_2D, batch_.texture);
+    setBlend(batch_.blend);
+
+    const Vertex& vertex = vertices_.front();
+    glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.position);
+    glVertexAttribPointer(kTexelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.texel);
+    glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertex.color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+    ++drawCalls_;
+}
+
+Image GlDevice::read() const {
+    Image image(whole(target_.width), whole(target_.height));
+    if (image.isEmpty()) return image;
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (!isCanvas_) {
+        for (int row = 0; row < image.height / 2; ++row) {
+            Color* line = &image.at(0, row);
+            std::swap_ranges(line, line + image.width, &image.at(0, image.height - 1 - row));
+        }
+    }
+    return image;
+}
+
+void GlDevice::finish() {
+    glFinish();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/shaders.h"
+
+namespace engine {
+
+/// Turns draw lists into batched GL calls on the window or on a canvas.
+class GlDevice {
+public:
+    /// Each of these makes its target the one that the other calls work on. False without a context.
+    bool aimAtWindow(Size pixels);
+    bool aimAtCanvas(Texture& canvas);
+
+    /// `color` is premultiplied.
+    void clear(Color color);
+    /// Answers the number of draw calls it took.
+    int draw(const DrawList& list);
+    Image read() const;
+    void finish();
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 texel;
+        Color color;
+    };
+    /// What the quads of one draw call share.
+    struct Batch {
+        Shader shader = Shader::Flat;
+        unsigned texture = 0;
+        Blend blend = Blend::Normal;
+        const ColorMatrix* matrix = nullptr;
+        float threshold = 0;
+
+        bool operator==(const Batch&) const = default;
+    };
+
+    bool attach();
+    void aim(unsigned framebuffer, Size pixels);
+    void lendStencilToCanvas();
+    void setClip(const Clip& clip, const DrawList& list);
+    int writeMask(int index, const DrawList& list);
+    void add(const DrawCommand& command);
+    void addQuad(const Batch& batch, const DrawCommand& command, const Rect& piece, Color color);
+    void flush();
+
+    std::array<Program, kShaderCount> programs_;
+    unsigned canvasFramebuffer_ = 0;
+    unsigned canvasStencil_ = 0;
+
+    Size target_;
+    /// A canvas is drawn upside down, which leaves its rows in the order of an image's.
+    bool isCanvas_ = false;
+    Batch batch_;
+    std::vector<Vertex> vertices_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

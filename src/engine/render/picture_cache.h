@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Scene;
+
+/// Shares one texture among all users of a file. A texture outlives its last user by a few seconds,
+/// so that a loop of frames is decoded once, but never outlives the scene.
+class PictureCache {
+public:
+    /// Null, and a log line, when the file is no picture.
+    std::shared_ptr<Texture> load(const std::string& path);
+    /// Later loads read the file again. Whoever holds its texture keeps it.
+    void forget(const std::string& path) { entries_.erase(path); }
+
+    /// Drops what is due. Cheap enough for every frame.
+    void tidy();
+    void dropUnused();
+
+private:
+    /// Differs once the file has been written again.
+    struct FileStamp {
+        std::uint64_t inode = 0;
+        std::int64_t length = 0;
+        std::int64_t seconds = 0;
+        std::int64_t nanoseconds = 0;
+
+        bool operator==(const FileStamp&) const = default;
+    };
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        FileStamp stamp;
+        std::uint64_t lastUsedStep = 0;
+
+        bool isUnused() const { return texture.use_count() == 1; }
+    };
+
+    static FileStamp stampOf(const std::string& path);
+    void dropOldestOverBudget();
+
+    std::map<std::string, Entry> entries_;
+    const Scene* scene_ = nullptr;
+    std::uint64_t tidiedStep_ = 0;
+};
+
+PictureCache& pictureCache();
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/clip_node.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/picture_cache.h"
+
+namespace engine {
+
+struct Renderer::State {
+    GlDevice device;
+    Picture white{Image(1, 1, kWhite)};
+    Size surface;
+    int drawCalls = 0;
+
+    // The pass that is being recorded.
+    DrawList list;
+    const Texture* canvas = nullptr;
+    float pixelsPerPoint = 1;
+    Clip clip;
+    float globalZ = 0;
+};
+
+Rect letterbox(Size surface, Size world) {
+    if (!(world.width > 0 && world.height > 0)) return {0, 0, surface.width, surface.height};
+    const float scale = std::min(surface.width / world.width, surface.height / world.height);
+    // A world that was rounded to whole points must not get bars of one pixel.
+    const auto fit = [](float wanted, float room) { return room - wanted < 2 ? room : std::round(wanted); };
+    const float width = fit(world.width * scale, surface.width);
+    const float height = fit(world.height * scale, surface.height);
+    return {std::floor((surface.width - width) / 2), std::floor((surface.height - height) / 2), width,
+            height};
+}
+
+Paint paintOf(const Node& node, Blend blend) {
+    Color color = node.tint();
+    color.a = static_cast<std::uint8_t>(node.opacity());
+    return {color, blend};
+}
+
+Renderer::Renderer() : state_(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::drawFrame(Node* root, Size surface, Size world) {
+    pictureCache().tidy();
+    state_->surface = surface;
+    state_->drawCalls = 0;
+    if (!state_->device.aimAtWindow(surface)) return;
+    state_->device.clear(kBlack);
+    if (!root) return;
+
+    const Rect viewport = letterbox(surface, world);
+    const Vec2 scale{viewport.width / world.width, viewport.height / world.height};
+    recordPass(*root, viewport, scale, nullptr);
+    state_->drawCalls = submitPass();
+}
+
+void Renderer::drawInto(Texture& target, Node& root) {
+    if (!state_->device.aimAtCanvas(target)) return;
+    const Rect whole{0, 0, target.size().width, target.size().height};
+    recordPass(root, whole, {1, 1}, &target);
+
+    const Affine toRows{1, 0, 0, -1, 0, whole.height};
+    for (const DrawCommand& command : state_->list.commands) {
+        const Rect box = (toRows * command.toTarget).apply(command.region);
+        target.notePainted(box.grown(2).intersection(whole));
+    }
+    submitPass();
+}
+
+void Renderer::recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas) {
+    state_->canvas = canvas;
+    state_->pixelsPerPoint = scale.x;
+    state_->clip = {viewport};
+    record(root, {scale.x, 0, 0, scale.y, viewport.x, viewport.y});
+    state_->list.prepare(viewport);
+}
+
+int Renderer::submitPass() {
+    const int drawCalls = state_->device.draw(state_->list);
+    state_->list.commands.clear();
+    state_->list.masks.clear();
+    return drawCalls;
+}
+
+void Renderer::record(Node& node, const Affine& parentToTarget) {
+    if (!node.isVisible() || node.scaleX() == 0 || node.scaleY() == 0) return;
+    const Affine toTarget = parentToTarget * node.toParentTransform();
+    const Clip outer = state_->clip;
+    const std::optional<Clip> inner = clipInside(node, toTarget);
+
+    const auto recordChildren = [&](auto first, auto last) {
+        if (!inner) return;
+        state_->clip = *inner;
+        for (; first != last; ++first) record(*first->get(), toTarget);
+        state_->clip = outer;
+    };
+    const std::vector<Ref<Node>>& children = node.sortedChildren();
+    const auto inFront = std::ranges::find_if(children, [](const Node* child) { return child->z() >= 0; });
+
+    recordChildren(children.begin(), inFront);
+    state_->globalZ = node.globalZ();
+    node.draw(*this, toTarget);
+    recordChildren(inFront, children.end());
+}
+
+std::optional<Clip> Renderer::clipInside(Node& node, const Affine& toTarget) {
+    Clip clip = state_->clip;
+    const std::optional<Rect> box = node.clipRect();
+    if (!box) return clip;
+    if (!isInSight(*box, toTarget)) return std::nullopt;
+    clip.box = clip.box.intersection(toTarget.apply(*box));
+
+    if (const auto* clipNode = dynamic_cast<const ClipNode*>(&node)) {
+        DrawList& list = state_->list;
+        Mask mask{clip.mask, clipNode->alphaThreshold(), {}};
+        std::swap(mask.commands, list.commands);
+        record(clipNode->stencil(), toTarget);
+        std::swap(mask.commands, list.commands);
+        clip.mask = static_cast<int>(list.masks.size());
+        list.masks.push_back(std::move(mask));
+    }
+    return clip;
+}
+
+void Renderer::drawPicture(const Picture& picture, const Rect& where, const Affine& toTarget,
+                           const Paint& paint) {
+    const Rect& region = picture.region();
+    // GL cannot read a canvas while it draws into it.
+    if (picture.isEmpty() || region.isEmpty() || picture.texture().get() == state_->canvas) return;
+    if (paint.color.a == 0 && paint.blend != Blend::Copy && paint.blend != Blend::Multiply) return;
+
+    const float across = where.width / region.width;
+    const float down = -where.height / region.height;
+    const Affine fromTexture =
+        toTarget * Affine{across, 0, 0, down, where.x - region.x * across, where.top() - region.y * down};
+    if (!isInSight(region, fromTexture)) return;
+    state_->list.commands.push_back(
+        {picture.texture(), region, fromTexture, paint, state_->clip, state_->globalZ});
+}
+
+void Renderer::fill(const Rect& where, const Affine& toTarget, const Paint& paint) {
+    drawPicture(state_->white, where, toTarget, paint);
+}
+
+bool Renderer::isInSight(const Rect& where, const Affine& toTarget) const {
+    return toTarget.apply(where).intersects(state_->clip.box);
+}
+
+float Renderer::pixelsPerPoint() const {
+    return state_->pixelsPerPoint;
+}
+
+void Renderer::clear(Texture& target, Color color) {
+    if (!state_->device.aimAtCanvas(target)) return;
+    state_->device.clear(premultiplied(color));
+    target.noteCleared();
+    if (color.a != 0) target.notePainted(target.storedBox());
+}
+
+Image Renderer::read(Texture& target) {
+    if (state_->device.aimAtCanvas(target)) return state_->device.read();
+    return {static_cast<int>(target.size().width), static_cast<int>(target.size().height)};
+}
+
+Image Renderer::readFrame() {
+    if (!state_->device.aimAtWindow(state_->surface)) return {};
+    Image frame = state_->device.read();
+    // A screen has no alpha, whatever an erasing blend left in the buffer.
+    for (Color& pixel : frame.pixels) pixel.a = 255;
+    return frame;
+}
+
+void Renderer::finish() {
+    state_->device.finish();
+}
+
+RenderStats Renderer::stats() const {
+    return {state_->drawCalls, Texture::uploadedBytes()};
+}
+
+Renderer& renderer() {
+    static Renderer renderer;
+    return renderer;
+}
+
+}  // namespace engine

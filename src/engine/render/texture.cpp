@@ -1,0 +1,123 @@
+#include "engine/render/texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+struct Uploads {
+    int context = 1;
+    std::size_t bytes = 0;
+    std::vector<GLuint> garbage;
+};
+
+Uploads& uploads() {
+    // Never destroyed, as static nodes and caches free their textures during exit.
+    static auto* const kUploads = new Uploads;
+    return *kUploads;
+}
+
+Image cropped(const Image& image, const Rect& box) {
+    Image part(static_cast<int>(box.width), static_cast<int>(box.height));
+    for (int row = 0; row < part.height; ++row) {
+        const Color* line = &image.at(static_cast<int>(box.x), static_cast<int>(box.y) + row);
+        std::copy_n(line, part.width, &part.at(0, row));
+    }
+    return part;
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, std::string fileBytes, Size size)
+    : name_(std::move(name)), fileBytes_(std::move(fileBytes)), size_(size) {}
+
+Texture::Texture(Image image) : size_(image.width, image.height) {
+    keep(std::move(image));
+}
+
+Texture::Texture(Size size) : size_(size), storedBox_{0, 0, size.width, size.height} {}
+
+Texture::~Texture() {
+    if (!isUploaded()) return;
+    uploads().bytes -= storedBytes();
+    uploads().garbage.push_back(glName_);
+}
+
+std::size_t Texture::byteCount() const {
+    return fileBytes_.size() + storedBytes();
+}
+
+bool Texture::needsDecoding() const {
+    return !fileBytes_.empty() && pending_.isEmpty() && !isUploaded();
+}
+
+void Texture::decode() {
+    std::optional<Image> image = decodeImage(fileBytes_);
+    if (!image) logWarning("Damaged picture: %s", name_.c_str());
+    keep(image ? std::move(*image) : Image());
+}
+
+void Texture::keep(Image image) {
+    coverage_ = coverageOf(image);
+    if (coverage_.flatColor) {
+        storedBox_ = {0, 0, 1, 1};
+        pending_ = Image(1, 1, *coverage_.flatColor);
+    } else {
+        storedBox_ = coverage_.bounds;
+        pending_ = storedBox_.size() == size_ ? std::move(image) : cropped(image, storedBox_);
+    }
+}
+
+unsigned Texture::glName() {
+    if (isUploaded()) return glName_;
+    const int width = static_cast<int>(storedBox_.width);
+    const int height = static_cast<int>(storedBox_.height);
+    if (pending_.isEmpty()) pending_ = Image(width, height);
+
+    glGenTextures(1, &glName_);
+    glBindTexture(GL_TEXTURE_2D, glName_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pending_.pixels.data());
+
+    pending_ = Image();
+    context_ = uploads().context;
+    uploads().bytes += storedBytes();
+    return glName_;
+}
+
+void Texture::notePainted(const Rect& box) {
+    coverage_.bounds = hull(coverage_.bounds, box);
+}
+
+bool Texture::isUploaded() const {
+    return context_ == uploads().context;
+}
+
+std::size_t Texture::storedBytes() const {
+    return static_cast<std::size_t>(storedBox_.width) * static_cast<std::size_t>(storedBox_.height) *
+           sizeof(Color);
+}
+
+std::size_t Texture::uploadedBytes() {
+    return uploads().bytes;
+}
+
+void Texture::collectGarbage() {
+    std::vector<GLuint>& garbage = uploads().garbage;
+    if (!garbage.empty()) glDeleteTextures(static_cast<GLsizei>(garbage.size()), garbage.data());
+    garbage.clear();
+}
+
+void Texture::forgetUploads() {
+    uploads() = {uploads().context + 1, 0, {}};
+}
+
+}  // namespace engine

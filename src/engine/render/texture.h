@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/render/coverage.h"
+
+namespace engine {
+
+/// The pixels behind pictures. They pass from file bytes to an image to GL, each step only when
+/// drawing needs it. GL gets no transparent margins, and of a flat image one pixel.
+class Texture {
+public:
+    /// `name` is for the log.
+    Texture(std::string name, std::string fileBytes, Size size);
+    explicit Texture(Image image);
+    /// A transparent canvas.
+    explicit Texture(Size size);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    Size size() const { return size_; }
+    /// In main memory and in GL.
+    std::size_t byteCount() const;
+
+    bool needsDecoding() const;
+    /// Needs no GL, and different textures may be decoded on different threads at once.
+    void decode();
+    /// Known once it is decoded.
+    const Coverage& coverage() const { return coverage_; }
+    /// The part of the whole that GL holds.
+    const Rect& storedBox() const { return storedBox_; }
+
+    /// Uploads first when need be.
+    unsigned glName();
+    /// Tells a canvas that `box` may no longer be transparent.
+    void notePainted(const Rect& box);
+    void noteCleared() { coverage_.bounds = {}; }
+
+    static std::size_t uploadedBytes();
+    /// Frees in GL what destroyed textures held; they may die while no context is current.
+    static void collectGarbage();
+    /// The context is a new one: files will be decoded again, other pixels are gone.
+    static void forgetUploads();
+
+private:
+    void keep(Image image);
+    bool isUploaded() const;
+    std::size_t storedBytes() const;
+
+    std::string name_;
+    std::string fileBytes_;
+    Size size_;
+    Image pending_;
+    Coverage coverage_;
+    Rect storedBox_;
+    unsigned glName_ = 0;
+    int context_ = 0;
+};
+
+}  // namespace engine

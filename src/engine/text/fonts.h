@@ -1,0 +1,31 @@
+#pragma once
+
+#include <pango/pango.h>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+template <auto Free>
+struct Freeing {
+    void operator()(auto* object) const { Free(object); }
+};
+
+/// Owns a C object through the function that frees it.
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, Freeing<Free>>;
+
+struct FontChoice {
+    /// Families in order of preference, with commas between.
+    std::string families;
+    PangoWeight weight = PANGO_WEIGHT_NORMAL;
+};
+
+/// What a style's font name stands for. Null for a font file that is missing or damaged.
+const FontChoice* chooseFont(const std::string& name);
+
+/// Lays out in points, without hinting, so that a text measures the same at every pixel density.
+PangoContext* textContext();
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/text/text_block.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// These keep any text and style within the integer units of the layout library.
+constexpr std::size_t kMaxTextBytes = 4096;
+constexpr float kMaxFontSize = 500;
+constexpr float kMaxLineWidth = 100'000;
+
+constexpr float kLeastScale = 0.05f;
+/// Below this, a word in two halves is easier to read than a whole one.
+constexpr float kLeastScaleForWholeWords = 0.25f;
+constexpr int kSearchRounds = 7;
+
+float fromUnits(int units) {
+    return static_cast<float>(units) / PANGO_SCALE;
+}
+
+int toUnits(float points) {
+    return static_cast<int>(points * PANGO_SCALE);
+}
+
+/// Where a line sits across its box, 0 to 1.
+float shareOf(HAlign align) {
+    return align == HAlign::Left ? 0 : align == HAlign::Center ? 0.5f : 1;
+}
+
+float shareOf(VAlign align) {
+    return align == VAlign::Top ? 0 : align == VAlign::Center ? 0.5f : 1;
+}
+
+void fillLayout(PangoLayout* layout, const std::string& text, const TextStyle& style,
+                const FontChoice& font) {
+    const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
+    pango_font_description_set_family(description.get(), font.families.c_str());
+    pango_font_description_set_weight(description.get(), style.bold ? PANGO_WEIGHT_BOLD : font.weight);
+    pango_font_description_set_absolute_size(description.get(),
+                                             toUnits(std::clamp(style.fontSize, 1.0f, kMaxFontSize)));
+    pango_layout_set_font_description(layout, description.get());
+
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+    if (style.underlined)
+        pango_attr_list_insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    pango_layout_set_attributes(layout, attributes.get());
+
+    const auto length = static_cast<gssize>(std::min(text.size(), kMaxTextBytes));
+    const Owned<gchar, g_free> valid(g_utf8_make_valid(text.c_str(), length));
+    pango_layout_set_text(layout, valid.get(), -1);
+}
+
+}  // namespace
+
+TextBlock::TextBlock(const std::string& text, const TextStyle& style) : style_(style) {
+    const FontChoice* font = !text.empty() && style.fontSize > 0 ? chooseFont(style.font) : nullptr;
+    if (font) {
+        layout_.reset(pango_layout_new(textContext()));
+        fillLayout(layout_.get(), text, style, *font);
+        if (style.shrinksToFit) {
+            shrinkToFit();
+        } else {
+            breakLines(1, PANGO_WRAP_WORD_CHAR);
+        }
+    }
+    size_ = {style.box.width > 0 ? style.box.width : std::ceil(extent_.width * scale_),
+             style.box.height > 0 ? style.box.height : std::ceil(extent_.height * scale_)};
+    align();
+}
+
+/// The font keeps its size and the box grows instead: loading a font at a new size is slow.
+void TextBlock::shrinkToFit() {
+    if (fitsAt(1, PANGO_WRAP_WORD)) return;
+    const bool keepsWords = fitsAt(kLeastScaleForWholeWords, PANGO_WRAP_WORD);
+    const PangoWrapMode wrap = keepsWords ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR;
+    float fitting = keepsWords ? kLeastScaleForWholeWords : kLeastScale;
+    float tooLarge = 1;
+    for (int round = 0; round < kSearchRounds; ++round) {
+        const float middle = (fitting + tooLarge) / 2;
+        (fitsAt(middle, wrap) ? fitting : tooLarge) = middle;
+    }
+    breakLines(fitting, wrap);
+}
+
+bool TextBlock::fitsAt(float scale, PangoWrapMode wrap) {
+    breakLines(scale, wrap);
+    const auto fits = [scale](float length, float room) { return room <= 0 || length * scale <= room; };
+    return fits(extent_.width, style_.box.width) && fits(extent_.height, style_.box.height);
+}
+
+/// Stacks the lines, each starting at x 0.
+void TextBlock::breakLines(float scale, PangoWrapMode wrap) {
+    scale_ = scale;
+    const float width = std::min(style_.box.width / scale, kMaxLineWidth);
+    pango_layout_set_width(layout_.get(), width > 0 ? toUnits(width) : -1);
+    pango_layout_set_wrap(layout_.get(), wrap);
+
+    lines_.clear();
+    extent_ = {};
+    for (GSList* item = pango_layout_get_lines_readonly(layout_.get()); item; item = item->next) {
+        auto* glyphs = static_cast<PangoLayoutLine*>(item->data);
+        PangoRectangle logical;
+        pango_layout_line_get_extents(glyphs, nullptr, &logical);
+        if (!lines_.empty()) extent_.height += style_.lineSpacing;
+        lines_.push_back({glyphs, {0, extent_.height - fromUnits(logical.y)}});
+        extent_.width = std::max(extent_.width, fromUnits(logical.width));
+        extent_.height += fromUnits(logical.height);
+    }
+}
+
+void TextBlock::align() {
+    const Size room = size_ * (1 / scale_);
+    for (Line& line : lines_) {
+        PangoRectangle logical;
+        pango_layout_line_get_extents(line.glyphs, nullptr, &logical);
+        line.start.x = (room.width - fromUnits(logical.width)) * shareOf(style_.hAlign);
+        line.start.y += (room.height - extent_.height) * shareOf(style_.vAlign);
+    }
+}
+
+Rect TextBlock::inkBox() const {
+    Rect all;
+    for (const Line& line : lines_) {
+        PangoRectangle ink;
+        pango_layout_line_get_extents(line.glyphs, &ink, nullptr);
+        const Vec2 corner = (line.start + Vec2{fromUnits(ink.x), fromUnits(ink.y)}) * scale_;
+        all = hull(all, {corner.x, corner.y, fromUnits(ink.width) * scale_, fromUnits(ink.height) * scale_});
+    }
+    return all;
+}
+
+}  // namespace engine

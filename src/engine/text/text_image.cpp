@@ -1,0 +1,98 @@
+#include "engine/text/text_image.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "engine/text/text_block.h"
+
+namespace engine {
+namespace {
+
+/// In pixels. A longer text is drawn less sharply.
+constexpr float kMaxSide = 4000;
+/// In pixels: how closely curves are followed.
+constexpr double kCurveTolerance = 0.15;
+
+void setColor(cairo_t* cairo, Color color) {
+    cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
+}
+
+/// The letters become a path, which is sharp at any scale and can be stroked.
+void traceLetters(cairo_t* cairo, const TextBlock& block, Vec2 offset) {
+    cairo_save(cairo);
+    cairo_translate(cairo, offset.x, -offset.y);
+    cairo_scale(cairo, block.scale(), block.scale());
+    for (const TextBlock::Line& line : block.lines()) {
+        cairo_move_to(cairo, line.start.x, line.start.y);
+        pango_cairo_layout_line_path(cairo, line.glyphs);
+    }
+    cairo_restore(cairo);
+}
+
+void paintPath(cairo_t* cairo, Color fill, Color outline, float outlineWidth) {
+    if (outlineWidth > 0) {
+        setColor(cairo, outline);
+        cairo_set_line_width(cairo, 2 * outlineWidth);  // The inner half ends up under the letters.
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cairo);
+    }
+    setColor(cairo, fill);
+    cairo_fill(cairo);
+}
+
+void paintText(cairo_t* cairo, const TextBlock& block, const TextStyle& style) {
+    cairo_set_tolerance(cairo, kCurveTolerance);
+    if (style.shadowColor.a != 0) {
+        // As a group, or the shadows of outline and letters would darken each other.
+        const Color solid{style.shadowColor.r, style.shadowColor.g, style.shadowColor.b};
+        cairo_push_group(cairo);
+        traceLetters(cairo, block, style.shadowOffset);
+        paintPath(cairo, solid, solid, style.outlineWidth);
+        cairo_pop_group_to_source(cairo);
+        cairo_paint_with_alpha(cairo, style.shadowColor.a / 255.0);
+    }
+    traceLetters(cairo, block, {});
+    paintPath(cairo, style.color, style.outlineColor, style.outlineWidth);
+}
+
+void reorderChannels(Image& image) {
+    for (Color& pixel : image.pixels) {
+        const auto argb = std::bit_cast<std::uint32_t>(pixel);
+        const auto channel = [argb](int shift) { return static_cast<std::uint8_t>(argb >> shift); };
+        pixel = {channel(16), channel(8), channel(0), channel(24)};
+    }
+}
+
+}  // namespace
+
+Size measureText(const std::string& text, const TextStyle& style) {
+    if (style.box.width > 0 && style.box.height > 0) return style.box;
+    return TextBlock(text, style).size();
+}
+
+TextImage rasterizeText(const std::string& text, const TextStyle& style, float pixelsPerPoint) {
+    const TextBlock block(text, style);
+    const Rect ink = block.inkBox();
+    if (ink.isEmpty()) return {};
+
+    const Rect area = ink.grown(std::max(style.outlineWidth, 0.0f) + style.shadowOffset.length() + 1);
+    const float density = std::min(pixelsPerPoint, kMaxSide / std::max(area.width, area.height));
+    Image image(static_cast<int>(area.width * density) + 2, static_cast<int>(area.height * density) + 2);
+    {
+        const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+            &image.pixels.front().r, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4));
+        const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+        cairo_scale(cairo.get(), density, density);
+        cairo_translate(cairo.get(), -area.x, -area.y);
+        paintText(cairo.get(), block, style);
+    }
+    reorderChannels(image);
+
+    const Size size = Size{image.width, image.height} * (1 / density);
+    return {std::move(image), {area.x, block.size().height - area.y - size.height, size.width, size.height}};
+}
+
+}  // namespace engine
