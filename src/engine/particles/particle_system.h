@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/particles/particle_definition.h"
+#include "engine/render/picture.h"
 #include "engine/scene/node.h"
 
 namespace engine {
-
-class Texture;
 
 /// Emits particles from its position, starting with its first step on stage. Its scale, rotation,
 /// opacity and tint apply to all of them.
@@ -42,7 +40,7 @@ public:
     /// Grouped particles move with the system. Free ones, the default, stay where they were born.
     void setGrouped(bool grouped) { grouped_ = grouped; }
 
-    /// This system's own copy, free to change (all but the texture): `definition().life.value = 0.8f`.
+    /// This system's own copy, free to change (all but texture and shapes): `definition().life.value = 0.8f`.
     /// Life, angle, speed, sizes and colours are read when a particle is born.
     ParticleDefinition& definition() { return definition_; }
     const ParticleDefinition& definition() const { return definition_; }
@@ -81,7 +79,7 @@ private:
     Look lookOf(const Particle& particle) const;
 
     ParticleDefinition definition_;
-    std::shared_ptr<Texture> texture_;
+    std::vector<Picture> shapes_;
     std::vector<Particle> particles_;
     float elapsed_ = 0;
     /// The fraction of a particle that earlier steps left over.

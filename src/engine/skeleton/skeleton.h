@@ -55,7 +55,7 @@ public:
     std::optional<BoneState> bone(std::string_view name) const;
 
     void draw(Renderer& renderer, const Affine& toTarget) override;
-    std::string caption() const override { return data_ ? data_->picture : std::string(); }
+    std::string caption() const override { return data_ ? data_->pictureName : std::string(); }
 
 protected:
     void update(float seconds) override;

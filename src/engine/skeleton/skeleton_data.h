@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/render/picture.h"
 
 namespace engine {
-
-class Texture;
 
 /// A bone's place in its parent's space.
 struct BonePose {
@@ -75,9 +74,9 @@ struct SkeletonData {
     std::vector<Slot> slots;
     std::vector<Attachment> attachments;
     std::vector<Clip> clips;
-    std::string picture;
-    /// Null until `readSkeletonData` has loaded the picture.
-    std::shared_ptr<Texture> texture;
+    std::string pictureName;
+    /// Empty until `readSkeletonData` has loaded it.
+    Picture picture;
 };
 
 /// The index of the bone, slot, attachment or clip of that name, or `SkeletonData::kNone`.

@@ -1,0 +1,140 @@
+#include "engine/particles/particle_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/core/random.h"
+#include "engine/scene/director.h"
+
+namespace engine {
+namespace {
+
+std::string particleFile(const std::string& keys) {
+    return "<plist><dict><key>texture</key><string>dot.png</string>" + keys + "</dict></plist>";
+}
+
+class Particles : public testing::Test {
+protected:
+    void SetUp() override {
+        director().push(scene_);
+        director().step();
+    }
+    void TearDown() override { director().reset(); }
+
+    static void pass(float seconds) {
+        for (long i = std::lround(seconds * kStepsPerSecond); i > 0; --i) director().step();
+    }
+
+    static ParticleDefinition burstOf(int count) {
+        ParticleDefinition definition;
+        definition.count = count;
+        definition.duration = 0;
+        return definition;
+    }
+
+    Scene* scene_ = make<Scene>();
+};
+
+TEST_F(Particles, AStreamFillsUpOverOneLifePlaysOutWhenStoppedAndRestarts) {
+    auto* stream = scene_->add<ParticleSystem>(ParticleDefinition{});
+    pass(0.5f);
+    EXPECT_NEAR(stream->particleCount(), 15, 1);
+    pass(3);
+    EXPECT_NEAR(stream->particleCount(), 30, 1);
+
+    stream->stop();
+    pass(0.5f);
+    EXPECT_NEAR(stream->particleCount(), 15, 2);
+    stream->restart();
+    EXPECT_EQ(stream->particleCount(), 0);
+    pass(0.1f);
+    EXPECT_GT(stream->particleCount(), 0);
+}
+
+TEST_F(Particles, RemovesItselfAfterItsLastParticleButNotWhileWaitingToStart) {
+    const Ref<ParticleSystem> burst = scene_->add<ParticleSystem>(burstOf(20));
+    burst->setRemovesItself(true);
+    burst->stop();
+    pass(2);
+    ASSERT_EQ(burst->parent(), scene_);
+
+    burst->restart();
+    pass(0.9f);
+    EXPECT_EQ(burst->particleCount(), 20);
+    pass(0.2f);
+    EXPECT_EQ(burst->parent(), nullptr);
+}
+
+TEST_F(Particles, FreeOnesStayBehindAndGroupedOnesFollowATurnedAndScaledParent) {
+    for (const bool grouped : {false, true}) {
+        auto* tool = scene_->add<Node>();
+        tool->setPosition({100, 100});
+        tool->setRotation(70);
+        tool->setScale(-2, 0.5f);
+        auto* system = tool->add<ParticleSystem>(burstOf(1));
+        system->setGrouped(grouped);
+        pass(0.1f);
+        tool->setPosition({400, 300});
+
+        const Vec2 shown = system->toWorld(system->looks().at(0).position);
+        EXPECT_LT(distance(shown, grouped ? Vec2{400, 300} : Vec2{100, 100}), 0.01f) << grouped;
+        tool->setScale(0);
+        pass(0.1f);
+        EXPECT_TRUE(std::isfinite(system->looks().at(0).position.x));
+    }
+}
+
+TEST_F(Particles, APourFromATiltedJugFallsStraightDown) {
+    ParticleDefinition pour = burstOf(1);
+    pour.gravity = {0, -1000};
+    pour.uprightGravity = true;
+    auto* system = scene_->add<ParticleSystem>(pour);
+    system->setRotation(-80);
+    system->setScaleX(-1);
+    pass(0.5f);
+
+    const Vec2 shown = system->toWorld(system->looks().at(0).position);
+    EXPECT_NEAR(shown.x, 0, 0.1f);
+    EXPECT_NEAR(shown.y, -125, 6);
+}
+
+TEST_F(Particles, ConfettiTakesEveryColourOfItsFileAndLeavesTheGamesDiceAlone) {
+    const auto confetti = parseParticleDefinition(
+        particleFile("<key>duration</key><real>0</real><key>count</key><integer>60</integer>"
+                     "<key>colors</key><array><string>#ff0000</string><string>#00ff0080</string></array>"));
+    ASSERT_TRUE(confetti);
+    seedRandom(7);
+    auto* system = scene_->add<ParticleSystem>(*confetti);
+    pass(0.1f);
+
+    std::set<std::vector<int>> seen;
+    for (const auto& look : system->looks()) seen.insert({look.color.r, look.color.g, look.color.a});
+    EXPECT_EQ(seen, (std::set<std::vector<int>>{{255, 0, 255}, {0, 255, 128}}));
+    EXPECT_EQ(gameRandom().nextBits(), Random(7).nextBits());
+}
+
+TEST_F(Particles, DamagedFilesAreRefusedAndWildNumbersAreHarmless) {
+    for (const char* text : {"", "\xff\xfe<", "<plist><array/></plist>", "<plist><dict/></plist>"}) {
+        EXPECT_FALSE(parseParticleDefinition(text)) << text;
+    }
+    for (const std::string key :
+         {"count", "shapes", "life", "duration", "headStart", "drag", "speed", "startSize"}) {
+        for (const std::string value : {"0", "-1e30", "1e30", "1e-40"}) {
+            const auto wild =
+                parseParticleDefinition(particleFile("<key>" + key + "</key><real>" + value + "</real>"));
+            ASSERT_TRUE(wild);
+            auto* system = scene_->add<ParticleSystem>(*wild);
+            pass(0.1f);
+            EXPECT_LE(system->particleCount(), ParticleDefinition::kMaxCount);
+            for (const auto& look : system->looks()) {
+                ASSERT_TRUE(std::isfinite(look.position.y + look.size.x)) << key << " " << value;
+            }
+            system->removeFromParent();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
