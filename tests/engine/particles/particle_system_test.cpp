@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/core/random.h"
-#include "engine/scene/director.h"
+#include "support/stage.h"
 
 namespace engine {
 namespace {
@@ -15,73 +15,61 @@ std::string particleFile(const std::string& keys) {
     return "<plist><dict><key>texture</key><string>dot.png</string>" + keys + "</dict></plist>";
 }
 
-class Particles : public testing::Test {
+class Particles : public StageTest {
 protected:
-    void SetUp() override {
-        director().push(scene_);
-        director().step();
-    }
-    void TearDown() override { director().reset(); }
-
-    static void pass(float seconds) {
-        for (long i = std::lround(seconds * kStepsPerSecond); i > 0; --i) director().step();
-    }
-
     static ParticleDefinition burstOf(int count) {
         ParticleDefinition definition;
         definition.count = count;
         definition.duration = 0;
         return definition;
     }
-
-    Scene* scene_ = make<Scene>();
 };
 
 TEST_F(Particles, AStreamFillsUpOverOneLifePlaysOutWhenStoppedAndRestarts) {
-    auto* stream = scene_->add<ParticleSystem>(ParticleDefinition{});
-    pass(0.5f);
+    auto* stream = scene->add<ParticleSystem>(ParticleDefinition{});
+    wait(0.5f);
     EXPECT_NEAR(stream->particleCount(), 15, 1);
-    pass(3);
+    wait(3);
     EXPECT_NEAR(stream->particleCount(), 30, 1);
 
     stream->stop();
-    pass(0.5f);
+    wait(0.5f);
     EXPECT_NEAR(stream->particleCount(), 15, 2);
     stream->restart();
     EXPECT_EQ(stream->particleCount(), 0);
-    pass(0.1f);
+    wait(0.1f);
     EXPECT_GT(stream->particleCount(), 0);
 }
 
 TEST_F(Particles, RemovesItselfAfterItsLastParticleButNotWhileWaitingToStart) {
-    const Ref<ParticleSystem> burst = scene_->add<ParticleSystem>(burstOf(20));
+    const Ref<ParticleSystem> burst = scene->add<ParticleSystem>(burstOf(20));
     burst->setRemovesItself(true);
     burst->stop();
-    pass(2);
-    ASSERT_EQ(burst->parent(), scene_);
+    wait(2);
+    ASSERT_EQ(burst->parent(), scene);
 
     burst->restart();
-    pass(0.9f);
+    wait(0.9f);
     EXPECT_EQ(burst->particleCount(), 20);
-    pass(0.2f);
+    wait(0.2f);
     EXPECT_EQ(burst->parent(), nullptr);
 }
 
 TEST_F(Particles, FreeOnesStayBehindAndGroupedOnesFollowATurnedAndScaledParent) {
     for (const bool grouped : {false, true}) {
-        auto* tool = scene_->add<Node>();
+        auto* tool = scene->add<Node>();
         tool->setPosition({100, 100});
         tool->setRotation(70);
         tool->setScale(-2, 0.5f);
         auto* system = tool->add<ParticleSystem>(burstOf(1));
         system->setGrouped(grouped);
-        pass(0.1f);
+        wait(0.1f);
         tool->setPosition({400, 300});
 
         const Vec2 shown = system->toWorld(system->looks().at(0).position);
         EXPECT_LT(distance(shown, grouped ? Vec2{400, 300} : Vec2{100, 100}), 0.01f) << grouped;
         tool->setScale(0);
-        pass(0.1f);
+        wait(0.1f);
         EXPECT_TRUE(std::isfinite(system->looks().at(0).position.x));
     }
 }
@@ -90,10 +78,10 @@ TEST_F(Particles, APourFromATiltedJugFallsStraightDown) {
     ParticleDefinition pour = burstOf(1);
     pour.gravity = {0, -1000};
     pour.uprightGravity = true;
-    auto* system = scene_->add<ParticleSystem>(pour);
+    auto* system = scene->add<ParticleSystem>(pour);
     system->setRotation(-80);
     system->setScaleX(-1);
-    pass(0.5f);
+    wait(0.5f);
 
     const Vec2 shown = system->toWorld(system->looks().at(0).position);
     EXPECT_NEAR(shown.x, 0, 0.1f);
@@ -106,8 +94,8 @@ TEST_F(Particles, ConfettiTakesEveryColourOfItsFileAndLeavesTheGamesDiceAlone) {
                      "<key>colors</key><array><string>#ff0000</string><string>#00ff0080</string></array>"));
     ASSERT_TRUE(confetti);
     seedRandom(7);
-    auto* system = scene_->add<ParticleSystem>(*confetti);
-    pass(0.1f);
+    auto* system = scene->add<ParticleSystem>(*confetti);
+    wait(0.1f);
 
     std::set<std::vector<int>> seen;
     for (const auto& look : system->looks()) seen.insert({look.color.r, look.color.g, look.color.a});
@@ -125,8 +113,8 @@ TEST_F(Particles, DamagedFilesAreRefusedAndWildNumbersAreHarmless) {
             const auto wild =
                 parseParticleDefinition(particleFile("<key>" + key + "</key><real>" + value + "</real>"));
             ASSERT_TRUE(wild);
-            auto* system = scene_->add<ParticleSystem>(*wild);
-            pass(0.1f);
+            auto* system = scene->add<ParticleSystem>(*wild);
+            wait(0.1f);
             EXPECT_LE(system->particleCount(), ParticleDefinition::kMaxCount);
             for (const auto& look : system->looks()) {
                 ASSERT_TRUE(std::isfinite(look.position.y + look.size.x)) << key << " " << value;

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "engine/scene/director.h"
+#include "support/stage.h"
 
 namespace engine {
 namespace {
@@ -23,58 +21,48 @@ const std::string kPuppet = R"({
         "grab": {"duration": 1, "slots": {"palm": {
             "attachment": [[0, "open"], [0.4, "shut"]], "alpha": [[0, 1], [1, 0]]}}}}})";
 
-class Skeletons : public testing::Test {
+class Skeletons : public StageTest {
 protected:
-    void SetUp() override {
-        director().push(scene_);
-        director().step();
-    }
-    void TearDown() override { director().reset(); }
-
-    static void pass(float seconds) {
-        for (long i = std::lround(seconds * kStepsPerSecond); i > 0; --i) director().step();
-    }
     static Vec2 handOf(const Skeleton* figure) { return figure->bone("hand")->toNode.apply(Vec2{}); }
 
-    Scene* scene_ = make<Scene>();
-    Skeleton* puppet_ = scene_->add<Skeleton>(parseSkeletonData(kPuppet, kAtlas));
+    Skeleton* puppet_ = scene->add<Skeleton>(parseSkeletonData(kPuppet, kAtlas));
 };
 
 TEST_F(Skeletons, TheQueuePlaysInOrderAndTheLastClipEmptiesTheTrack) {
     puppet_->play(1, "point");
     puppet_->queue(1, "none");
     puppet_->queue(1, "rest", false, 0.5f);
-    pass(0.9f);
+    wait(0.9f);
     EXPECT_EQ(puppet_->currentClip(1), "point");
     EXPECT_TRUE(puppet_->hasQueued(1));
-    pass(0.8f);
+    wait(0.8f);
     EXPECT_EQ(puppet_->currentClip(1), "rest");
     EXPECT_FALSE(puppet_->hasQueued(1));
-    pass(0.4f);
+    wait(0.4f);
     EXPECT_FALSE(puppet_->isPlaying(1));
 }
 
 TEST_F(Skeletons, ALoopGivesWayAtTheEndOfItsRound) {
     puppet_->play(0, "point", true);
-    pass(2.5f);
+    wait(2.5f);
     puppet_->queue(0, "none", true);
-    pass(0.4f);
+    wait(0.4f);
     EXPECT_EQ(puppet_->currentClip(0), "point");
-    pass(1);
+    wait(1);
     EXPECT_EQ(puppet_->currentClip(0), "none");
 }
 
 TEST_F(Skeletons, BonesFadeIntoAClipCarryTheirChildrenAndYieldToAHigherTrack) {
-    auto* twin = scene_->add<Skeleton>(puppet_->data());
+    auto* twin = scene->add<Skeleton>(puppet_->data());
     puppet_->play(0, "point", true);
-    pass(0.1f);
+    wait(0.1f);
     EXPECT_NEAR(puppet_->bone("arm")->local.rotation, 45, 10);
-    pass(0.2f);
+    wait(0.2f);
     EXPECT_LT(distance(handOf(puppet_), {110, 0}), 0.01f);
     EXPECT_EQ(handOf(twin), Vec2(10, 100));
 
     puppet_->play(1, "rest");
-    pass(0.3f);
+    wait(0.3f);
     EXPECT_EQ(handOf(puppet_), Vec2(10, 100));
     EXPECT_EQ(handOf(make<Skeleton>(parseSkeletonData(kPuppet, kAtlas, 0.5f))), Vec2(5, 50));
 }
@@ -83,25 +71,25 @@ TEST_F(Skeletons, AClipSwapsAndFadesASlotOnTopOfWhatWasSet) {
     puppet_->setSlotAlpha("palm", 0.5f);
     puppet_->setAttachment("palm", "");
     puppet_->play(0, "grab");
-    pass(0.3f);
+    wait(0.3f);
     EXPECT_EQ(puppet_->attachment("palm"), "open");
-    pass(0.2f);
+    wait(0.2f);
     EXPECT_EQ(puppet_->attachment("palm"), "shut");
     EXPECT_NEAR(puppet_->slotAlpha("palm"), 0.25f, 0.02f);
-    pass(1);
+    wait(1);
     EXPECT_EQ(puppet_->attachment("palm"), "");
     puppet_->resetSlots();
     EXPECT_EQ(puppet_->attachment("palm"), "open");
 }
 
 TEST_F(Skeletons, UnknownNamesAndMissingDataAreIgnored) {
-    for (Skeleton* figure : {puppet_, scene_->add<Skeleton>(readSkeletonData("no.json", "no.atlas"))}) {
+    for (Skeleton* figure : {puppet_, scene->add<Skeleton>(readSkeletonData("no.json", "no.atlas"))}) {
         figure->play(0, "dance");
         figure->queue(0, "dance");
         figure->setSlotAlpha("tail", 0);
         figure->setAttachment("tail", "open");
         figure->resetSlots();
-        pass(0.1f);
+        wait(0.1f);
         EXPECT_FALSE(figure->isPlaying(0));
         EXPECT_FALSE(figure->bone("tail"));
         EXPECT_EQ(figure->clipDuration("dance"), 0);
