@@ -1,5 +1,7 @@
 #include "engine/audio/mixer_thread.h"
 
+#include <SDL_thread.h>
+
 #include "engine/audio/mixer.h"
 
 namespace engine {
@@ -26,13 +28,15 @@ void MixerThread::work() {
     while (true) {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return stopping_ || !orders_.empty(); });
-        if (stopping_) return;
+        if (stopping_) break;
 
         const Order order = std::move(orders_.front());
         orders_.pop_front();
         lock.unlock();
         order(*mixer_);
     }
+    // SDL keeps an error text for each thread, and frees it only for the threads it started itself.
+    SDL_TLSCleanup();
 }
 
 }  // namespace engine
