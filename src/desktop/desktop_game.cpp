@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/platform/application.h"
+#include "engine/scene/director.h"
 
 namespace wembleton {
 
@@ -12,7 +13,9 @@ struct DesktopGame::Parts {};
 DesktopGame::DesktopGame(const DesktopGameOptions& /*options*/) : parts_(std::make_unique<Parts>()) {}
 
 // The one place that stops the host and resets every area's globals.
-DesktopGame::~DesktopGame() = default;
+DesktopGame::~DesktopGame() {
+    engine::director().reset();
+}
 
 engine::Application& DesktopGame::application() {
     engine::Application* application = engine::Application::current();

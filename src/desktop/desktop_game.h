@@ -1,18 +1,16 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "desktop/desktop_host.h"
 
 namespace engine {
 class Application;
 }
 
 namespace wembleton {
-
-using HostArgument = std::variant<bool, double, std::string>;
 
 struct DesktopGameOptions {
     /// Each is KEY=VALUE and overrides a key that the host writes.
@@ -21,11 +19,11 @@ struct DesktopGameOptions {
     bool readsSettingsFile = false;
     bool verbose = false;
     /// Hears of each call that the game makes to the host.
-    std::function<void(const std::string& method, std::vector<HostArgument> arguments)> onHostCall;
+    DesktopHost::Observer onHostCall;
 };
 
 /// The game's application joined to the desktop host, for the window and for scripts alike. Make it
-/// once the store is open. Its end leaves the game's globals as in a new process.
+/// once the store is open. Its end frees every scene and leaves the game's globals as in a new process.
 class DesktopGame {
 public:
     explicit DesktopGame(const DesktopGameOptions& options);

@@ -1,0 +1,45 @@
+#include "support/game/game_fixture.h"
+
+namespace wembleton {
+namespace {
+
+/// One context serves every test of the process, and is large enough for each screen shape.
+void openSharedWindow() {
+    static const engine::Window window({.size = engine::Size{1600, 1600}, .headless = true});
+}
+
+}  // namespace
+
+GameTest::GameTest() {
+    openSharedWindow();
+    options.dataFolder = folder.path() + "data";
+}
+
+::testing::AssertionResult GameTest::play(std::string_view script) {
+    try {
+        player().play(script);
+        return ::testing::AssertionSuccess();
+    } catch (const playtest::PlayError& error) {
+        return ::testing::AssertionFailure() << error.what();
+    }
+}
+
+playtest::GameRun& GameTest::run() {
+    if (!run_) run_ = std::make_unique<playtest::GameRun>(options);
+    return *run_;
+}
+
+playtest::ScriptPlayer& GameTest::player() {
+    if (!player_) {
+        player_ =
+            std::make_unique<playtest::ScriptPlayer>(run(), playtest::PlayerOptions{folder.path() + "out"});
+    }
+    return *player_;
+}
+
+void GameTest::quit() {
+    player_.reset();
+    run_.reset();
+}
+
+}  // namespace wembleton

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "playtest/script_player.h"
+#include "playtest/stage_search.h"
+#include "support/temp_folder.h"
+
+namespace wembleton {
+
+/// The real game and desktop host, without a window, on a simulated clock. The game starts when it
+/// is first needed, so a test can change `options` until then.
+///
+///     ASSERT_TRUE(play("set WatchAd2 true \n open LevelScreen \n wait 1 \n tap 384,512"));
+///     EXPECT_NE(findNode<LVL_StoryScreen>(), nullptr);
+class GameTest : public ::testing::Test {
+protected:
+    GameTest();
+
+    /// Plays lines of a script. Unlike the tool, it lets missing files and translations pass.
+    ::testing::AssertionResult play(std::string_view script);
+    playtest::GameRun& run();
+    playtest::ScriptPlayer& player();
+    /// Quits the game. It starts again, when next needed, with what it has saved.
+    void quit();
+
+    template <class T>
+    static T* findNode() {
+        return playtest::findNode<T>();
+    }
+
+    playtest::RunOptions options;
+    /// Holds the saved data in data/, and shots and dumps in out/.
+    TempFolder folder;
+
+private:
+    std::unique_ptr<playtest::GameRun> run_;
+    std::unique_ptr<playtest::ScriptPlayer> player_;
+};
+
+}  // namespace wembleton

@@ -1,0 +1,159 @@
+#include "playtest/game_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "desktop/engine_setup.h"
+#include "engine/audio/audio.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/director.h"
+#include "playtest/script.h"
+#include "playtest/stage_search.h"
+
+namespace wembleton::playtest {
+
+using namespace engine;
+
+namespace {
+
+/// Every run starts at noon UTC on 15 January 2025.
+constexpr double kStartOfRun = 1736942400;
+
+std::string makeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "wembleton-play-XXXXXX";
+    if (!mkdtemp(path.data())) throw PlayError("cannot make a temporary folder");
+    return path;
+}
+
+/// Most scenes are plain holders, and go by the first screen layer in them.
+std::string screenName(const Scene& scene) {
+    if (typeid(scene) == typeid(Scene)) {
+        for (const Node* child : scene.sortedChildren()) {
+            if (dynamic_cast<const Layer*>(child)) return className(typeid(*child));
+        }
+    }
+    return className(typeid(scene));
+}
+
+}  // namespace
+
+int stepsIn(float seconds) {
+    return static_cast<int>(std::lround(seconds * kStepsPerSecond));
+}
+
+GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
+    if (options_.dataFolder.empty()) options_.dataFolder = temporaryFolder_ = makeTemporaryFolder();
+    clearMissingFiles();
+    clearMissingTexts();
+    seedRandom(options_.seed);
+    setWallClock([this] { return kStartOfRun + seconds(); });
+    audio().onSoundStarted([this](const Sound& sound) { record_.sounds.push_back({seconds(), sound.file}); });
+    openSavedData(options_.dataFolder);
+    try {
+        createGame();
+    } catch (...) {
+        tearDown();
+        throw;
+    }
+}
+
+GameRun::~GameRun() {
+    tearDown();
+}
+
+void GameRun::tearDown() {
+    game_.reset();
+    shutDownEngine();
+    setWallClock({});
+    std::error_code ignored;
+    if (!temporaryFolder_.empty()) std::filesystem::remove_all(temporaryFolder_, ignored);
+}
+
+void GameRun::createGame() {
+    if (options_.makeApplication) {
+        standIn_ = options_.makeApplication();
+        application_ = standIn_.get();
+        return;
+    }
+    const auto noteCall = [this](const std::string& method, const HostArguments& arguments) {
+        record_.hostCalls.push_back({seconds(), method, arguments});
+    };
+    game_ = std::make_unique<DesktopGame>(DesktopGameOptions{
+        .overrides = options_.overrides, .verbose = options_.verbose, .onHostCall = noteCall});
+    application_ = &game_->application();
+}
+
+void GameRun::launch() {
+    if (std::exchange(launched_, true)) return;
+    director().setFrameSize(options_.size);
+    playFrame([this] {
+        if (!application_->onLaunch()) throw PlayError("the launch failed");
+    });
+}
+
+void GameRun::step(int count) {
+    launch();
+    for (int done = 0; done < count; ++done) playFrame({});
+}
+
+void GameRun::stepAfter(const std::function<void()>& work) {
+    launch();
+    playFrame(work);
+}
+
+void GameRun::wait(float seconds) {
+    step(stepsIn(seconds));
+}
+
+bool GameRun::waitUntil(const std::function<bool()>& isDone, float seconds) {
+    launch();
+    for (int left = stepsIn(seconds); !isDone(); --left) {
+        if (left <= 0) return false;
+        step();
+    }
+    return true;
+}
+
+double GameRun::seconds() const {
+    return static_cast<double>(steps_) / kStepsPerSecond;
+}
+
+Image GameRun::screenshot() {
+    launch();
+    draw();
+    return renderer().readFrame();
+}
+
+void GameRun::playFrame(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    if (work) work();
+    ++steps_;
+    director().step();
+    if (options_.drawsEveryFrame && !application_->isHidden()) draw();
+    const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
+    record_.frameMilliseconds.push_back(spent.count());
+    noteScene();
+}
+
+void GameRun::draw() {
+    renderer().drawFrame(director().runningScene(), options_.size, director().screenSize());
+    renderer().finish();
+    const RenderStats stats = renderer().stats();
+    record_.mostDrawCalls = std::max(record_.mostDrawCalls, stats.drawCalls);
+    record_.mostTextureBytes = std::max(record_.mostTextureBytes, stats.textureBytes);
+}
+
+void GameRun::noteScene() {
+    const Scene* scene = director().runningScene();
+    if (scene && scene != notedScene_) record_.scenes.push_back(screenName(*scene));
+    notedScene_ = scene;
+}
+
+}  // namespace wembleton::playtest

@@ -1,0 +1,90 @@
+#include "playtest/screen_table.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/scene/director.h"
+#include "playtest/game_run.h"
+#include "playtest/script.h"
+#include "playtest/stage_search.h"
+
+// Screens and promotion
+
+// Slushy and ice candy
+
+// Snow cone and cotton candy
+
+// Popcorn, coffee and cupcake
+
+// Burger and pizza
+
+// Mini-games
+
+namespace wembleton::playtest {
+
+using namespace engine;
+
+namespace {
+
+struct Opening {
+    std::string name;
+    std::function<Scene*()> makeScene;
+};
+
+/// `setUp` leaves behind what the screens before this one would have:
+/// `screen<BurgerView2>([] { LevelSelection = 7; })`.
+template <class Screen>
+Opening screen(Callback setUp = {}) {
+    return {className(typeid(Screen)), [setUp] {
+                if (setUp) setUp();
+                return Screen::createScene();
+            }};
+}
+
+std::vector<Opening> openings() {
+    return {
+        // Screens and promotion
+
+        // Slushy and ice candy
+
+        // Snow cone and cotton candy
+
+        // Popcorn, coffee and cupcake
+
+        // Burger and pizza
+
+        // Mini-games
+    };
+}
+
+/// What the level list and the how-to pager do before a level, ending in the dispatcher.
+void dispatchLevel(int /*position*/) {
+    throw PlayError("the level dispatcher is not linked into this tool");
+}
+
+}  // namespace
+
+std::vector<std::string> screenNames() {
+    std::vector<std::string> names;
+    for (const Opening& opening : openings()) names.push_back(opening.name);
+    return names;
+}
+
+void openScreen(GameRun& run, const std::string& name) {
+    const std::vector<Opening> table = openings();
+    const auto found = std::ranges::find(table, name, &Opening::name);
+    if (found == table.end()) throw PlayError(name + " is not in tools/playtest/screen_table.cpp");
+    run.stepAfter([&] {
+        input().setEnabled(true);
+        director().replaceAll(found->makeScene());
+    });
+}
+
+void startLevel(GameRun& run, int position) {
+    run.launch();
+    const std::size_t scenesBefore = run.record().scenes.size();
+    run.stepAfter([position] { dispatchLevel(position); });
+    if (run.record().scenes.size() == scenesBefore) throw PlayError("the dispatcher started no level");
+}
+
+}  // namespace wembleton::playtest

@@ -1,0 +1,96 @@
+#include "playtest/script_player.h"
+
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "playtest/json_output.h"
+
+namespace wembleton::playtest {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kDeepestInclude = 16;
+
+/// Passes up through the lines that included the script without being given their places too.
+struct PlacedError : PlayError {
+    using PlayError::PlayError;
+};
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(GameRun& run, PlayerOptions options)
+    : run_(run), options_(std::move(options)), finger_(run), monkey_(run, ~run.seed()) {}
+
+void ScriptPlayer::play(std::string_view script, const fs::path& name) {
+    if (openScripts_.size() >= kDeepestInclude) throw PlayError("scripts include each other without end");
+    openScripts_.push_back(name);
+    std::istringstream lines{std::string(script)};
+    std::string line;
+    try {
+        for (int number = 1; std::getline(lines, line); ++number) {
+            playLine(line, name.string() + ":" + std::to_string(number) + ": " + line);
+        }
+    } catch (...) {
+        openScripts_.pop_back();
+        throw;
+    }
+    openScripts_.pop_back();
+}
+
+void ScriptPlayer::playFile(const fs::path& file) {
+    const auto script = files().read(fs::absolute(file).string());
+    if (!script) throw PlayError("cannot read " + file.string());
+    play(*script, file);
+}
+
+void ScriptPlayer::checkNothingIsMissing() const {
+    if (options_.allowsMissing) return;
+    std::string list;
+    for (const std::string& name : missingFiles()) list += "\n  missing file \"" + name + "\"";
+    for (const std::string& text : missingTexts()) list += "\n  no translation of \"" + text + "\"";
+    if (!list.empty()) throw PlayError(placeOfFirstMiss_.value_or("outside any script") + list);
+}
+
+fs::path ScriptPlayer::save(const std::string& name, std::string_view bytes) const {
+    const fs::path file = fs::absolute(options_.outFolder / name);
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    if (!files().write(file.string(), bytes)) throw PlayError("cannot write " + file.string());
+    return file;
+}
+
+void ScriptPlayer::playLine(std::string_view line, const std::string& place) {
+    try {
+        Arguments words(splitWords(line));
+        if (words.remaining() > 0) perform(std::move(words));
+    } catch (const PlacedError&) {
+        throw;
+    } catch (const std::exception& error) {
+        saveFailure();
+        throw PlacedError(place + "\n  " + error.what());
+    }
+    noteFirstMiss(place);
+}
+
+void ScriptPlayer::noteFirstMiss(const std::string& place) {
+    if (options_.allowsMissing || placeOfFirstMiss_) return;
+    if (missingFiles().empty() && missingTexts().empty()) return;
+    placeOfFirstMiss_ = place;
+    saveFailure();
+}
+
+void ScriptPlayer::saveFailure() {
+    try {
+        save("failure.png", encodePng(run_.screenshot(), Channels::Rgb));
+        save("failure.json", sceneJson());
+    } catch (const PlayError& error) {
+        // The failure itself matters more than its picture.
+        logWarning("%s", error.what());
+    }
+}
+
+}  // namespace wembleton::playtest
