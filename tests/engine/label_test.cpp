@@ -1,0 +1,115 @@
+#include "engine/text/label.h"
+
+#include <algorithm>
+
+#include "engine/render/coverage.h"
+#include "engine/render/render_texture.h"
+#include "engine/text/text_block.h"
+#include "support/drawing.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFont = "sans-serif-black";
+
+class Labels : public DrawingTest {
+protected:
+    Label* addLabel(std::string text, float fontSize = 40) {
+        Label* label = scene->add<Label>(std::move(text), kFont, fontSize);
+        label->setPosition({200, 200});
+        return label;
+    }
+    Image photograph() {
+        auto* canvas = make<RenderTexture>(Size{kSide, kSide});
+        canvas->paint(*scene);
+        return canvas->read();
+    }
+    /// From the top-left corner.
+    Rect ink() { return coverageOf(photograph()).bounds; }
+};
+
+TEST_F(Labels, ShrinkIntoTheirBoxInEveryScript) {
+    Label* label = addLabel("", 80);
+    label->setBox({200, 60});
+    label->setShrinksToFit(true);
+    label->setAlignment(HAlign::Center, VAlign::Center);
+    for (const char* text : {"Do you want to start over with a new food?", "هل تريد أن تبدأ من جديد؟",
+                             "क्या आप फिर से शुरू करना चाहते हैं?", "คุณต้องการเริ่มใหม่หรือไม่", "ပြန်စချင်ပါသလား",
+                             "你想重新开始做新的食物吗", "Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"}) {
+        SCOPED_TRACE(text);
+        label->setText(text);
+        EXPECT_EQ(label->box(), (Rect{100, 170, 200, 60}));
+        const Rect drawn = ink();
+        EXPECT_EQ(drawn.intersection(label->box().grown(3)), drawn);
+        EXPECT_GT(drawn.width, 100);
+        EXPECT_NEAR(drawn.center().x, 200, 6);
+        const TextBlock block(text, label->style());
+        EXPECT_EQ(pango_layout_get_unknown_glyphs_count(block.lines().at(0).glyphs->layout), 0);
+    }
+}
+
+TEST_F(Labels, ShrinkSoonerThanBreakAWord) {
+    TextStyle style{.font = kFont, .fontSize = 40, .box = {150, 300}};
+    EXPECT_GT(TextBlock("Einstellungen", style).lines().size(), 1u);
+    style.shrinksToFit = true;
+    EXPECT_EQ(TextBlock("Einstellungen", style).lines().size(), 1u);
+    EXPECT_EQ(TextBlock("Hot pizza now", style).scale(), 1);
+}
+
+TEST_F(Labels, AlignAndMeasure) {
+    Label* label = addLabel("HH\nHH");
+    const float height = label->height();
+    const float inkHeight = ink().height;
+    label->setLineSpacing(-10);
+    EXPECT_EQ(label->height(), height - 10);
+    EXPECT_NEAR(ink().height, inkHeight - 10, 1);
+
+    label->setBox({300, 300});
+    EXPECT_LT(distance(ink().origin(), {50, 50}), 20);
+    label->setAlignment(HAlign::Right, VAlign::Bottom);
+    EXPECT_LT(distance({ink().right(), ink().top()}, {350, 350}), 20);
+}
+
+TEST_F(Labels, OutlineSurroundsTheLettersAndTheShadowFallsWithYUp) {
+    Label* label = addLabel("I", 100);
+    label->setTextColor(kRed);
+    const Rect plain = ink();
+    label->setOutline(kBlue, 5);
+    label->setShadow(kGreen, {0, -10});
+    const Image image = photograph();
+    const int middle = static_cast<int>(plain.center().x);
+    const int foot = static_cast<int>(plain.y + plain.height);
+    EXPECT_EQ(image.at(middle, foot - 6), kRed);
+    EXPECT_EQ(image.at(middle, foot + 1), kBlue);
+    EXPECT_EQ(image.at(middle, foot + 9), kGreen);
+}
+
+TEST_F(Labels, StaySharpOnADenseScreen) {
+    const auto softPixels = [](const Image& frame) {
+        return std::ranges::count_if(frame.pixels, [](Color color) { return color.r > 20 && color.r < 235; });
+    };
+    Label* label = addLabel("HELLO", 80);
+    const auto atOnePixelAPoint = softPixels(shot());
+    label->setFontSize(20);
+    label->setPosition({50.1f, 50.1f});
+    shot();
+    EXPECT_LT(softPixels(shot({100, 100})), atOnePixelAPoint * 3 / 2);
+}
+
+TEST_F(Labels, SurviveAnyBytesAndBadFonts) {
+    Label* label = addLabel("");
+    for (const std::string& text : {std::string("a\xff\xc3\0b\x01", 6), std::string(100'000, 'W'), std::string(" \n")}) {
+        label->setText(text + "x");
+        EXPECT_GT(label->width(), 0);
+        shot();
+    }
+    folder.write("damaged.ttf", "no font");
+    label->setText("Hello");
+    for (const char* font : {"damaged.ttf", "absent.ttf"}) {
+        label->setFont(font);
+        EXPECT_TRUE(ink().isEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace engine

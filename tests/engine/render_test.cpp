@@ -1,0 +1,293 @@
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/clip_node.h"
+#include "engine/render/color_layer.h"
+#include "engine/render/nine_slice.h"
+#include "engine/render/progress_bar.h"
+#include "engine/render/render_texture.h"
+#include "support/drawing.h"
+
+namespace engine {
+namespace {
+
+Image imageOf(int side, Color (*colorAt)(int x, int row)) {
+    Image image(side, side);
+    for (int row = 0; row < side; ++row) {
+        for (int x = 0; x < side; ++x) image.at(x, row) = colorAt(x, row);
+    }
+    return image;
+}
+
+/// 40 x 40: red and green above blue and white.
+Image quarters() {
+    return imageOf(40, [](int x, int row) {
+        if (row < 20) return x < 20 ? kRed : kGreen;
+        return x < 20 ? kBlue : kWhite;
+    });
+}
+
+/// 400 x 400: a ring with a half-transparent rim, a hole, and wide margins.
+Image ring() {
+    return imageOf(400, [](int x, int row) {
+        const float radius = distance({x, row}, {190, 215});
+        if (radius < 50 || radius > 170) return kTransparent;
+        return radius > 150 ? Color{128, 0, 0, 128} : Color{255, static_cast<std::uint8_t>(x / 2), 0};
+    });
+}
+
+template <class T>
+T* atCorner(T* node) {
+    node->setAnchor({0, 0});
+    return node;
+}
+
+struct Clipper : Node {
+    std::optional<Rect> clipRect() const override { return Rect{0, 0, 50, 50}; }
+};
+
+using Drawing = DrawingTest;
+using PictureFiles = DrawingTest;
+
+TEST_F(Drawing, SpritesStandUprightAndFlipTurnAndCrop) {
+    const struct {
+        void (*change)(Sprite&);
+        Color topLeft;
+    } cases[] = {
+        {[](Sprite&) {}, kRed},
+        {[](Sprite& sprite) { sprite.setFlippedX(true); }, kGreen},
+        {[](Sprite& sprite) { sprite.setFlippedY(true); }, kBlue},
+        {[](Sprite& sprite) { sprite.setScale(-1); }, kWhite},
+        {[](Sprite& sprite) { sprite.setRotation(90); }, kBlue},
+        {[](Sprite& sprite) { sprite.setTextureRect({20, 0, 20, 20}); }, kGreen},
+        {[](Sprite& sprite) { sprite.setColorMatrix(ColorMatrix{0, 0, 1, 1, 0, 0, 0, 1, 0}); }, kGreen},
+        {[](Sprite& sprite) { sprite.setOpacity(128); }, {128, 0, 0}},
+        {[](Sprite& sprite) { sprite.setTint({64, 255, 255}); }, {64, 0, 0}},
+        {[](Sprite& sprite) { sprite.setX(5e9f); }, kBlack},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        Sprite* sprite = scene->add<Sprite>(Picture(quarters()));
+        sprite->setPosition({100, 100});
+        test.change(*sprite);
+        EXPECT_PRED2(isNear, pixel(shot(), 95, 105), test.topLeft);
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(Drawing, GlobalZComesBeforeTreeOrderAndOpacityIsNotInherited) {
+    auto* parent = scene->add<ColorLayer>(kRed);
+    auto* child = parent->addChild(make<ColorLayer>(kGreen), -1);
+    EXPECT_EQ(pixel(shot(), 5, 5), kRed);
+    parent->setOpacity(0);
+    EXPECT_EQ(pixel(shot(), 5, 5), kGreen);
+    scene->add<ColorLayer>(kBlue);
+    EXPECT_EQ(pixel(shot(), 5, 5), kBlue);
+    child->setGlobalZ(1);
+    EXPECT_EQ(pixel(shot(), 5, 5), kGreen);
+    parent->hide();
+    EXPECT_EQ(pixel(shot(), 5, 5), kBlue);
+}
+
+TEST_F(Drawing, NothingSpillsIntoTheBars) {
+    scene->add<ColorLayer>(kRed)->setPosition({-300, 0});
+    const Image frame = shot({100, 200});
+    EXPECT_EQ(pixel(frame, 99, 200), kBlack);
+    EXPECT_EQ(pixel(frame, 100, 0), kRed);
+    EXPECT_EQ(pixel(frame, 299, 399), kRed);
+    EXPECT_EQ(pixel(frame, 300, 200), kBlack);
+}
+
+TEST_F(Drawing, SkippingClearAndOpaqueTilesChangesNoPixel) {
+    // A canvas is drawn as one plain blended quad, which makes it the reference.
+    auto* canvas = make<RenderTexture>(Size{400, 400});
+    Sprite* source = atCorner(make<Sprite>(Picture(ring())));
+    source->setBlend(Blend::Copy);
+    canvas->paint(*source);
+    ASSERT_EQ(canvas->read().pixels, ring().pixels);
+
+    scene->add<ColorLayer>(kBlue);
+    Sprite* sprite = scene->add<Sprite>();
+    sprite->setPosition({200.3f, 199.6f});
+    for (const float scale : {1.0f, 0.9375f, 0.61f, -1.7f}) {
+        sprite->setScale(scale);
+        sprite->setPicture(source->picture());
+        const Image patched = shot();
+        sprite->setPicture(canvas->picture());
+        EXPECT_TRUE(std::ranges::equal(patched.pixels, shot().pixels, isNear)) << scale;
+    }
+}
+
+TEST_F(Drawing, SpritesOfOnePictureShareADrawCall) {
+    const Picture picture(quarters());
+    for (int i = 0; i < 50; ++i) scene->add<Sprite>(picture)->setPosition({i * 5, 50});
+    shot();
+    EXPECT_EQ(renderer().stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, BlendsWorkOnAlphaAndUnderTransparentMargins) {
+    constexpr Color kGround{0, 0, 200, 200};
+    const struct {
+        Blend blend;
+        Color underInk;
+        Color underMargin;
+    } cases[] = {
+        {Blend::Normal, {128, 0, 100, 228}, kGround},    {Blend::Additive, {128, 0, 200, 255}, kGround},
+        {Blend::Copy, {128, 0, 0, 128}, kTransparent},   {Blend::Multiply, {0, 0, 0, 100}, kTransparent},
+        {Blend::Erase, {0, 0, 100, 100}, kGround},
+    };
+    auto* canvas = make<RenderTexture>(Size{400, 400});
+    Sprite* brush = atCorner(make<Sprite>(Picture(ring())));
+    for (const auto& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.blend));
+        canvas->clear({0, 0, 255, 200});
+        brush->setBlend(test.blend);
+        canvas->paint(*brush);
+        const Image result = canvas->read();
+        EXPECT_PRED2(isNear, result.at(350, 215), test.underInk);
+        EXPECT_PRED2(isNear, result.at(398, 2), test.underMargin);
+    }
+}
+
+TEST_F(Drawing, ACanvasIgnoresAncestorsKeepsItsContentAndShowsUpright) {
+    Node* parent = scene->add<Node>();
+    parent->setScale(3);
+    parent->hide();
+    Sprite* stamp = atCorner(parent->add<Sprite>(Picture(quarters())));
+    RenderTexture* canvas = atCorner(scene->add<RenderTexture>(Size{200, 100}));
+    canvas->paint(*stamp);
+    stamp->setPosition({150, 60});
+    canvas->paint(*stamp);
+    canvas->setX(10);
+    canvas->paint(*canvas);
+
+    const Image frame = shot();
+    EXPECT_EQ(pixel(frame, 10, 0), kBlue);
+    EXPECT_EQ(pixel(frame, 49, 39), kGreen);
+    EXPECT_EQ(pixel(frame, 50, 39), kBlack);
+    EXPECT_EQ(pixel(frame, 160, 99), kRed);
+}
+
+TEST_F(Drawing, ClipsHoldDescendantsWithTheirOwnGlobalZ) {
+    scene->add<Clipper>()->add<Node>()->add<ColorLayer>(kRed)->setGlobalZ(5);
+    scene->add<ColorLayer>(kBlue);
+    const Image frame = shot();
+    EXPECT_EQ(pixel(frame, 49, 49), kRed);
+    EXPECT_EQ(pixel(frame, 50, 49), kBlue);
+    EXPECT_EQ(pixel(frame, 49, 50), kBlue);
+}
+
+TEST_F(Drawing, StencilsCutAtTheirThresholdAndNestOnScreenAndCanvas) {
+    auto* outer = scene->add<ClipNode>(atCorner(make<Sprite>(Picture(ring()))), 0.7f);
+    auto* inner = outer->add<ClipNode>(make<ColorLayer>(kWhite, Size{400, 200}), 0.5f);
+    inner->add<ColorLayer>(kGreen);
+    scene->add<ColorLayer>(kBlue, Size{5, 5});
+    auto* canvas = make<RenderTexture>(Size{400, 400});
+    canvas->clear(kBlack);
+    canvas->paint(*scene);
+
+    for (const Image& image : {shot(), canvas->read()}) {
+        EXPECT_EQ(pixel(image, 300, 185), kGreen);
+        EXPECT_EQ(pixel(image, 350, 185), kBlack) << "on the rim";
+        EXPECT_EQ(pixel(image, 190, 185), kBlack) << "in the hole";
+        EXPECT_EQ(pixel(image, 300, 210), kBlack) << "above the inner stencil";
+        EXPECT_EQ(pixel(image, 2, 2), kBlue);
+    }
+}
+
+TEST_F(Drawing, NineSlicesKeepTheirBordersAndTheirSize) {
+    NineSlice* panel = atCorner(scene->add<NineSlice>("", Size{300, 200}));
+    panel->setPicture(Picture(quarters()));
+    panel->setInsets({.top = 25, .right = 10, .bottom = 10, .left = 25});
+    const Image frame = shot();
+    EXPECT_EQ(pixel(frame, 19, 180), kRed);
+    EXPECT_EQ(pixel(frame, 20, 180), kGreen);
+    EXPECT_EQ(pixel(frame, 19, 179), kBlue);
+    EXPECT_EQ(pixel(frame, 299, 0), kWhite);
+
+    panel->setInsets({});
+    panel->setSize({10, 10});
+    EXPECT_EQ(pixel(shot(), 9, 9), kGreen);
+    EXPECT_EQ(pixel(shot(), 10, 10), kBlack);
+}
+
+TEST_F(Drawing, BarsUncoverTheirPictureFromAnyEdge) {
+    const struct {
+        FillFrom edge;
+        std::vector<Color> corners;
+    } cases[] = {
+        {FillFrom::Left, {kRed, kBlack, kBlue, kBlack}},
+        {FillFrom::Right, {kBlack, kGreen, kBlack, kWhite}},
+        {FillFrom::Top, {kRed, kGreen, kBlack, kBlack}},
+        {FillFrom::Bottom, {kBlack, kBlack, kBlue, kWhite}},
+    };
+    ProgressBar* bar = atCorner(scene->add<ProgressBar>(Picture(quarters())));
+    bar->run(progressTo(0.5f, 50));
+    wait(0.6f);
+    for (const auto& test : cases) {
+        bar->setFillFrom(test.edge);
+        const Image frame = shot();
+        EXPECT_EQ((std::vector{pixel(frame, 19, 20), pixel(frame, 20, 20), pixel(frame, 19, 19), pixel(frame, 20, 19)}),
+                  test.corners);
+    }
+    bar->setPercent(140);
+    EXPECT_EQ(bar->percent(), 100);
+}
+
+TEST_F(PictureFiles, ARewrittenFileReachesOnlyLaterSprites) {
+    auto* canvas = make<RenderTexture>(Size{20, 20});
+    canvas->clear({255, 0, 0, 128});
+    ASSERT_TRUE(canvas->save("photo.png"));
+    atCorner(scene->add<Sprite>("photo.png"));
+    canvas->clear(kGreen);
+    ASSERT_TRUE(canvas->save("photo.png"));
+    atCorner(scene->add<Sprite>("photo.png"))->setX(20);
+    folder.write("photo.png", encodePng(quarters(), Channels::Rgb));
+    atCorner(scene->add<Sprite>("photo.png"))->setX(40);
+
+    const Image frame = shot();
+    EXPECT_PRED2(isNear, pixel(frame, 5, 5), (Color{128, 0, 0}));
+    EXPECT_EQ(pixel(frame, 25, 5), kGreen);
+    EXPECT_EQ(pixel(frame, 45, 5), kBlue);
+}
+
+TEST_F(PictureFiles, MissingAndDamagedFilesDrawNothing) {
+    const std::string file = encodePng(ring(), Channels::Rgba);
+    folder.write("cut.png", file.substr(0, 200));
+    folder.write("text.png", "no picture");
+    clearMissingFiles();
+    for (const char* name : {"", "absent.png", "text.png"}) EXPECT_EQ(scene->add<Sprite>(name)->size(), Size());
+    atCorner(scene->add<Sprite>("cut.png"));
+    EXPECT_EQ(shot().pixels, Image(kSide, kSide, kBlack).pixels);
+    EXPECT_EQ(missingFiles(), std::vector<std::string>{"absent.png"});
+}
+
+TEST_F(PictureFiles, TexturesComeWhenDrawnOutlastAFrameLoopAndGoWithTheScene) {
+    savePng(quarters(), "frame.png");
+    savePng(Image(2200, 2200, {0, 0, 0, 128}), "dimmer.png");
+    shot();
+    const std::size_t before = renderer().stats().textureBytes;
+    const auto added = [&] { return renderer().stats().textureBytes - before; };
+
+    scene->add<Sprite>("dimmer.png");
+    Sprite* sprite = scene->add<Sprite>("frame.png");
+    sprite->setX(100'000);
+    shot();
+    EXPECT_EQ(added(), 0u);
+
+    sprite->setX(0);
+    shot();
+    sprite->setPicture("");
+    wait(2);
+    shot();
+    EXPECT_EQ(added(), 40u * 40 * 4);
+
+    scene = make<Scene>();
+    director().replace(scene);
+    step();
+    shot();
+    EXPECT_EQ(added(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdlib>
+#include <ostream>
+
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/files.h"
+#include "support/stage.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+
+inline constexpr Color kRed{255, 0, 0};
+inline constexpr Color kGreen{0, 255, 0};
+inline constexpr Color kBlue{0, 0, 255};
+
+inline std::ostream& operator<<(std::ostream& out, Color color) {
+    return out << '(' << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ')';
+}
+
+/// Equal but for the rounding that GL is allowed.
+inline bool isNear(Color a, Color b) {
+    const auto near = [](int x, int y) { return std::abs(x - y) <= 2; };
+    return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) && near(a.a, b.a);
+}
+
+/// A stage with a real, headless GL window of one pixel to a point, and an empty writable folder.
+class DrawingTest : public StageTest {
+protected:
+    static constexpr int kSide = 400;
+
+    DrawingTest() { files().setWritableFolder(folder.path()); }
+    ~DrawingTest() override { files().reset(); }
+
+    Image shot(Size world = {kSide, kSide}) {
+        renderer().drawFrame(scene, {kSide, kSide}, world);
+        return renderer().readFrame();
+    }
+    /// With y up, as in the scene.
+    static Color pixel(const Image& image, int x, int y) { return image.at(x, image.height - 1 - y); }
+
+    TempFolder folder;
+    Window window{{.size = Size{kSide, kSide}, .headless = true}};
+};
+
+}  // namespace engine
