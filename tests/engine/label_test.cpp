@@ -53,7 +53,7 @@ TEST_F(Labels, ShrinkSoonerThanBreakAWord) {
     EXPECT_GT(TextBlock("Einstellungen", style).lines().size(), 1u);
     style.shrinksToFit = true;
     EXPECT_EQ(TextBlock("Einstellungen", style).lines().size(), 1u);
-    EXPECT_EQ(TextBlock("Hot pizza now", style).scale(), 1);
+    EXPECT_EQ(TextBlock("Hot pizza now", style).scale(), TextBlock("Hot", style).scale());
 }
 
 TEST_F(Labels, AlignAndMeasure) {

@@ -13,8 +13,9 @@
 namespace engine {
 namespace {
 
-/// Every system font is this one, so that the game looks the same on every machine.
-constexpr const char* kSystemFamilies = "Noto Sans,sans-serif";
+/// Every system font is this one, so that the game looks the same on every machine. Arabic is
+/// named because the usual fallback lacks Urdu letters, and letters of two fonts do not join.
+constexpr const char* kSystemFamilies = "Noto Sans,Noto Sans Arabic";
 
 std::string lowerCase(std::string text) {
     for (char& letter : text) letter = g_ascii_tolower(letter);

@@ -8,12 +8,14 @@ namespace {
 
 // These keep any text and style within the integer units of the layout library.
 constexpr std::size_t kMaxTextBytes = 4096;
-constexpr float kMaxFontSize = 500;
 constexpr float kMaxLineWidth = 100'000;
 
-constexpr float kLeastScale = 0.05f;
+/// Every text is shaped at this size and then scaled, as finding fonts for a new size is slow.
+constexpr float kShapingSize = 64;
+
+constexpr float kLeastShrink = 0.05f;
 /// Below this, a word in two halves is easier to read than a whole one.
-constexpr float kLeastScaleForWholeWords = 0.25f;
+constexpr float kLeastShrinkForWholeWords = 0.25f;
 constexpr int kSearchRounds = 7;
 
 float fromUnits(int units) {
@@ -33,13 +35,26 @@ float shareOf(VAlign align) {
     return align == VAlign::Top ? 0 : align == VAlign::Center ? 0.5f : 1;
 }
 
+/// Chinese and Japanese share characters but draw some differently, and only kana tell them apart.
+const char* hanFamilyFor(const char* text) {
+    for (; *text; text = g_utf8_next_char(text)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(text));
+        if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA) return ",Noto Sans CJK JP";
+    }
+    return ",Noto Sans CJK SC";
+}
+
 void fillLayout(PangoLayout* layout, const std::string& text, const TextStyle& style,
                 const FontChoice& font) {
+    const auto length = static_cast<gssize>(std::min(text.size(), kMaxTextBytes));
+    const Owned<gchar, g_free> valid(g_utf8_make_valid(text.c_str(), length));
+    pango_layout_set_text(layout, valid.get(), -1);
+
     const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
-    pango_font_description_set_family(description.get(), font.families.c_str());
+    pango_font_description_set_family(description.get(), (font.families + hanFamilyFor(valid.get())).c_str());
     pango_font_description_set_weight(description.get(), style.bold ? PANGO_WEIGHT_BOLD : font.weight);
     pango_font_description_set_absolute_size(description.get(),
-                                             toUnits(std::clamp(style.fontSize, 1.0f, kMaxFontSize)));
+                                             toUnits(kShapingSize));
     pango_layout_set_font_description(layout, description.get());
 
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
@@ -47,10 +62,6 @@ void fillLayout(PangoLayout* layout, const std::string& text, const TextStyle& s
     if (style.underlined)
         pango_attr_list_insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     pango_layout_set_attributes(layout, attributes.get());
-
-    const auto length = static_cast<gssize>(std::min(text.size(), kMaxTextBytes));
-    const Owned<gchar, g_free> valid(g_utf8_make_valid(text.c_str(), length));
-    pango_layout_set_text(layout, valid.get(), -1);
 }
 
 }  // namespace
@@ -71,12 +82,11 @@ TextBlock::TextBlock(const std::string& text, const TextStyle& style) : style_(s
     align();
 }
 
-/// The font keeps its size and the box grows instead: loading a font at a new size is slow.
 void TextBlock::shrinkToFit() {
     if (fitsAt(1, PANGO_WRAP_WORD)) return;
-    const bool keepsWords = fitsAt(kLeastScaleForWholeWords, PANGO_WRAP_WORD);
+    const bool keepsWords = fitsAt(kLeastShrinkForWholeWords, PANGO_WRAP_WORD);
     const PangoWrapMode wrap = keepsWords ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR;
-    float fitting = keepsWords ? kLeastScaleForWholeWords : kLeastScale;
+    float fitting = keepsWords ? kLeastShrinkForWholeWords : kLeastShrink;
     float tooLarge = 1;
     for (int round = 0; round < kSearchRounds; ++round) {
         const float middle = (fitting + tooLarge) / 2;
@@ -85,16 +95,17 @@ void TextBlock::shrinkToFit() {
     breakLines(fitting, wrap);
 }
 
-bool TextBlock::fitsAt(float scale, PangoWrapMode wrap) {
-    breakLines(scale, wrap);
-    const auto fits = [scale](float length, float room) { return room <= 0 || length * scale <= room; };
+bool TextBlock::fitsAt(float shrink, PangoWrapMode wrap) {
+    breakLines(shrink, wrap);
+    const auto fits = [this](float length, float room) { return room <= 0 || length * scale_ <= room; };
     return fits(extent_.width, style_.box.width) && fits(extent_.height, style_.box.height);
 }
 
 /// Stacks the lines, each starting at x 0.
-void TextBlock::breakLines(float scale, PangoWrapMode wrap) {
-    scale_ = scale;
-    const float width = std::min(style_.box.width / scale, kMaxLineWidth);
+void TextBlock::breakLines(float shrink, PangoWrapMode wrap) {
+    const float fullScale = style_.fontSize / kShapingSize;
+    scale_ = fullScale * shrink;
+    const float width = std::min(style_.box.width / scale_, kMaxLineWidth);
     pango_layout_set_width(layout_.get(), width > 0 ? toUnits(width) : -1);
     pango_layout_set_wrap(layout_.get(), wrap);
 
@@ -104,7 +115,7 @@ void TextBlock::breakLines(float scale, PangoWrapMode wrap) {
         auto* glyphs = static_cast<PangoLayoutLine*>(item->data);
         PangoRectangle logical;
         pango_layout_line_get_extents(glyphs, nullptr, &logical);
-        if (!lines_.empty()) extent_.height += style_.lineSpacing;
+        if (!lines_.empty()) extent_.height += style_.lineSpacing / fullScale;
         lines_.push_back({glyphs, {0, extent_.height - fromUnits(logical.y)}});
         extent_.width = std::max(extent_.width, fromUnits(logical.width));
         extent_.height += fromUnits(logical.height);

@@ -26,13 +26,13 @@ public:
     /// All that the letters touch, without outline or shadow.
     Rect inkBox() const;
     const std::vector<Line>& lines() const { return lines_; }
-    /// Points to a unit of the layout: below 1 when the text had to shrink.
+    /// Points to a unit of the layout.
     float scale() const { return scale_; }
 
 private:
     void shrinkToFit();
-    bool fitsAt(float scale, PangoWrapMode wrap);
-    void breakLines(float scale, PangoWrapMode wrap);
+    bool fitsAt(float shrink, PangoWrapMode wrap);
+    void breakLines(float shrink, PangoWrapMode wrap);
     void align();
 
     const TextStyle& style_;
