@@ -98,7 +98,8 @@ TEST_F(Labels, StaySharpOnADenseScreen) {
 
 TEST_F(Labels, SurviveAnyBytesAndBadFonts) {
     Label* label = addLabel("");
-    for (const std::string& text : {std::string("a\xff\xc3\0b\x01", 6), std::string(100'000, 'W'), std::string(" \n")}) {
+    for (const std::string& text :
+         {std::string("a\xff\xc3\0b\x01", 6), std::string(100'000, 'W'), std::string(" \n")}) {
         label->setText(text + "x");
         EXPECT_GT(label->width(), 0);
         shot();

@@ -59,10 +59,19 @@ TEST_F(Drawing, SpritesStandUprightAndFlipTurnAndCrop) {
         {[](Sprite& sprite) { sprite.setFlippedY(true); }, kBlue},
         {[](Sprite& sprite) { sprite.setScale(-1); }, kWhite},
         {[](Sprite& sprite) { sprite.setRotation(90); }, kBlue},
-        {[](Sprite& sprite) { sprite.setTextureRect({20, 0, 20, 20}); }, kGreen},
-        {[](Sprite& sprite) { sprite.setColorMatrix(ColorMatrix{0, 0, 1, 1, 0, 0, 0, 1, 0}); }, kGreen},
+        {[](Sprite& sprite) {
+             sprite.setTextureRect({20, 0, 20, 20});
+         },
+         kGreen},
+        {[](Sprite& sprite) {
+             sprite.setColorMatrix(ColorMatrix{0, 0, 1, 1, 0, 0, 0, 1, 0});
+         },
+         kGreen},
         {[](Sprite& sprite) { sprite.setOpacity(128); }, {128, 0, 0}},
-        {[](Sprite& sprite) { sprite.setTint({64, 255, 255}); }, {64, 0, 0}},
+        {[](Sprite& sprite) {
+             sprite.setTint({64, 255, 255});
+         },
+         {64, 0, 0}},
         {[](Sprite& sprite) { sprite.setX(5e9f); }, kBlack},
     };
     for (const auto& test : cases) {
@@ -132,8 +141,8 @@ TEST_F(Drawing, BlendsWorkOnAlphaAndUnderTransparentMargins) {
         Color underInk;
         Color underMargin;
     } cases[] = {
-        {Blend::Normal, {128, 0, 100, 228}, kGround},    {Blend::Additive, {128, 0, 200, 255}, kGround},
-        {Blend::Copy, {128, 0, 0, 128}, kTransparent},   {Blend::Multiply, {0, 0, 0, 100}, kTransparent},
+        {Blend::Normal, {128, 0, 100, 228}, kGround},  {Blend::Additive, {128, 0, 200, 255}, kGround},
+        {Blend::Copy, {128, 0, 0, 128}, kTransparent}, {Blend::Multiply, {0, 0, 0, 100}, kTransparent},
         {Blend::Erase, {0, 0, 100, 100}, kGround},
     };
     auto* canvas = make<RenderTexture>(Size{400, 400});
@@ -227,7 +236,8 @@ TEST_F(Drawing, BarsUncoverTheirPictureFromAnyEdge) {
     for (const auto& test : cases) {
         bar->setFillFrom(test.edge);
         const Image frame = shot();
-        EXPECT_EQ((std::vector{pixel(frame, 19, 20), pixel(frame, 20, 20), pixel(frame, 19, 19), pixel(frame, 20, 19)}),
+        EXPECT_EQ((std::vector{pixel(frame, 19, 20), pixel(frame, 20, 20), pixel(frame, 19, 19),
+                               pixel(frame, 20, 19)}),
                   test.corners);
     }
     bar->setPercent(140);
@@ -256,7 +266,8 @@ TEST_F(PictureFiles, MissingAndDamagedFilesDrawNothing) {
     folder.write("cut.png", file.substr(0, 200));
     folder.write("text.png", "no picture");
     clearMissingFiles();
-    for (const char* name : {"", "absent.png", "text.png"}) EXPECT_EQ(scene->add<Sprite>(name)->size(), Size());
+    for (const char* name : {"", "absent.png", "text.png"})
+        EXPECT_EQ(scene->add<Sprite>(name)->size(), Size());
     atCorner(scene->add<Sprite>("cut.png"));
     EXPECT_EQ(shot().pixels, Image(kSide, kSide, kBlack).pixels);
     EXPECT_EQ(missingFiles(), std::vector<std::string>{"absent.png"});

@@ -44,7 +44,8 @@ std::vector<double> timeFrames(const Benchmark& benchmark) {
             director().push(scene);
         }
         runFrame();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(times);
     return times;
@@ -56,15 +57,17 @@ bool keepsBudget(const Benchmark& benchmark) {
     const double result = isMedian ? times[times.size() / 2] : times.back();
     const bool isKept = result <= benchmark.budgetMs;
     const RenderStats stats = renderer().stats();
-    std::printf("%-30s %-7s %6.1f ms of %3.0f  (fastest %4.1f) %4d draw calls %5.1f MiB  %s\n", benchmark.name.c_str(),
-                isMedian ? "median" : "slowest", result, benchmark.budgetMs, times.front(), stats.drawCalls,
-                static_cast<double>(stats.textureBytes) / (1 << 20), isKept ? "ok" : "OVER");
+    std::printf("%-30s %-7s %6.1f ms of %3.0f  (fastest %4.1f) %4d draw calls %5.1f MiB  %s\n",
+                benchmark.name.c_str(), isMedian ? "median" : "slowest", result, benchmark.budgetMs,
+                times.front(), stats.drawCalls, static_cast<double>(stats.textureBytes) / (1 << 20),
+                isKept ? "ok" : "OVER");
     return isKept;
 }
 
 bool runAll(std::string_view word) {
     const Window window({.size = kSurface, .headless = true});
-    const auto folder = std::filesystem::temp_directory_path() / ("wembleton-bench-" + std::to_string(getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("wembleton-bench-" + std::to_string(getpid()));
     if (!files().setWritableFolder(folder.string())) return false;
     writeBenchPictures();
 

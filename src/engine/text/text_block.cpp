@@ -13,6 +13,11 @@ constexpr float kMaxLineWidth = 100'000;
 /// Every text is shaped at this size and then scaled, as finding fonts for a new size is slow.
 constexpr float kShapingSize = 64;
 
+/// Arabic and Myanmar fonts ask for lines twice as tall as their letters, which would shrink a text
+/// for nothing. A line gets no more than this above and below its baseline, unless its ink needs it.
+constexpr float kUsualAscent = 1.1f * kShapingSize;
+constexpr float kUsualDescent = 0.35f * kShapingSize;
+
 constexpr float kLeastShrink = 0.05f;
 /// Below this, a word in two halves is easier to read than a whole one.
 constexpr float kLeastShrinkForWholeWords = 0.25f;
@@ -39,7 +44,8 @@ float shareOf(VAlign align) {
 const char* hanFamilyFor(const char* text) {
     for (; *text; text = g_utf8_next_char(text)) {
         const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(text));
-        if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA) return ",Noto Sans CJK JP";
+        if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA)
+            return ",Noto Sans CJK JP";
     }
     return ",Noto Sans CJK SC";
 }
@@ -53,8 +59,7 @@ void fillLayout(PangoLayout* layout, const std::string& text, const TextStyle& s
     const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
     pango_font_description_set_family(description.get(), (font.families + hanFamilyFor(valid.get())).c_str());
     pango_font_description_set_weight(description.get(), style.bold ? PANGO_WEIGHT_BOLD : font.weight);
-    pango_font_description_set_absolute_size(description.get(),
-                                             toUnits(kShapingSize));
+    pango_font_description_set_absolute_size(description.get(), toUnits(kShapingSize));
     pango_layout_set_font_description(layout, description.get());
 
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
@@ -113,12 +118,17 @@ void TextBlock::breakLines(float shrink, PangoWrapMode wrap) {
     extent_ = {};
     for (GSList* item = pango_layout_get_lines_readonly(layout_.get()); item; item = item->next) {
         auto* glyphs = static_cast<PangoLayoutLine*>(item->data);
+        PangoRectangle ink;
         PangoRectangle logical;
-        pango_layout_line_get_extents(glyphs, nullptr, &logical);
+        pango_layout_line_get_extents(glyphs, &ink, &logical);
+        const float ascent =
+            std::min(fromUnits(PANGO_ASCENT(logical)), std::max(kUsualAscent, fromUnits(PANGO_ASCENT(ink))));
+        const float descent = std::min(fromUnits(PANGO_DESCENT(logical)),
+                                       std::max(kUsualDescent, fromUnits(PANGO_DESCENT(ink))));
         if (!lines_.empty()) extent_.height += style_.lineSpacing / fullScale;
-        lines_.push_back({glyphs, {0, extent_.height - fromUnits(logical.y)}});
+        lines_.push_back({glyphs, {0, extent_.height + ascent}});
         extent_.width = std::max(extent_.width, fromUnits(logical.width));
-        extent_.height += fromUnits(logical.height);
+        extent_.height += ascent + descent;
     }
 }
 
