@@ -32,6 +32,9 @@ void chooseDriver(bool headless) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        // Trying Wayland where it cannot be only adds a misleading complaint to ours.
+        const bool mayHaveWayland = SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+        if (!mayHaveWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     }
     // A finger must arrive once, not again as a mouse, and the click that raises the window counts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
