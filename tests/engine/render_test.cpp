@@ -127,6 +127,12 @@ TEST_F(Drawing, SkippingClearAndOpaqueTilesChangesNoPixel) {
     }
 }
 
+TEST_F(Drawing, ThinLinesSurviveAStrongReduction) {
+    const Image lines = imageOf(200, [](int x, int /*row*/) { return x % 4 == 0 ? kWhite : kBlack; });
+    atCorner(scene->add<Sprite>(Picture(lines)))->setScale(0.25f);
+    EXPECT_PRED2(isNear, pixel(shot(), 20, 20), (Color{64, 64, 64}));
+}
+
 TEST_F(Drawing, SpritesOfOnePictureShareADrawCall) {
     const Picture picture(quarters());
     for (int i = 0; i < 50; ++i) scene->add<Sprite>(picture)->setPosition({i * 5, 50});

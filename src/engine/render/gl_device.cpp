@@ -10,6 +10,8 @@ namespace {
 
 /// In target pixels. A smaller opaque picture is blended all the same, to stay in its batch.
 constexpr float kLeastUnblendedArea = 128 * 128;
+/// In picture pixels. Particles are smaller, and their many sizes must stay in one batch.
+constexpr float kLeastSmoothedArea = 100 * 100;
 
 int whole(float value) {
     return static_cast<int>(std::lround(value));
@@ -34,6 +36,15 @@ void setBlend(Blend blend) {
 bool isLarge(const DrawCommand& command) {
     const Rect box = command.toTarget.apply(command.region);
     return box.width * box.height >= kLeastUnblendedArea;
+}
+
+Shader shaderFor(const DrawCommand& command) {
+    if (command.paint.matrix) return Shader::Matrix;
+    // Below half size, plain filtering skips pixels and outlines turn ragged.
+    const Affine& map = command.toTarget;
+    const bool isReduced = std::abs(map.a * map.d - map.b * map.c) < 0.25f;
+    const bool isWorthSmoothing = command.region.width * command.region.height >= kLeastSmoothedArea;
+    return isReduced && isWorthSmoothing ? Shader::Reduced : Shader::Textured;
 }
 
 }  // namespace
@@ -160,7 +171,7 @@ void GlDevice::add(const DrawCommand& command) {
     if (coverage.flatColor && !paint.matrix) {
         color = multiplied(color, *coverage.flatColor);
     } else {
-        batch.shader = paint.matrix ? Shader::Matrix : Shader::Textured;
+        batch.shader = shaderFor(command);
         batch.texture = command.texture->glName();
     }
 
@@ -172,8 +183,8 @@ void GlDevice::add(const DrawCommand& command) {
 
     Batch opaqueBatch = batch;
     if (command.paintsOver() && isLarge(command)) opaqueBatch.blend = Blend::Copy;
-    // Turned patches would not meet exactly, and show their seams.
-    if (coverage.patches.empty() || !command.isUpright()) {
+    // Turned patches would not meet exactly, and smoothing reaches further than they allow for.
+    if (coverage.patches.empty() || !command.isUpright() || batch.shader == Shader::Reduced) {
         addQuad(coverage.isOpaque ? opaqueBatch : batch, command, coverage.bounds, color);
         return;
     }

@@ -24,6 +24,7 @@ void main() {
 
 // Software GL emulates medium precision with 16-bit floats, which is slower than high precision.
 constexpr const char* kFragmentHead = R"(
+#extension GL_OES_standard_derivatives : enable
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
@@ -39,6 +40,19 @@ constexpr std::array<const char*, kShaderCount> kFragmentBodies{
     "void main() { gl_FragColor = tint; }",
 
     "void main() { gl_FragColor = texture2D(picture, at) * tint; }",
+
+    // Four samples to a pixel keep a much reduced picture smooth, without the memory of mipmaps.
+    R"(void main() {
+    #ifdef GL_OES_standard_derivatives
+        vec2 rising = (dFdx(at) + dFdy(at)) * 0.25;
+        vec2 falling = (dFdx(at) - dFdy(at)) * 0.25;
+        vec4 sum = texture2D(picture, at + rising) + texture2D(picture, at - rising) +
+                   texture2D(picture, at + falling) + texture2D(picture, at - falling);
+        gl_FragColor = sum * 0.25 * tint;
+    #else
+        gl_FragColor = texture2D(picture, at) * tint;
+    #endif
+    })",
 
     // GL reads the matrix by columns, so the vector goes on the left.
     R"(uniform mat3 setting;

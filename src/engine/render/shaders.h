@@ -2,8 +2,8 @@
 
 namespace engine {
 
-enum class Shader { Flat, Textured, Matrix, Threshold };
-inline constexpr int kShaderCount = 4;
+enum class Shader { Flat, Textured, Reduced, Matrix, Threshold };
+inline constexpr int kShaderCount = 5;
 
 inline constexpr unsigned kPositionAttribute = 0;
 inline constexpr unsigned kTexelAttribute = 1;
