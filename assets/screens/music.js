@@ -66,7 +66,8 @@ function whatShallWeMake() {
     tempo: 112,
     tracks: [
       { instrument: 'xylophone', notes: join(verse, rest(8), verse), pan: 0.15 },
-      { instrument: 'clarinet', notes: join(rest(8), bridge, rest(8)), volume: 0.6, pan: -0.15 },
+      { instrument: 'vibraphone', notes: join(verse, rest(8), verse), volume: 0.85 },
+      { instrument: 'clarinet', notes: join(rest(8), bridge, rest(8)), volume: 0.5, pan: -0.15 },
       { instrument: 'ocarina', notes: join(rest(16), verse), volume: 0.45, pan: -0.3 },
       {
         instrument: 'pizzicato',

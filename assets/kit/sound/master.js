@@ -5,7 +5,7 @@ const { decibels, fade, highPass, RATE, samples, shape } = require('./signal');
 const { readPcm, run, toPcm, withScratchFiles } = require('./tools');
 
 /** Loudness in dB of full scale: the voice above effects, effects above the music. */
-const LEVELS = { voice: -14, effect: -19, loop: -23, music: -25 };
+const LEVELS = { voice: -14, effect: -19, loop: -22, music: -23 };
 
 // Leaves room for the encoder's overshoot and for sounds that play together.
 const PEAK_CEILING = decibels(-3);

@@ -9,6 +9,8 @@ const VOICE_RATE = 32000;
 const RAISE = 2;
 // A little slower than the voice's own pace, for young listeners.
 const PACE = 0.95;
+// A word or two of praise would be over before it is noticed.
+const SHORT_LINE_PACE = 0.78;
 const FASTEST_PACE = 1.6;
 const BREATH_DEPTH = 42;
 
@@ -50,7 +52,7 @@ function speak(words, pace, raise) {
 }
 
 async function renderSpeech({ words, maxSeconds = Infinity, raise = RAISE, volume }) {
-  let pace = PACE;
+  let pace = words.split(' ').length <= 2 ? SHORT_LINE_PACE : PACE;
   let speech = await speak(words, pace, raise);
   while (speech.length / RATE > maxSeconds) {
     const seconds = speech.length / RATE;
