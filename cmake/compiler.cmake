@@ -41,3 +41,10 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+if(WEMBLETON_SANITIZERS MATCHES "address")
+    add_library(leak_check INTERFACE)
+    target_sources(leak_check INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/leak_check.cpp>)
+    link_libraries(leak_check)
+endif()
