@@ -1,9 +1,9 @@
 // The boy and the girl of the slushy level. They stand on either side of the glass, behind the
-// counter, whose far edge should lie between y 300 and 380: the drinking scene raises them by 150.
+// counter, whose far edge should lie between y 360 and 400: the drinking scene raises them by 150.
 const { childSkeleton } = require('../kit/children/skeleton');
 
-const SIZE = 0.92;
-const FLOOR = 150;
+const SIZE = 0.84;
+const FLOOR = 195;
 
 /** The root that brings the soles to `x` on the canvas, given how the level places the node. */
 function standingAt(x, [nodeX, nodeY], [scaleX, scaleY]) {
@@ -14,6 +14,6 @@ function standingAt(x, [nodeX, nodeY], [scaleX, scaleY]) {
 }
 
 module.exports = [
-  childSkeleton('Boy_1', 'boy', standingAt(150, [454, -216], [-0.71, 0.71])),
-  childSkeleton('Girl', 'girl', standingAt(612, [640, -425], [1, 1])),
+  childSkeleton('Boy_1', 'boy', standingAt(136, [454, -216], [-0.71, 0.71])),
+  childSkeleton('Girl', 'girl', standingAt(626, [640, -425], [1, 1])),
 ];

@@ -4,12 +4,12 @@ const both = (arm) => ({ left: arm, right: arm });
 
 const POSES = {
   stand: {},
-  wave: { right: [92, 62], tilt: -5, lean: -2 },
-  waveLeft: { left: [92, 62], tilt: 5, lean: 2 },
+  wave: { right: [78, 80], tilt: -5, lean: -2 },
+  waveLeft: { left: [78, 80], tilt: 5, lean: 2 },
   cheer: { ...both([112, 34]), stride: 4 },
   jump: { ...both([116, 26]), stride: 16, hop: 40 },
   clap: both([4, -128]),
-  cheeks: both([66, 124]),
+  cheeks: both([74, 138]),
   hold: both([12, -72]),
   hips: { ...both([48, -92]), stride: 4 },
   tummy: { left: [14, -84], right: [44, -86], tilt: 5 },
