@@ -11,7 +11,7 @@ function mix(from, to, share) {
   return `#${mixed.map((value) => Math.round(value).toString(16).padStart(2, '0')).join('')}`;
 }
 
-const idOf = (...parts) => `k${digest(parts.join()).slice(0, 10)}`;
+const idOf = (...parts) => `c${digest(parts.join()).slice(0, 10)}`;
 
 const oval = (x, y, rx, ry = rx) =>
   `M${x - rx} ${y}a${rx} ${ry} 0 1 1 ${2 * rx} 0a${rx} ${ry} 0 1 1 ${-2 * rx} 0Z`;

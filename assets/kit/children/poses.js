@@ -10,7 +10,7 @@ const POSES = {
   jump: { ...both([116, 26]), stride: 16, hop: 40 },
   clap: both([4, -128]),
   cheeks: both([74, 138]),
-  hold: both([12, -72]),
+  hold: both([30, -88]),
   hips: { ...both([48, -92]), stride: 4 },
   tummy: { left: [14, -84], right: [44, -86], tilt: 5 },
   think: { left: [12, -84], right: [-8, -152], tilt: -6, turn: -0.6, nod: 0.8 },

@@ -45,6 +45,7 @@ const SLOTS = [
   ['browLeft', 'browLeft', 'brow'],
   ['browRight', 'browRight', 'brow'],
   ['fringe', 'fringe', 'fringe'],
+  ['held', 'torso', 'held'],
   ['handLeft', 'handLeft', 'handLeft'],
   ['handRight', 'handRight', 'handRight'],
 ];
