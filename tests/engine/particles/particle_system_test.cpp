@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/core/random.h"
-#include "support/stage.h"
+#include "support/drawing.h"
 
 namespace engine {
 namespace {
@@ -122,6 +122,28 @@ TEST_F(Particles, DamagedFilesAreRefusedAndWildNumbersAreHarmless) {
             system->removeFromParent();
         }
     }
+}
+
+using ParticleDrawing = DrawingTest;
+
+TEST_F(ParticleDrawing, ParticlesShowOneCellInTheirColourAtTheSystemsScale) {
+    Image row(16, 8, kWhite);
+    nameFrame("row", Picture(row));
+    ParticleDefinition definition;
+    definition.texture = "row";
+    definition.shapes = 2;
+    definition.startSize = {40};
+    definition.endSize = 40;
+    auto* system = scene->add<ParticleSystem>(definition);
+    nameFrame("row", {});
+    system->setColor(kGreen);
+    system->setPosition({200, 100});
+    system->setScale(2);
+    step();
+
+    const Image frame = shot();
+    EXPECT_PRED2(isNear, pixel(frame, 235, 135), kGreen);
+    EXPECT_PRED2(isNear, pixel(frame, 245, 100), kBlack);
 }
 
 }  // namespace

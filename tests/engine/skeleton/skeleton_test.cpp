@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/stage.h"
+#include "support/drawing.h"
 
 namespace engine {
 namespace {
@@ -115,6 +115,23 @@ TEST(SkeletonFiles, DamageIsRefused) {
         EXPECT_EQ(parseSkeletonData(text, kAtlas), nullptr) << damaged.substr(0, 30);
     }
     EXPECT_EQ(parseSkeletonData(kPuppet, "[]"), nullptr);
+}
+
+using SkeletonDrawing = DrawingTest;
+
+TEST_F(SkeletonDrawing, TheChosenPieceIsDrawnOnItsBoneThroughAMirror) {
+    Image pieces(16, 8, kRed);
+    for (int i = 0; i < 64; ++i) pieces.at(8 + i % 8, i / 8) = kBlue;
+    const auto data = parseSkeletonData(kPuppet, kAtlas);
+    data->picture = Picture(pieces);
+    auto* puppet = scene->add<Skeleton>(data);
+    puppet->setPosition({200, 0});
+    puppet->setScale(-2, 2);
+    EXPECT_PRED2(isNear, pixel(shot(), 180, 200), kRed);
+
+    puppet->setAttachment("palm", "shut");
+    puppet->setSlotAlpha("palm", 0.5f);
+    EXPECT_PRED2(isNear, pixel(shot(), 180, 200), (Color{0, 0, 127}));
 }
 
 }  // namespace
