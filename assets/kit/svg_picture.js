@@ -7,13 +7,14 @@ const RENDERER = [versionOf(RASTERISER), ...RENDERING_PACKAGES.map((name) => dep
 
 /**
  * A PNG from bare SVG elements, in SVG's own coordinates (origin top left, y down).
- * `blank` allows a picture with nothing in it; `exact` forbids reducing it to 256 colours.
+ * `blank` allows a picture with nothing in it; `exact` forbids reducing it to 256 colours;
+ * `fitMargin` scales and centres what is drawn to lie that far inside the picture.
  */
-function svgPicture(name, width, height, body, { blank = false, exact = false } = {}) {
+function svgPicture(name, width, height, body, { blank = false, exact = false, fitMargin } = {}) {
   if (![width, height].every((side) => Number.isInteger(side) && side > 0)) {
     throw new Error(`"${name}": ${width} x ${height} is not a size in whole pixels`);
   }
-  const key = [RENDERER, width, height, blank, exact, body].join('\n');
+  const key = [RENDERER, width, height, blank, exact, fitMargin, body].join('\n');
   return output(name, key, () => {
     const withoutImages = body.replace(/;base64,[^"]*/g, '');
     const slip = withoutImages.match(/NaN|undefined|Infinity|\[object /);
@@ -21,7 +22,7 @@ function svgPicture(name, width, height, body, { blank = false, exact = false } 
       const context = withoutImages.slice(Math.max(0, slip.index - 60), slip.index + 30);
       throw new Error(`a value is missing or of the wrong kind near: ${context}`);
     }
-    return render({ body, width, height, blank, exact });
+    return render({ body, width, height, blank, exact, fitMargin });
   });
 }
 

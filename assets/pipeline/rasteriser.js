@@ -34,6 +34,30 @@ function marginsFor({ body, width, height }) {
   };
 }
 
+/** The job with its visible content centred and scaled to fit, measured on a rough rendering. */
+function fit(job) {
+  const [reach, zoom, faint] = [1400, 0.4, 12];
+  const svg = withStock(documentOf(job.body, -reach, -reach, 2 * reach, 2 * reach));
+  const { pixels, width } = new Resvg(svg, {
+    ...OPTIONS,
+    fitTo: { mode: 'zoom', value: zoom },
+  }).render();
+  let [left, right, top, bottom] = [Infinity, -Infinity, Infinity, -Infinity];
+  for (let i = 0; i < pixels.length / 4; i++) {
+    if (pixels[i * 4 + 3] <= faint) continue;
+    left = Math.min(left, i % width);
+    right = Math.max(right, (i % width) + 1);
+    top = Math.min(top, Math.floor(i / width));
+    bottom = Math.floor(i / width) + 1;
+  }
+  if (left > right) return job;
+  const room = (side) => (side - 2 * job.fitMargin) * zoom;
+  const scale = Math.min(room(job.width) / (right - left), room(job.height) / (bottom - top));
+  const [x, y] = [left + right, top + bottom].map((sum) => sum / 2 / zoom - reach);
+  const transform = `translate(${job.width / 2} ${job.height / 2}) scale(${scale}) translate(${-x} ${-y})`;
+  return { ...job, body: `<g transform="${transform}">${job.body}</g>` };
+}
+
 /** Straight-alpha RGBA pixels of a job. */
 function pixelsOf(job) {
   const { body, width, height } = job;
@@ -76,7 +100,7 @@ function visibleError(wanted, got) {
 }
 
 async function rasterise(job) {
-  const pixels = pixelsOf(job);
+  const pixels = pixelsOf(job.fitMargin === undefined ? job : fit(job));
   if (!job.blank && !pixels.some((value, at) => at % 4 === 3 && value > 0)) {
     throw new Error('the picture is blank (if that is meant, declare it with { blank: true })');
   }

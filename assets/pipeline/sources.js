@@ -68,4 +68,4 @@ function madeTwice(name, firstSource, secondSource) {
   return `${JSON.stringify(name)} is made twice: by ${firstSource} and by ${secondSource}`;
 }
 
-module.exports = { collect, filesUnder, inArea };
+module.exports = { collect, outputsOf, filesUnder, inArea };

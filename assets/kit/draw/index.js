@@ -1,0 +1,23 @@
+// The drawing kit. Everywhere in it, as in the game: y runs UP and angles run clockwise.
+const { along, spline } = require('./outline');
+
+module.exports = {
+  along,
+  spline,
+  ...require('./color'),
+  ...require('./numbers'),
+  ...require('./shapes'),
+  ...require('./paint'),
+  ...require('./compose'),
+  ...require('./solids'),
+  ...require('./textures'),
+  ...require('./vessels'),
+  ...require('./utensils'),
+  ...require('./food'),
+  ...require('./stock'),
+  ...require('./lettering'),
+  ...require('./symbols'),
+  ...require('./controls'),
+  ...require('./rooms'),
+  ...require('./pictures'),
+};
