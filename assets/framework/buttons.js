@@ -39,13 +39,21 @@ function videoBadge() {
 /** A large disc that carries the picture of a choice. */
 function choiceDisc(name, size, color) {
   const dots = k.times(20, (i) => k.ball(...k.polar(size * 0.44, i * 18), size * 0.014, cream));
-  const frame = k.panel(size, size + 2, color, { radius: size, border: size * 0.085, fill: k.mix(color, white, 0.84) });
+  const frame = k.panel(size, size + 2, color, {
+    radius: size,
+    border: size * 0.085,
+    fill: k.mix(color, white, 0.84),
+  });
   return k.picture(name, size, size + 2, [frame, k.at(0, 2, dots)]);
 }
 
 module.exports = [
-  ROUND.map(([name, size, color, face]) => k.picture(name, size, size, k.button(size, color, face))),
-  LABELLED.map(([name, width, height, color]) => k.picture(name, width, height, k.pill(width, height, color, { radius: 36 }))),
+  ROUND.map(([name, size, color, face]) =>
+    k.picture(name, size, size, k.button(size, color, face)),
+  ),
+  LABELLED.map(([name, width, height, color]) =>
+    k.picture(name, width, height, k.pill(width, height, color, { radius: 36 })),
+  ),
   k.picture('CMN_AdIconPanel.png', 70, 60, videoBadge()),
   choiceDisc('Common_KniefButton.png', 280, sky),
   choiceDisc('common_round_img.png', 320, berry),

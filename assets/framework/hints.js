@@ -1,4 +1,4 @@
-// The hands, arrows and rings that show a child what to do.
+// The hands, arrows and rings that show a child what to do, and the marks for having done it.
 const k = require('../kit/draw');
 
 const { berry, sky, grape, lemon, lime, orange, white } = k.palette;
@@ -14,6 +14,12 @@ function rotateHint() {
   return k.lifted(k.sticker(k.solid(arrow, orange, { depth: 3 }), 5), 3);
 }
 
+function rewardStar() {
+  const star = k.star(0, -5, 68);
+  const gold = k.flat(star, k.downward([lemon, 0], [orange, 0.6]));
+  return [k.soft(star, white, 5), k.edge(star, white, 6), k.glossy(star, lemon, { inside: gold })];
+}
+
 module.exports = [
   hand('Indication Hand.png', [100, 110], [0.07, 0.95], berry),
   hand('HandIndicaiton.png', [134, 116], [0.3, 0.9], grape),
@@ -24,5 +30,6 @@ module.exports = [
   // White, because the game tints it.
   k.picture('Common_Indication_Round.png', 120, 120, k.hintRing(120, white)),
   k.picture('Common_RotateIndication.png', 130, 130, rotateHint()),
+  k.picture('ViewCmplt_StarParticle.png', 150, 150, rewardStar()),
   k.picture('Img_Right_Mark.png', 56, 56, k.button(56, lime, 'tick', { rim: white })),
 ];

@@ -19,7 +19,11 @@ const SWEETS = 13;
 function spinner(t) {
   return k.times(SWEETS, (i) => {
     const age = (t - i / SWEETS + 1.001) % 1;
-    return k.ball(...k.polar(46, (i * 360) / SWEETS), k.lerp(12.5, 3.5, age), k.rainbow[i % k.rainbow.length]);
+    return k.ball(
+      ...k.polar(46, (i * 360) / SWEETS),
+      k.lerp(12.5, 3.5, age),
+      k.rainbow[i % k.rainbow.length],
+    );
   });
 }
 
@@ -36,13 +40,22 @@ function title(words, font) {
     k.stock('cupcake', -135, 88, 116, { rotate: -14 }),
     k.stock('hamburger', 135, 84, 110, { rotate: 14 }),
     k.stock('shaved-ice', 0, 104, 134),
-    k.lettering(words, 0, -30, 116, berry, { font, width: 570, arch: 22, face: k.lighten(lemon, 0.6) }),
+    k.lettering(words, 0, -30, 116, berry, {
+      font,
+      width: 570,
+      arch: 22,
+      face: k.lighten(lemon, 0.6),
+    }),
   ];
 }
 
 module.exports = [
-  k.loop('FB_LB_RoundLoad%d.png', 0, SWEETS - 1, (name, t) => k.picture(name, 120, 120, spinner(t))),
+  k.loop('FB_LB_RoundLoad%d.png', 0, SWEETS - 1, (name, t) =>
+    k.picture(name, 120, 120, spinner(t)),
+  ),
   k.picture('Loading_Loading.png', 140, 140, doughnut()),
   k.backdrop('Loading_Bgipad.png', [k.sunburst(384, 560, sky), k.bunting(1040)]),
-  TITLES.map(([language, words, font]) => k.picture(`Title_${language}.png`, 640, 320, k.at(0, -20, title(words, font)))),
+  TITLES.map(([language, words, font]) =>
+    k.picture(`Title_${language}.png`, 640, 320, k.at(0, -20, title(words, font))),
+  ),
 ];

@@ -18,7 +18,11 @@ function stickerFrame() {
 
 function selectionFrame() {
   const outline = k.box(0, 0, 114, 138, 24);
-  return [k.edge(outline, orange, 10), k.edge(outline, lemon, 6.5), k.edge(outline.move(-0.5, 1), white, 1.5, { opacity: 0.8 })];
+  return [
+    k.edge(outline, orange, 10),
+    k.edge(outline, lemon, 6.5),
+    k.edge(outline.move(-0.5, 1), white, 1.5, { opacity: 0.8 }),
+  ];
 }
 
 module.exports = [

@@ -107,7 +107,7 @@ async function rasterise(job) {
   const image = () => sharp(pixels, { raw: { width: job.width, height: job.height, channels: 4 } });
   if (!job.exact) {
     const indexed = await image()
-      .png({ palette: true, effort: 4, dither: 0.7, compressionLevel: 9 })
+      .png({ palette: true, effort: 7, dither: 0.7, compressionLevel: 9 })
       .toBuffer();
     const decoded = await sharp(indexed).ensureAlpha().raw().toBuffer();
     if (visibleError(pixels, decoded) <= WORST_PALETTE_ERROR) return indexed;

@@ -47,7 +47,7 @@ function recolor({ hue = 0, saturation = 1 }, drawing) {
 
 function underlaid(drawing, steps, color, opacity) {
   return filtered(drawing, [
-    `${steps}<feComposite in2="SourceAlpha" operator="arithmetic" k2="1" result="spread"/>`,
+    `${steps}<feOffset result="spread"/>`,
     `<feFlood flood-color="${color}" flood-opacity="${opacity}"/>`,
     '<feComposite in2="spread" operator="in"/><feComposite in="SourceGraphic"/>',
   ]);

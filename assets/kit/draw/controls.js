@@ -128,7 +128,7 @@ function banner(width, height, color) {
   ];
 }
 
-/** A gloved hand about 95 x 105 that points up and left. Its fingertip is the origin. */
+/** A gloved hand about 90 x 100 that points up and left. Its fingertip is the origin. */
 function hand(cuff = berry) {
   const finger = curve(
     [
@@ -185,7 +185,7 @@ function hand(cuff = berry) {
     inside: flat(union(creases), darken(white, 0.45), 0.7),
   });
   const drawing = sticker([glove, glossy(box(20, -100, 52, 17, 8), cuff)], 2.5, darken(cuff, 0.45));
-  return lifted(at(0, 0, drawing, { rotate: -30, scale: 0.8 }), 2.5);
+  return lifted(at(0, 0, drawing, { rotate: -30, scale: 0.88 }), 2.5);
 }
 
 /** A fat arrow that points down. */
