@@ -1,7 +1,8 @@
 // Particle files in one line each: `pour('JuicePar.plist', { color: '#fff3dc', angle: 180 })`.
 // docs/particles-and-skeletons.md explains the keys.
+const { rainbow } = require('./draw/color');
 const { textFile } = require('./output');
-const { PARTY_COLOURS, texture } = require('./particle_textures');
+const { texture } = require('./particle_textures');
 
 const KEYS = `texture shapes additive count duration headStart life area angle speed gravity
   uprightGravity drag sway startSize endSize rotation spin tumble twinkle facesMotion startColor
@@ -28,7 +29,7 @@ const PRESETS = {
   },
   confetti: {
     look: 'confetti',
-    colors: PARTY_COLOURS,
+    colors: rainbow,
     count: 90,
     duration: 0.3,
     life: [2.8, 0.6],

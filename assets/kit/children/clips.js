@@ -21,7 +21,7 @@ function waving(side, pose, turn, mood) {
       [0],
       [0.4, { turn, tilt: turn * 4 }],
       [0.9, { turn, tilt: turn * 5 }, amazed],
-      ...toAndFro(1.35, 0.24, 6, hand(30), hand(0)),
+      ...toAndFro(1.35, 0.24, 6, hand(16), hand(-10)),
       [3.1],
     ],
     blinks: [0.15],

@@ -41,8 +41,8 @@ const GIRL = {
     'C66-150 26-172 8-204C-14-170-62-148-104-144C-106-122-112-100-124-88Z',
 };
 
-const cloth = (path, colour, depth, on) =>
-  plump(path, colour, { depth, on, shade: mix(colour, mix('#c0407a', PLUM, 0.4), 0.36) });
+const cloth = (path, color, depth, on) =>
+  plump(path, color, { depth, on, shade: mix(color, mix('#c0407a', PLUM, 0.4), 0.36) });
 
 function hairOf(look, path, strands, gleam) {
   const on =
@@ -158,16 +158,16 @@ function girl() {
       `M${side * 10 - 14}-14q14 14 30-2M${side * 10 + 8}-52q18 0 20 18`,
       `M${side * 10 - 30}-36q4-20 24-24`,
     );
-  const bow = (side, colour) =>
+  const bow = (side, color) =>
     moved(
       `translate(${side * 80} -218) rotate(${side * 38})`,
       cloth(
         'M0-5C-24-30-36-18-36 0C-36 18-24 26 0 5C24 26 36 18 36 0C36-18 24-30 0-5Z',
-        colour,
+        color,
         4,
         line('M-20-5L0 0L20-5', '#ff9f3c', 4, 0.7),
       ),
-      cloth(oval(0, -1, 9), colour, 3),
+      cloth(oval(0, -1, 9), color, 3),
     );
   const strands = 'M8-204Q6-230 2-252M-20-206Q-50-176-96-170M36-204Q62-178 98-172';
   const fringe = hairOf(GIRL, GIRL.fringe, strands, 'M-72-206Q-54-228-24-234M34-232Q46-229 54-222');

@@ -1,4 +1,5 @@
 // A child as one drawing, made of the same pieces as the moving figures.
+const { markup } = require('../draw/svg');
 const figures = require('./figures');
 const { moved } = require('./paint');
 const { POSES, MOODS } = require('./poses');
@@ -21,7 +22,7 @@ function chosen(table, choice) {
 function child(who, x, y, { height = HEIGHT, pose = 'stand', mood = 'happy', holding = '' } = {}) {
   const pieces = {
     ...chosen(figures, who),
-    held: [null, moved(HELD_AT, [holding].flat(9).filter(Boolean).join(''))],
+    held: [null, moved(HELD_AT, markup(holding))],
   };
   const all = { ...chosen(MOODS, mood), ...chosen(POSES, pose) };
   const moves = movesOf(all);

@@ -1,15 +1,9 @@
 // Strokes and fills for the children. Their pieces are drawn in SVG's own space (y down), each
 // around the joint that carries it.
 const { digest } = require('../../pipeline/cache');
+const { palette, mix, lighten } = require('../draw/color');
 
-const PLUM = '#5a1f5e';
-const WARM_WHITE = '#fffbe8';
-
-function mix(from, to, share) {
-  const channel = (colour, at) => parseInt(colour.slice(at, at + 2), 16);
-  const mixed = [1, 3, 5].map((at) => channel(from, at) * (1 - share) + channel(to, at) * share);
-  return `#${mixed.map((value) => Math.round(value).toString(16).padStart(2, '0')).join('')}`;
-}
+const PLUM = palette.plum;
 
 const idOf = (...parts) => `c${digest(parts.join()).slice(0, 10)}`;
 
@@ -21,11 +15,11 @@ const limb = (length, top, bottom) =>
   `M${-top} 0A${top} ${top} 0 0 1 ${top} 0L${bottom} ${length}` +
   `A${bottom} ${bottom} 0 0 1 ${-bottom} ${length}Z`;
 
-const fill = (path, colour, opacity = 1) =>
-  `<path d="${path}" fill="${colour}" opacity="${opacity}"/>`;
+const fill = (path, color, opacity = 1) =>
+  `<path d="${path}" fill="${color}" opacity="${opacity}"/>`;
 
-const line = (path, colour, width, opacity = 1) =>
-  `<path d="${path}" fill="none" stroke="${colour}" stroke-width="${width}" opacity="${opacity}"` +
+const line = (path, color, width, opacity = 1) =>
+  `<path d="${path}" fill="none" stroke="${color}" stroke-width="${width}" opacity="${opacity}"` +
   ' stroke-linecap="round" stroke-linejoin="round"/>';
 
 const moved = (transform, ...art) => `<g transform="${transform}">${art.join('')}</g>`;
@@ -52,10 +46,10 @@ function graded(path, top, bottom) {
 /** A toy-like solid. Skin passes its own `shade`: darkened towards plum it would look grey. */
 function plump(
   path,
-  colour,
-  { depth = 7, shade = mix(colour, PLUM, 0.4), light = 0.45, on = '' } = {},
+  color,
+  { depth = 7, shade = mix(color, PLUM, 0.4), light = 0.45, on = '' } = {},
 ) {
-  const id = idOf('plump', colour, depth, shade, light);
+  const id = idOf('plump', color, depth, shade, light);
   const rim = (name, shift, tone) =>
     `<feOffset in="SourceAlpha" dx="${shift * 0.7}" dy="${shift}"/>` +
     `<feGaussianBlur stdDeviation="${depth * 0.75}" result="core"/>` +
@@ -63,17 +57,16 @@ function plump(
     `<feComposite operator="out" in2="core" result="${name}"/>`;
   const filter =
     `<filter id="${id}" x="-0.4" y="-0.4" width="1.8" height="1.8" color-interpolation-filters="sRGB">` +
-    rim('lit', depth * 0.7, mix(colour, WARM_WHITE, light)) +
+    rim('lit', depth * 0.7, lighten(color, light)) +
     rim('dark', -depth, shade) +
     '<feComposite in="lit" operator="atop" in2="SourceGraphic" result="base"/>' +
     '<feComposite in="dark" operator="atop" in2="base"/></filter>';
-  const body = graded(path, mix(colour, WARM_WHITE, light / 5), mix(colour, shade, 0.15));
+  const body = graded(path, lighten(color, light / 5), mix(color, shade, 0.15));
   return `${filter}<g filter="url(#${id})">${body}${on && within(path, on)}</g>`;
 }
 
 module.exports = {
   PLUM,
-  WARM_WHITE,
   mix,
   oval,
   limb,
