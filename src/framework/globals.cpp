@@ -40,7 +40,7 @@ bool isNativeNotHideOnPopup = false;
 int RateUSCounter = 0;
 bool isStikerInUse = false;
 bool isStikerTap = false;
-bool appmanage = false;
+int appmanage = 0;
 bool isRubbed = false;
 
 int itemDoneCTR = 0;
@@ -54,6 +54,7 @@ std::map<std::string, std::shared_ptr<const ParticleDefinition>> ParticleMAP;
 std::array<std::shared_ptr<const SkeletonData>, 200> mydata;
 std::map<const Node*, int> ActionMAP;
 int SpriteUniqueID = 0;
+std::map<int, std::map<int, Vec2>> SpriteUniqueDetail;
 
 void resetFrameworkGlobals() {
     IPAD_WIDTH1 = IPAD_WIDTH;
@@ -78,7 +79,8 @@ void resetFrameworkGlobals() {
     isShare = isBallonDisable = isNewFlowKeybackStop = isNativeNotHideOnPopup = false;
     RateUSCounter = 0;
     isStikerInUse = isStikerTap = false;
-    appmanage = isRubbed = false;
+    appmanage = 0;
+    isRubbed = false;
 
     itemDoneCTR = choise_no_item_show = cupcake_flag = popcorn_flag = 0;
     itemDone = {};
@@ -88,6 +90,7 @@ void resetFrameworkGlobals() {
     mydata = {};
     ActionMAP.clear();
     SpriteUniqueID = 0;
+    SpriteUniqueDetail.clear();
 }
 
 }  // namespace wembleton

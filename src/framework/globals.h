@@ -92,8 +92,9 @@ extern bool isStikerInUse;
 /// The current touch has moved or turned a sticker.
 extern bool isStikerTap;
 
-/// The cupcake activity is speaking a line, and is playing its rubbing sound.
-extern bool appmanage;
+/// 1 while the cupcake activity speaks a line.
+extern int appmanage;
+/// The cupcake activity is playing its rubbing sound.
 extern bool isRubbed;
 
 // Photos of finished treats
@@ -126,6 +127,8 @@ extern std::array<std::shared_ptr<const SkeletonData>, 200> mydata;
 extern std::map<const Node*, int> ActionMAP;
 /// The last id given to an `MSSprite`.
 extern int SpriteUniqueID;
+/// Each living `MSSprite`'s resting scale, by its id and then under the key 0.
+extern std::map<int, std::map<int, Vec2>> SpriteUniqueDetail;
 
 /// Gives everything above the value it has in a new process.
 void resetFrameworkGlobals();

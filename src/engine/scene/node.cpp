@@ -188,6 +188,11 @@ bool Node::isClippedAt(Vec2 world) const {
     return parent_ && parent_->isClippedAt(world);
 }
 
+void Node::changeScale(std::optional<float> x, std::optional<float> y) {
+    scale_ = {x.value_or(scale_.x), y.value_or(scale_.y)};
+    onScaleSet(x, y);
+}
+
 void Node::setOpacity(int opacity) {
     opacity_ = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
 }

@@ -113,10 +113,10 @@ public:
     float scale() const { return scale_.x; }
     float scaleX() const { return scale_.x; }
     float scaleY() const { return scale_.y; }
-    void setScale(float scale) { scale_ = {scale, scale}; }
-    void setScale(float x, float y) { scale_ = {x, y}; }
-    void setScaleX(float x) { scale_.x = x; }
-    void setScaleY(float y) { scale_.y = y; }
+    void setScale(float scale) { changeScale(scale, scale); }
+    void setScale(float x, float y) { changeScale(x, y); }
+    void setScaleX(float x) { changeScale(x, {}); }
+    void setScaleY(float y) { changeScale({}, y); }
 
     float rotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
@@ -211,6 +211,8 @@ protected:
     virtual void onExit() {}
     /// The node was removed or its scene is gone for good: the place to end its sounds.
     virtual void onDiscard() {}
+    /// The scale was set along the axes given.
+    virtual void onScaleSet(std::optional<float> /*x*/, std::optional<float> /*y*/) {}
     /// Called each step while on stage and not paused, once `setUpdating` has asked for it.
     virtual void update(float /*seconds*/) {}
     void setUpdating(bool updating) { updating_ = updating; }
@@ -241,6 +243,7 @@ private:
     void exitStage();
     void discard();
     void refreshSize() const;
+    void changeScale(std::optional<float> x, std::optional<float> y);
     void start(Action action, int tag);
     Agenda& agenda();
     template <class L>

@@ -1,0 +1,23 @@
+#include "app/wiring.h"
+
+#include "framework/game_application.h"
+#include "framework/links.h"
+
+namespace wembleton {
+namespace {
+
+/// The one place where the lower layers learn of the screens, levels and games above them.
+void fillLinks(Links& /*table*/) {}
+
+}  // namespace
+
+void createApplication() {
+    static std::unique_ptr<GameApplication> application;
+
+    logWarning("main: createApplication");
+    fillLinks(links());
+    application.reset();
+    application = std::make_unique<GameApplication>();
+}
+
+}  // namespace wembleton

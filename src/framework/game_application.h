@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/platform/application.h"
+
+namespace wembleton {
+
+/// The volume of a channel that is switched off, and of both while the app is hidden.
+inline constexpr float kMutedVolume = 0.000001f;
+
+/// The game's launch, and what it does when it is hidden and when it comes back.
+class GameApplication : public engine::Application {
+public:
+    GameApplication();
+
+    void configureSurface() override;
+    bool onLaunch() override;
+    void onBackground() override;
+    void onForeground() override;
+
+private:
+    bool hasReturnedBefore_ = false;
+};
+
+}  // namespace wembleton

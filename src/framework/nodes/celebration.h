@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace wembleton {
+
+enum class Burst {
+    /// Sparkles at a point for a finished tool; it also offers the praise popup.
+    Small,
+    /// Confetti from the top of the canvas for a finished phase.
+    Big,
+};
+
+/// The layer that celebrates a finished step. Named `kNoPraiseName`, it never offers praise.
+class ParticleSetup : public Layer {
+public:
+    /// Plays the burst after `wait` seconds. While one is pending, this changes what that one will be
+    /// but not when it comes. A big burst ignores the position.
+    void ResetParticle(Burst burst, Vec2 position, float wait);
+    /// Plays the burst that was asked for last, now.
+    void ResetTimer();
+
+private:
+    Burst burst_ = Burst::Small;
+    Vec2 burstPosition_;
+};
+
+/// Adds a new celebration layer to `node` for one burst.
+void setParticle(Node* node, Vec2 position, float wait, Burst burst);
+
+}  // namespace wembleton

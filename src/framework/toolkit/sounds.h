@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace wembleton {
+
+/// Plays an effect if its file exists, and is silent about one that does not.
+SoundId playSound(std::string_view file, bool loop = false);
+
+/// Speaks a line after `wait` seconds, with the music lowered for as long as the line lasts. The
+/// wait belongs to the running scene, which during a new scene's set-up is still the old one.
+/// Answers the line that was started before; with no scene running, this one, which starts at once.
+SoundId PlayVocal(float wait, const std::string& file, bool stopPrevious = true);
+
+void Appriciation_Manage();
+void reSetIsRub();
+
+// The game's stock effects
+
+void TapSound();
+void ButtonSound();
+void TapButtonSound();
+void PutSound();
+void ToolEntrySound();
+void ToolExitSound();
+void ToolBackSound();
+/// The whoosh of a sliding object, the same both ways.
+void ToolEntry();
+void ToolExit();
+void PopupOpenSound();
+void PopupCloseSound();
+void PopUpEntry();
+void PopUpExit();
+/// One of four, at random.
+void PlaySparkle();
+
+inline constexpr const char* kSlideSound = "object entry.mp3";
+inline constexpr const char* kToolBackSound = "Tool back.mp3";
+
+}  // namespace wembleton
