@@ -20,11 +20,12 @@ function documentOf(body, left, top, width, height) {
 }
 
 /** The renderer drops or aborts on groups far outside its view, so the view grows towards them. */
-function marginsFor({ body, width, height }) {
+function marginsFor({ body, width, height, roomy }) {
   const box = new Resvg(withStock(documentOf(body, 0, 0, width, height)), OPTIONS).getBBox();
   if (!box) return { left: 0, top: 0, right: 0, bottom: 0 };
+  const spare = roomy ? Math.max(width, height) : 0;
   const margin = (overhang, side) => {
-    return overhang > side / 2 ? Math.min(Math.ceil(overhang), WIDEST_MARGIN) : 0;
+    return spare + (overhang > side / 2 ? Math.min(Math.ceil(overhang), WIDEST_MARGIN) : 0);
   };
   return {
     left: margin(-box.x, width),

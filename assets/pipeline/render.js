@@ -4,6 +4,7 @@ const { fork } = require('node:child_process');
 
 const RASTERISER = require.resolve('./rasteriser');
 const RETIRING_MEMORY = 600 * 2 ** 20;
+const WORKER_OPTIONS = { serialization: 'advanced', execArgv: [] };
 
 const idle = [];
 
@@ -15,12 +16,12 @@ function setBusy(worker, busy) {
   }
 }
 
-/** PNG bytes for `{ body, width, height, blank, exact }`; the body is SVG with y down. */
-function render(job) {
-  const worker = idle.pop() ?? fork(RASTERISER, { serialization: 'advanced', execArgv: [] });
+/** Gives null if the worker aborts. */
+function attempt(job) {
+  const worker = idle.pop() ?? fork(RASTERISER, WORKER_OPTIONS);
   setBusy(worker, true);
   return new Promise((resolve, reject) => {
-    const onExit = () => reject(new Error('the renderer crashed: is a shape far off the picture?'));
+    const onExit = () => resolve(null);
     worker.once('exit', onExit);
     worker.once('message', ({ png, error, memory }) => {
       worker.off('exit', onExit);
@@ -35,6 +36,14 @@ function render(job) {
     });
     worker.send(job);
   });
+}
+
+/** PNG bytes for `{ body, width, height, blank, exact, fitMargin }`; the body is SVG, y down. */
+async function render(job) {
+  // Aborts come from filters that reach far outside the view, which a roomier view cures.
+  const png = (await attempt(job)) ?? (await attempt({ ...job, roomy: true }));
+  if (!png) throw new Error('the renderer crashed: is a shape far off the picture?');
+  return png;
 }
 
 module.exports = { render, RASTERISER };

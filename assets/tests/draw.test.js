@@ -41,6 +41,12 @@ test('a small cut from a large shaded scene is whole', async () => {
   assert.deepEqual(await inkOf(layer), [0, 0, 40, 40]);
 });
 
+test('a filtered stock drawing that far overhangs its picture still renders', async () => {
+  const strip = k.picture('a.png', 200, 24, k.lifted(k.stock('star', 0, 0, 190, { rotate: 30 })));
+  const [, top, , bottom] = await inkOf(strip);
+  assert.deepEqual([top, bottom], [0, 24]);
+});
+
 test('a fitted drawing is centred and fills its picture', async () => {
   const drawing = k.flat(k.box(300, 700, 400, 200), RED);
   assert.deepEqual(

@@ -19,8 +19,12 @@ function silhouette(circles, tilt) {
   const top = Math.max(...circles.map(([radius, y]) => y + radius * tilt));
   const side = times(90, (_, t) => {
     const y = lerp(bottom, top, (1 - Math.cos(Math.PI * t)) / 2);
-    const squares = circles.map(([radius, level]) => radius ** 2 - ((y - level) / tilt) ** 2);
-    return [Math.sqrt(Math.max(0, ...squares)), y];
+    let widest = 0;
+    for (const circle of circles) {
+      const depth = (y - circle[1]) / tilt;
+      widest = Math.max(widest, circle[0] * circle[0] - depth * depth);
+    }
+    return [Math.sqrt(widest), y];
   });
   return Shape.of([...side, ...side.map(([x, y]) => [-x, y]).reverse()]);
 }
