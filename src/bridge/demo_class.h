@@ -36,6 +36,8 @@ public:
     static bool isRewardVideoAvail();
     /// Holds app-open ads back. The hold is ended by an action of the running scene.
     static void SetAppOpenAdsNeedToDisplay(float seconds);
+    /// The hold around another ad or an outside page.
+    static constexpr float kUsualHold = 2.5f;
     /// Unless `direct`, the ad comes after a wait overlay, and only if one is loaded.
     static void showAppOpenAds(bool direct);
     static void loadAppOpenAds();

@@ -1,26 +1,31 @@
 #include "desktop/desktop_game.h"
 
-#include <stdexcept>
-
-#include "engine/platform/application.h"
-#include "engine/scene/director.h"
+#include "app/wiring.h"
+#include "bridge/bridge_globals.h"
+#include "framework/globals.h"
+#include "framework/stored_keys.h"
 
 namespace wembleton {
 
-struct DesktopGame::Parts {};
-
-// The one place that starts the desktop host and calls `createApplication`.
-DesktopGame::DesktopGame(const DesktopGameOptions& /*options*/) : parts_(std::make_unique<Parts>()) {}
-
-// The one place that stops the host and resets every area's globals.
-DesktopGame::~DesktopGame() {
-    engine::director().reset();
+DesktopGame::DesktopGame(const DesktopGameOptions& options) {
+    createApplication();
+    host_.emplace(
+        DesktopHostOptions{options.readsSettingsFile ? defaultSettingsFile() : "", options.overrides});
+    host_->onCall(options.onHostCall);
+    if (options.verbose) keys::isVeyraStoreInstalled.set(true);
 }
 
-engine::Application& DesktopGame::application() {
-    engine::Application* application = engine::Application::current();
-    if (!application) throw std::runtime_error("no application was created");
-    return *application;
+// The one place that resets every area's globals.
+DesktopGame::~DesktopGame() {
+    // Popups tell the host that they are closing, and the observer may be gone by now.
+    host_->onCall({});
+    director().reset();
+    resetFrameworkGlobals();
+    resetBridgeGlobals();
+}
+
+Application& DesktopGame::application() {
+    return *Application::current();
 }
 
 }  // namespace wembleton

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,9 +33,7 @@ public:
     engine::Application& application();
 
 private:
-    struct Parts;
-
-    std::unique_ptr<Parts> parts_;
+    std::optional<DesktopHost> host_;
 };
 
 }  // namespace wembleton

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bridge/host.h"
+#include "desktop/host_settings.h"
 
 namespace wembleton {
 
@@ -14,9 +16,6 @@ struct DesktopHostOptions {
     /// KEY=VALUE each, as given to --set. They win over the file.
     std::vector<std::string> overrides = {};
 };
-
-/// settings.conf in the user's configuration folder.
-std::string defaultSettingsFile();
 
 /// The host on a computer: everything can be played, no ad is shown and nothing is sent anywhere.
 ///
@@ -38,7 +37,21 @@ public:
     HostValue call(const HostMethod& method, const HostArguments& arguments) override;
 
 private:
+    void apply(const Override& setting);
+    /// Counted in steps, so that it is the same on a simulated clock and under any scene.
+    void afterSteps(int steps, std::function<void()> work);
+    void report(const std::string& method, const HostArguments& arguments) const;
+    void queuePacks(const std::vector<std::string>& packs);
+    void advanceDelivery(int percent);
+    void deliver(const std::string& pack) const;
+
     Observer observer_;
+    bool isOnline_ = true;
+    /// Holds a folder for each pack.
+    std::string packsFolder_;
+    std::vector<std::string> pendingPacks_;
+    /// Work that was put off watches this, to know whether the host is still there.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>();
 };
 
 }  // namespace wembleton

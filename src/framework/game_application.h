@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/application.h"
+#include "bridge/hosted_application.h"
 
 namespace wembleton {
 
@@ -8,7 +8,7 @@ namespace wembleton {
 inline constexpr float kMutedVolume = 0.000001f;
 
 /// The game's launch, and what it does when it is hidden and when it comes back.
-class GameApplication : public engine::Application {
+class GameApplication : public HostedApplication {
 public:
     GameApplication();
 

@@ -42,6 +42,9 @@ struct Links {
     Link<void(const std::string& url)> downloadMoreAppJson;
     /// Adds the in-house ad layer to the running scene, if that is switched on.
     Link<void()> addLocalAds;
+    /// Whether the running scene has that layer, and whether the current touch began on one of its ads.
+    Link<bool()> hasLocalAds;
+    Link<bool()> isTouchOnLocalAd;
     /// These act on the running scene's in-house ad layer, and do nothing without one.
     Link<void()> hideLocalBanner;
     Link<void()> showLocalSQBanner;

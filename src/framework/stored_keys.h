@@ -79,6 +79,7 @@ inline constexpr Key<float> Scale_Ratio{"Scale_Ratio"};
 inline constexpr Key<bool> IsLocalAdsCreated{"IsLocalAdsCreated"};
 inline constexpr Key<bool> IsPopSceneDone{"IsPopSceneDone"};
 inline constexpr Key<bool> IsSQBannerShown{"IsSQBannerShown"};
+inline constexpr Key<bool> isSmallAdLoaded{"isSmallAdLoaded"};
 /// The square banner has been asked for since the launch.
 inline constexpr Key<bool> IsMSFirstTime{"IsMSFirstTime"};
 inline constexpr Key<bool> IsOpenAdNeedToDisplay{"IsOpenAdNeedToDisplay"};

@@ -1,11 +1,6 @@
 #include "playtest/stage_search.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <typeindex>
-#include <unordered_map>
 
 #include "engine/scene/director.h"
 
@@ -16,15 +11,6 @@ using namespace engine;
 namespace {
 
 constexpr Size kCanvas{768, 1024};
-
-std::string readableName(const std::type_info& type) {
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
-    std::string name = demangled ? demangled : type.name();
-    std::free(demangled);
-    name = name.substr(0, name.find('<'));
-    const std::size_t colon = name.rfind(':');
-    return colon == std::string::npos ? name : name.substr(colon + 1);
-}
 
 void collectInTreeOrder(Node& node, std::vector<Node*>& nodes) {
     for (Node* child : node.sortedChildren()) {
@@ -50,13 +36,6 @@ Affine canvasToWorldTransform() {
 }
 
 }  // namespace
-
-const std::string& className(const std::type_info& type) {
-    static std::unordered_map<std::type_index, std::string> names;
-    std::string& name = names[type];
-    if (name.empty()) name = readableName(type);
-    return name;
-}
 
 std::vector<Node*> nodesOnStage() {
     std::vector<Node*> nodes;

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/class_name.h"
 #include "engine/scene/node.h"
 
 namespace wembleton::playtest {
 
-/// The name of a class without its namespaces.
-const std::string& className(const std::type_info& type);
+using engine::className;
 
 /// Every node on stage, hidden ones too, in drawing order: the topmost is last.
 std::vector<engine::Node*> nodesOnStage();

@@ -1,0 +1,18 @@
+# lib/libwembleton.so: the game for a Java host. Playing needs no JDK, and without one this is left out.
+# So it is in a sanitizer build, which a stock JVM cannot load.
+
+if(WEMBLETON_SANITIZERS)
+    return()
+endif()
+find_package(JNI QUIET OPTIONAL_COMPONENTS JVM)
+if(NOT JNI_FOUND)
+    message(STATUS "No JDK found: libwembleton.so is not built")
+    return()
+endif()
+
+# The whole framework goes in, not only what the screens happen to call.
+file(GLOB jni_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/bridge/jni/*.cpp)
+add_library(wembleton_jni SHARED ${jni_sources} $<TARGET_OBJECTS:framework>)
+target_link_libraries(wembleton_jni PRIVATE app JNI::JNI)
+target_link_options(wembleton_jni PRIVATE LINKER:--no-undefined)
+set_target_properties(wembleton_jni PROPERTIES OUTPUT_NAME wembleton)

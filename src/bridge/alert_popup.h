@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/popup.h"
+
+namespace wembleton {
+
+/// Tells the child in one short message that something cannot be done now. It pauses nothing.
+class AlertPopup : public Popup {
+public:
+    enum class Kind {
+        NoInternet,  ///< A small text under an icon.
+        Plain,
+    };
+
+    static constexpr int kTag = 6565;
+    static constexpr float kGlobalZ = 100;
+    static constexpr const char* kCheckConnectionMessage =
+        "Please check your internet connection and try again..!";
+
+    /// Adds an alert on top of `parent`, whose space must be that of the canvas.
+    static AlertPopup* showOn(Node* parent, const std::string& message, Kind kind, float globalZ = kGlobalZ);
+
+    /// Call it once.
+    void SetTextName(const std::string& message, Kind kind);
+
+protected:
+    void init() override;
+    void onTouchesBegan(Vec2 point) override;
+    void onDiscard() override;
+
+private:
+    void acknowledge(Sprite* button);
+    void close();
+
+    Sprite* okButton_ = nullptr;
+};
+
+}  // namespace wembleton

@@ -1,0 +1,52 @@
+#include "bridge/wait_overlay.h"
+
+#include "framework/toolkit.h"
+
+namespace wembleton {
+namespace {
+
+constexpr int kOverlayZ = 1000;
+constexpr float kContentGlobalZ = 1000;
+/// Two dimmers, for a darker screen than a popup's.
+constexpr int kDimmerOpacities[] = {225, 255};
+constexpr int kWheelFrames = 13;
+constexpr float kWheelFrameSeconds = 0.1f;
+
+std::vector<std::string> wheelFrames() {
+    std::vector<std::string> pictures;
+    for (int frame = 0; frame < kWheelFrames; ++frame)
+        pictures.push_back(format("FB_LB_RoundLoad%d.png", frame));
+    return pictures;
+}
+
+}  // namespace
+
+AppOpen_Loading* AppOpen_Loading::showOn(Node* parent) {
+    AppOpen_Loading* overlay = parent->addChild(make<AppOpen_Loading>(), kOverlayZ, kTag);
+    overlay->setLbldescText("Ad is Loading...");
+    return overlay;
+}
+
+void AppOpen_Loading::init() {
+    listener_ = listenForTouch({.began = [](const Touch&) { return true; }});
+    for (const int opacity : kDimmerOpacities) {
+        createSprite(this, "Complete_PopupBg.png", kCanvasCenter)->setOpacity(opacity);
+    }
+
+    const std::vector<std::string> frames = wheelFrames();
+    Sprite* wheel = createSprite(this, frames.front(), kCanvasCenter);
+    wheel->run(frameLoop(kWheelFrameSeconds, frames));
+
+    const Vec2 aboveWheel = kCanvasCenter + Vec2{0, wheel->height() * 0.8f + 50};
+    description_ = createLabelTTF(this, "Wait until ad is being shown", 65, {500, 63}, aboveWheel, kWhite);
+    description_->hide();
+
+    for (Node* child : sortedChildren()) child->setGlobalZ(kContentGlobalZ);
+}
+
+void AppOpen_Loading::setLbldescText(const std::string& text) {
+    description_->setText(MultiLanguage(text));
+    description_->show();
+}
+
+}  // namespace wembleton

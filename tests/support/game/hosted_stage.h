@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "bridge/bridge_globals.h"
+#include "bridge/host.h"
+#include "engine/storage/store.h"
+#include "framework/globals.h"
+#include "framework/links.h"
+#include "support/stage.h"
+
+namespace wembleton {
+
+/// A host that does nothing but note the names of the methods called.
+class RecordingHost : public Host {
+public:
+    /// Methods that have an answer here give it, and are not noted.
+    std::map<std::string, HostValue> answers{{"isInternetConnected", true}};
+
+    HostValue call(const HostMethod& method, const HostArguments& /*arguments*/) override {
+        if (answers.contains(method.name)) return answers.at(method.name);
+        calls_.emplace_back(method.name);
+        return {};
+    }
+
+    /// The calls since the last look.
+    std::vector<std::string> takeCalls() { return std::exchange(calls_, {}); }
+
+private:
+    std::vector<std::string> calls_;
+};
+
+/// An empty running scene under a recording host, with an empty store and no layer linked in.
+class HostedStageTest : public StageTest {
+protected:
+    HostedStageTest() {
+        forgetEverything();
+        setHost(&host);
+    }
+    ~HostedStageTest() override {
+        director().reset();
+        setHost(nullptr);
+        forgetEverything();
+    }
+
+    static void tapAt(Vec2 world) {
+        input().touchDown(0, world);
+        input().touchUp(0);
+        step();
+    }
+
+    /// The last node of the running scene that shows this picture or text; null without one.
+    static Node* showing(const std::string& caption) {
+        Node* found = nullptr;
+        director().runningScene()->forEachInTree([&](Node& node) {
+            if (node.caption() == caption && node.isShown()) found = &node;
+        });
+        return found;
+    }
+
+    RecordingHost host;
+
+private:
+    static void forgetEverything() {
+        store().close();
+        links() = Links();
+        resetFrameworkGlobals();
+        resetBridgeGlobals();
+    }
+};
+
+}  // namespace wembleton
