@@ -1,8 +1,6 @@
 #include "playtest/stored_values.h"
 
-#include <cmath>
-#include <limits>
-
+#include "desktop/host_settings.h"
 #include "engine/core/format.h"
 #include "engine/storage/store.h"
 
@@ -12,41 +10,31 @@ using engine::store;
 
 namespace {
 
-bool isFlag(const Word& value) {
-    return !value.isQuoted && (value.text == "true" || value.text == "false");
-}
-
-std::optional<double> numberIn(const Word& value) {
-    return value.isQuoted ? std::nullopt : parseNumber(value.text);
-}
-
-bool isInt(double number) {
-    return number == std::floor(number) && std::abs(number) <= std::numeric_limits<int>::max();
+/// The same reading as --set gives it.
+Override::Value typed(const Word& word) {
+    return word.isQuoted ? word.text : Override{.text = word.text}.value();
 }
 
 }  // namespace
 
-void writeStored(const std::string& key, const Word& value) {
-    const auto number = numberIn(value);
-    if (isFlag(value)) {
-        store().writeBool(key, value.text == "true");
-    } else if (!number) {
-        store().writeString(key, value.text);
-    } else if (isInt(*number)) {
-        store().writeInt(key, static_cast<int>(*number));
-    } else {
-        store().writeFloat(key, static_cast<float>(*number));
-    }
+void writeStored(const std::string& key, const Word& word) {
+    const Override::Value value = typed(word);
+    if (const auto* flag = std::get_if<bool>(&value)) return store().writeBool(key, *flag);
+    if (const auto* whole = std::get_if<int>(&value)) return store().writeInt(key, *whole);
+    if (const auto* number = std::get_if<float>(&value)) return store().writeFloat(key, *number);
+    store().writeString(key, word.text);
 }
 
-bool storeHolds(const std::string& key, const Word& value) {
-    if (const std::string text = store().readString(key); !text.empty()) return text == value.text;
-    if (isFlag(value)) return store().readBool(key) == (value.text == "true");
-    const auto number = numberIn(value);
-    if (!number) return value.text.empty() && !store().readBool(key);
-    // A float cannot tell large ints apart, and an int drops fractions.
-    return store().readFloat(key) == static_cast<float>(*number) &&
-           (!isInt(*number) || store().readInt(key) == *number);
+bool storeHolds(const std::string& key, const Word& word) {
+    if (const std::string text = store().readString(key); !text.empty()) return text == word.text;
+    const Override::Value value = typed(word);
+    if (const auto* flag = std::get_if<bool>(&value)) return store().readBool(key) == *flag;
+    if (const auto* whole = std::get_if<int>(&value)) {
+        // A float cannot tell large ints apart, and an int drops fractions.
+        return store().readInt(key) == *whole && store().readFloat(key) == static_cast<float>(*whole);
+    }
+    if (const auto* number = std::get_if<float>(&value)) return store().readFloat(key) == *number;
+    return word.text.empty() && !store().readBool(key);
 }
 
 std::string describeStored(const std::string& key) {

@@ -8,9 +8,9 @@
 
 namespace wembleton::playtest {
 
-void writeStored(const std::string& key, const Word& value);
+void writeStored(const std::string& key, const Word& word);
 /// An absent key holds false, 0 and "", as it does for the game.
-bool storeHolds(const std::string& key, const Word& value);
+bool storeHolds(const std::string& key, const Word& word);
 std::string describeStored(const std::string& key);
 
 }  // namespace wembleton::playtest
