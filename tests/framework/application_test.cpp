@@ -1,5 +1,5 @@
-#include "framework/game_application.h"
 #include "framework/addresses.h"
+#include "framework/game_application.h"
 #include "framework_fixture.h"
 
 namespace wembleton {

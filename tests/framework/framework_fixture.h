@@ -21,7 +21,8 @@ protected:
     FrameworkTest() {
         forgetEverything();
         files().setWritableFolder(folder.path());
-        setWallClock([this] { return today + static_cast<double>(director().stepCount()) / kStepsPerSecond; });
+        setWallClock(
+            [this] { return today + static_cast<double>(director().stepCount()) / kStepsPerSecond; });
         setHost(this);
         audio().onSoundStarted([this](const Sound& sound) { sounds.push_back(sound.file); });
         links().callGreatJobPopup = [this](Node* node, float) { praised.push_back(node); };
@@ -45,7 +46,8 @@ protected:
     template <class T>
     std::vector<T> hostGot(const std::string& method) {
         std::vector<T> values;
-        for (const HostArguments& arguments : hostCalls[method]) values.push_back(std::get<T>(arguments.back()));
+        for (const HostArguments& arguments : hostCalls[method])
+            values.push_back(std::get<T>(arguments.back()));
         return values;
     }
 

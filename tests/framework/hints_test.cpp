@@ -29,7 +29,10 @@ TEST_F(HintsTest, EachWaitsShowsHidesAndCanShowAgain) {
         {"one way", [&] { hint->OneWayHintAnimation(1, a, b, 3, 1); }},
         {"two ways", [&] { hint->TwoWayHintAnimation(1, a, b, 3, 1); }},
         {"directional", [&] { hint->DirectionalHandHint(1, a, b, 3, 1); }},
-        {"path", [&] { hint->MultiPointHintAnimation(1, {a, b}, 3, 1); }},
+        {"path",
+         [&] {
+             hint->MultiPointHintAnimation(1, {a, b}, 3, 1);
+         }},
         {"blink", [&] { hint->BlinkHint(a, 1, 3); }},
         {"ring", [&] { hint->RoundHint(a, 1); }},
         {"tapping arrow", [&] { hint->ShowTapHintArrow(a, 0, 1); }},

@@ -71,7 +71,8 @@ using HueTest = DrawingTest;
 
 TEST_F(HueTest, AThirdOfATurnPassesEachPrimaryToTheNext) {
     const Color grey{90, 90, 90};
-    for (const auto& [before, after] : {std::pair{kRed, kGreen}, {kGreen, kBlue}, {kBlue, kRed}, {grey, grey}}) {
+    for (const auto& [before, after] :
+         {std::pair{kRed, kGreen}, {kGreen, kBlue}, {kBlue, kRed}, {grey, grey}}) {
         scene->add<SpriteWithHue>(Picture(Image(40, 40, before)))->setHue(2 * kPi / 3);
         EXPECT_PRED2(isNear, pixel(shot(), 5, 5), after);
     }

@@ -21,7 +21,9 @@ TEST_F(StoredStateTest, TheLevelOrderTakesOnlyRealViews) {
         bool isFinal;
     } cases[] = {
         {R"({"Level1": 4, "Level2": 1, "Level9": 2})", {4, 1, 3, 4, 5, 6, 7, 8}, true},
-        {R"({"Level1": 0, "Level2": 9, "Level3": "1", "Level4": 1.5, "Level8": 1})", {1, 2, 3, 4, 5, 6, 7, 1}, true},
+        {R"({"Level1": 0, "Level2": 9, "Level3": "1", "Level4": 1.5, "Level8": 1})",
+         {1, 2, 3, 4, 5, 6, 7, 1},
+         true},
         {"[4]", {1, 2, 3, 4, 5, 6, 7, 8}, true},
         {"{", {1, 2, 3, 4, 5, 6, 7, 8}, true},  // Too short to count, so the shipped file is read.
         {R"({"Level1": 4)", {1, 2, 3, 4, 5, 6, 7, 8}, false},
@@ -66,7 +68,7 @@ TEST_F(StoredStateTest, ATextWithoutAUsableTranslationStaysEnglish) {
         int row;
         const char* shown;
     } cases[] = {{"Play", 1, "Jouer"}, {"Play", 2, "Play"}, {"Play", 3, "Play"},
-                 {"Play", -1, "Play"}, {"Odd", 0, "Odd"}, {"New", 0, "New"}};
+                 {"Play", -1, "Play"}, {"Odd", 0, "Odd"},   {"New", 0, "New"}};
     for (const auto& [english, row, shown] : cases) {
         LanguageID = row;
         Label* label = createLabelTTF(scene, english, 30, {200, 50}, {});

@@ -78,8 +78,9 @@ TEST_F(ToolkitTest, AToolSlidesOnlyAcrossTheEdgeThatItIsToldOf) {
         float from;
         float to;
     } cases[] = {
-        {enterTool, Side::Right, 1300, 300}, {enterTool, Side::Right, 700, 700}, {enterTool, Side::Left, -700, 300},
-        {enterTool, Side::Left, 1300, 1300}, {exitTool, Side::Right, 300, 1300}, {exitTool, Side::Right, 768, 768},
+        {enterTool, Side::Right, 1300, 300}, {enterTool, Side::Right, 700, 700},
+        {enterTool, Side::Left, -700, 300},  {enterTool, Side::Left, 1300, 1300},
+        {exitTool, Side::Right, 300, 1300},  {exitTool, Side::Right, 768, 768},
         {exitTool, Side::Left, 300, -700},   {exitTool, Side::Left, 0, 0},
     };
     for (const auto& [slide, side, from, to] : cases) {

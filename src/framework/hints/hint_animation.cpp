@@ -14,9 +14,9 @@ constexpr Vec2 kFadedSpot{10000, 100000};
 constexpr int kArrowZ = 20;
 constexpr int kRoundMarkerZ = 100000;
 
-/// From a point to the centre of the hand whose finger marks it.
+/// The sliding hand is held level with its fingertip, which lies this far to the left.
+constexpr Vec2 kLevelWithFingertip{0.5f, 0.95f};
 constexpr Vec2 kFingerShift{50, 0};
-constexpr Vec2 kPathFingerShift{50, -50};
 
 constexpr float kNudgeLength = 15;
 /// In the order of `Direction`.
@@ -44,6 +44,7 @@ Action jumpBackUnseen(Vec2 start) {
 
 void HintAnimation::init() {
     hand_ = createSprite(this, kHandPicture, kUnusedSpot);
+    hand_->setAnchor(kLevelWithFingertip);
     hand_->setOpacity(0);
     roundMarker_ = createSprite(this, "Common_Indication_Round.png", kUnusedSpot);
     roundMarker_->setOpacity(0);
@@ -94,10 +95,9 @@ void HintAnimation::DirectionalHandHint(float wait, Vec2 from, Vec2 to, int roun
 void HintAnimation::MultiPointHintAnimation(float wait, const std::vector<Vec2>& points, int rounds,
                                             int seconds) {
     if (points.size() < 2) return;
-    const Vec2 start = points.front() + kPathFingerShift;
+    const Vec2 start = points.front() + kFingerShift;
     std::vector<Action> walk;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        walk.push_back(moveTo(seconds, points[i] + kPathFingerShift));
+    for (std::size_t i = 1; i < points.size(); ++i) walk.push_back(moveTo(seconds, points[i] + kFingerShift));
     walk.push_back(jumpBackUnseen(start));
     runHand(start, wait, rounds, sequence(std::move(walk)));
 }
