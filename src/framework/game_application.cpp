@@ -1,8 +1,8 @@
 #include "framework/game_application.h"
 
 #include "bridge/demo_class.h"
+#include "bridge/settings.h"
 #include "engine/storage/property_list.h"
-#include "framework/addresses.h"
 #include "framework/globals.h"
 #include "framework/level_order.h"
 #include "framework/links.h"
@@ -92,7 +92,7 @@ bool GameApplication::onLaunch() {
     loadTranslations();
     fitCanvas();
     resetPerLaunchKeys();
-    links().downloadMoreAppJson(addresses().promotionListUrl());
+    links().downloadMoreAppJson(settings().promotionListLink());
     registerAssetPacks();
     SetViewSequence();
 

@@ -1,8 +1,8 @@
 #include "framework/shortcuts.h"
 
 #include "bridge/demo_class.h"
+#include "bridge/settings.h"
 #include "engine/platform/application.h"
-#include "framework/addresses.h"
 #include "framework/stored_keys.h"
 
 namespace wembleton {
@@ -25,8 +25,8 @@ void followTappedShortcut() {
     const int id = keys::ShortCutTap.get();
     switch (static_cast<Shortcut>(id)) {
         case Shortcut::PlayLevels: break;
-        case Shortcut::MoreGames: demoClass::showMoreAppWeb(addresses().promotionPageUrl()); break;
-        case Shortcut::Support: OpenURL(addresses().supportChannelUrl()); break;
+        case Shortcut::MoreGames: demoClass::showMoreAppWeb(settings().PromotionPageLink()); break;
+        case Shortcut::Support: OpenURL(settings().MessagingChannelLink); break;
         case Shortcut::MoreVideos: demoClass::showMoreAppWeb(keys::youtubelink.get()); break;
         case Shortcut::NotificationRemove:
             if (keys::NotificationRemove.get()) demoClass::RemoveDynamicAppShortCut(id);

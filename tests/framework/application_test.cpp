@@ -1,4 +1,4 @@
-#include "framework/addresses.h"
+#include "bridge/settings.h"
 #include "framework/game_application.h"
 #include "framework_fixture.h"
 
@@ -9,7 +9,7 @@ using ::testing::ElementsAre;
 
 class ApplicationTest : public FrameworkTest {
 protected:
-    ~ApplicationTest() override { addresses() = {}; }
+    ~ApplicationTest() override { settings() = {}; }
 
     void launch(Size frame = {720, 1280}) {
         director().reset();
@@ -37,7 +37,7 @@ TEST_F(ApplicationTest, GrowsOneSideOfTheCanvasToTheDevice) {
 }
 
 TEST_F(ApplicationTest, EveryLaunchResetsTheRunButOnlyTheFirstResetsThePacks) {
-    addresses() = {.promotionService = "https://ads.test", .promotionAppId = "id"};
+    settings() = {.promotionService = "https://ads.test", .promotionId = "id"};
     std::string fetched;
     links().downloadMoreAppJson = [&](const std::string& url) { fetched = url; };
     keys::AssetPackDownload("AssetPack1").set(true);
@@ -95,7 +95,7 @@ TEST_F(ApplicationTest, ComingBackRestoresOnlyTheChannelsThatAreOn) {
 }
 
 TEST_F(ApplicationTest, ATappedShortcutIsFollowedOnce) {
-    addresses() = {.messagingService = "https://chat.test", .messagingChannelId = "7"};
+    settings() = {.MessagingChannelLink = "https://chat.test/channel/7"};
     std::vector<std::string> opened;
     application.setUrlOpener([&](const std::string& url) {
         opened.push_back(url);
