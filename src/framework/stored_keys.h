@@ -96,6 +96,10 @@ inline constexpr Key<int> LevelForReplay{"LevelForReplay"};
 inline constexpr KeyFamily<bool, int> IsVideoForLevel{"IsVideoForLevel%d"};
 /// By place in the level list, from 0.
 inline constexpr KeyFamily<bool, int> WatchAd{"WatchAd%d"};
+/// A level has just been unlocked by a video, so no full-screen ad follows at once.
+inline constexpr Key<bool> WatchAdDone{"WatchAdDone"};
+/// The one way into a level that is free of a full-screen ad has been used.
+inline constexpr Key<bool> showadonlevelfirsttime{"showadonlevelfirsttime"};
 inline constexpr Key<int> FirebaseLevelUP{"FirebaseLevelUP"};
 inline constexpr Key<int> GreatJobShowCount{"GreatJobShowCount"};
 inline constexpr Key<int> HLanguageID{"HLanguageID"};

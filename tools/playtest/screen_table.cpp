@@ -7,6 +7,7 @@
 #include "playtest/game_run.h"
 #include "playtest/script.h"
 #include "playtest/stage_search.h"
+#include "screens/screen.h"
 
 // Screens and promotion
 
@@ -33,11 +34,11 @@ struct Opening {
 
 /// `setUp` leaves behind what the screens before this one would have:
 /// `screen<BurgerView2>([] { LevelSelection = 7; })`.
-template <class Screen>
+template <class Content>
 Opening screen(Callback setUp = {}) {
-    return {className(typeid(Screen)), [setUp] {
+    return {className(typeid(Content)), [setUp] {
                 if (setUp) setUp();
-                return Screen::createScene();
+                return createScene<Content>();
             }};
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace engine {
+class ProgressBar;
+}
+
+namespace wembleton {
+
+/// The cover over a change of scene. It loads nothing: its bar fills in a fixed time, during which
+/// the host may show an ad.
+class LoadingScreen : public Layer {
+public:
+    ~LoadingScreen() override;
+
+protected:
+    void init() override;
+    void update(float seconds) override;
+
+private:
+    std::string progressText() const;
+
+    ProgressBar* fill_ = nullptr;
+    Label* percentage_ = nullptr;
+};
+
+}  // namespace wembleton

@@ -1,0 +1,34 @@
+#include "screens/screen.h"
+
+namespace wembleton {
+
+void Screen::init() {
+    setPosition(canvasOrigin());
+
+    const auto forwardTo = [this](void (Screen::*handler)(Vec2)) {
+        return [this, handler](const Touch& touch) {
+            touchPoint = toLocal(touch.position);
+            (this->*handler)(touchPoint);
+            return true;
+        };
+    };
+    touchListener_ = listenForTouch({forwardTo(&Screen::onTouchesBegan), forwardTo(&Screen::onTouchesMoved),
+                                     forwardTo(&Screen::onTouchesEnded)});
+    touchListener_->swallows = false;
+
+    keyListener_ = listenForKeys([this](int code) {
+        if (code == kBackKey) onBackKey();
+    });
+    DisableKeyBack();
+}
+
+void Screen::Touch_Method(float seconds) {
+    DisableTouch();
+    scheduleOnce("EnableTouch", seconds, [this] { EnableTouch(); });
+}
+
+void Screen::enableKeyBackAfter(float seconds) {
+    scheduleOnce("EnableKeyBack", seconds, [this] { EnableKeyBack(); });
+}
+
+}  // namespace wembleton
