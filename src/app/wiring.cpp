@@ -2,12 +2,15 @@
 
 #include "framework/game_application.h"
 #include "framework/links.h"
+#include "screens/praise_popup.h"
 
 namespace wembleton {
 namespace {
 
 /// The one place where the lower layers learn of the screens, levels and games above them.
-void fillLinks(Links& /*table*/) {}
+void fillLinks(Links& table) {
+    table.callGreatJobPopup = CallGreatJobPopup;
+}
 
 }  // namespace
 

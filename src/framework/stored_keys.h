@@ -103,6 +103,22 @@ inline constexpr Key<bool> showadonlevelfirsttime{"showadonlevelfirsttime"};
 inline constexpr Key<int> FirebaseLevelUP{"FirebaseLevelUP"};
 inline constexpr Key<int> GreatJobShowCount{"GreatJobShowCount"};
 inline constexpr Key<int> HLanguageID{"HLanguageID"};
+/// The level list marks that place, from 0, as new.
+inline constexpr KeyFamily<bool, int> LevelNewTagAt{"LevelNewTag_%d"};
+/// The place, from 0, that a video unlocked last.
+inline constexpr Key<int> LevelNewTag{"LevelNewTag"};
+
+// Settings and rating
+
+/// The values of `effects` and `music`.
+inline constexpr Key<int> effect_Vol{"effect_Vol"};
+inline constexpr Key<int> music_Vol{"music_Vol"};
+/// The stars chosen last, 1 to 5; 0 before that.
+inline constexpr Key<int> RatingGiven{"RatingGiven"};
+/// A good rating has been given, so the level list asks no more.
+inline constexpr Key<bool> isRateUSDntAsk{"isRateUSDntAsk"};
+/// The host's review dialog has had its one turn.
+inline constexpr Key<bool> RateusOpenOnce{"RateusOpenOnce"};
 
 // Launch and toolkit
 

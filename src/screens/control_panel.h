@@ -4,13 +4,39 @@
 
 namespace wembleton {
 
-/// The buttons along the top edge of every cooking step.
+class Balloon;
+
+/// The buttons along the top edge of every level view, and its balloon. It swallows no touch, and
+/// steps aside while a finger drags.
 class SettingPanel : public Layer {
 public:
-    void ShowDoneBTN() {}
+    /// Its name among the children of its view.
+    static constexpr const char* kName = "SettingPanel";
+
+    /// Reveals the button that ends the level. Further calls do nothing.
+    void ShowDoneBTN();
+    void setBalloonVisible(bool visible);
+
+    void EnableTouch() { listener_->enabled = true; }
+    void DisableTouch() { listener_->enabled = false; }
 
 protected:
-    void init() override { input().setEnabled(true); }
+    void init() override;
+
+private:
+    void addButtons();
+    void onTouchesBegan(const Touch& touch);
+    void onTouchesMoved(const Touch& touch);
+    void press(Sprite* button);
+    void openPopupWith(Sprite* button, Callback open);
+    void finishLevel();
+    void celebrateUnlock(int position);
+
+    TouchListener* listener_ = nullptr;
+    Sprite* levelsButton_ = nullptr;
+    Sprite* settingsButton_ = nullptr;
+    Sprite* doneButton_ = nullptr;
+    Balloon* balloon_ = nullptr;
 };
 
 }  // namespace wembleton

@@ -4,10 +4,33 @@
 
 namespace wembleton {
 
-/// The popup at the end of a level.
+/// Ends every treat level: reports it, and offers the level list, a replay and the next level. It
+/// pauses nothing, and stays until its scene goes.
 class LevelCompleteScreen : public Popup {
 public:
+    /// Its z and its name among the children of the level's last view.
     static constexpr int kZ = 1000000;
+    static constexpr const char* kName = "LevelCompleteScreen";
+
+protected:
+    void init() override;
+    void onTouchesBegan(Vec2 point) override;
+    void onDiscard() override;
+
+private:
+    void CreatePopup();
+    void choose(Sprite* button);
+    void goToLevelList(bool hidesSmallAd);
+    void replay();
+    void goOn();
+    void openLevel(int position);
+
+    Sprite* levelsButton_ = nullptr;
+    Sprite* replayButton_ = nullptr;
+    /// Null after the last level.
+    Sprite* nextButton_ = nullptr;
+    /// From then on the popup ignores touches, but still keeps them from the level beneath.
+    bool hasChosen_ = false;
 };
 
 }  // namespace wembleton

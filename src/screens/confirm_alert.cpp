@@ -1,0 +1,74 @@
+#include "screens/confirm_alert.h"
+
+#include "bridge/demo_class.h"
+#include "framework/links.h"
+#include "framework/toolkit.h"
+#include "screens/change_of_scene.h"
+
+namespace wembleton {
+namespace {
+
+constexpr float kButtonY = 95;
+constexpr float kAnswerOffset = 180;
+
+}  // namespace
+
+void AlertMsgCommon::init() {
+    Popup::init();
+    const Vec2 center = addPanel({702, 489}, 45)->size().center();
+    addHeader("Alert");
+    addCloseButton(10);
+    message_ = createLabelTTF(panel_, "Your energy already full.", 80, {450, 300}, center + Vec2{0, 15},
+                              kPopupTextColor);
+    okButton_ = addButton("RateUsBTN.png", "Ok", {center.x, kButtonY});
+    yesButton_ = addButton("Exit_YesBTN.png", "Yes", kParked);
+    noButton_ = addButton("Exit_NoBTN.png", "No", kParked);
+    showSquareBanner();
+    after(0.1f, [this] { PauseMethod(); });
+}
+
+void AlertMsgCommon::SetTextName(const std::string& message) {
+    message_->setText(MultiLanguage(message));
+}
+
+void AlertMsgCommon::SetConfirmationText(const std::string& question) {
+    SetTextName(question);
+    park(okButton_);
+    yesButton_->setPosition({panel_->width() / 2 - kAnswerOffset, kButtonY});
+    noButton_->setPosition({panel_->width() / 2 + kAnswerOffset, kButtonY});
+}
+
+void AlertMsgCommon::onTouchesBegan(Vec2 point) {
+    if (isTapped(this, okButton_, point)) {
+        closeWith(okButton_, 0.2f);
+    } else if (isTapped(this, closeButton_, point)) {
+        closeWith(closeButton_, 0.1f);
+    } else if (isTapped(this, noButton_, point)) {
+        closeWith(noButton_, 0.1f);
+    } else if (isTapped(this, yesButton_, point)) {
+        acknowledge(yesButton_);
+        mainLayer_->run(
+            delay(0.3f), [this] { leaveForPicker(); }, delay(5));
+    }
+}
+
+void AlertMsgCommon::acknowledge(Sprite* button) {
+    TapEffect2(button);
+    TapButtonSound();
+    demoClass::hideSQBannerAd();
+}
+
+void AlertMsgCommon::closeWith(Sprite* button, float seconds) {
+    acknowledge(button);
+    mainLayer_->after(seconds, [this] {
+        resumeBeneath();
+        removeFromParent();
+    });
+}
+
+void AlertMsgCommon::leaveForPicker() {
+    changeSceneWithLoading(this, [] { director().replace(links().miniGamePickerScene()); },
+                           {.placement = "AlertMsgCommon", .hidesSmallAd = true});
+}
+
+}  // namespace wembleton

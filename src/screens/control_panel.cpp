@@ -1,0 +1,134 @@
+#include "screens/control_panel.h"
+
+#include "bridge/demo_class.h"
+#include "framework/level_order.h"
+#include "framework/play_clocks.h"
+#include "screens/balloon.h"
+#include "screens/level_complete.h"
+#include "screens/screen.h"
+#include "screens/settings_popup.h"
+#include "screens/unlock_popup.h"
+
+namespace wembleton {
+namespace {
+
+constexpr int kSettingsZ = 100000;
+constexpr int kSettingsTag = 2828;
+constexpr int kBurstZ = 100;
+/// A finger that has moved further than this is dragging something.
+constexpr float kDragDistance = 40;
+
+void preloadSquareBannerOnce() {
+    if (keys::IsMSFirstTime.get()) return;
+    demoClass::loadSQBannerAdsWhenNeeded();
+    keys::IsMSFirstTime.set(true);
+}
+
+/// The dispatcher starts the clock by itself, so this reports only a view that was opened without it.
+void startLevelClock() {
+    if (isLevelPlayStartTimeSet()) return;
+    setLevelPlayStartTime();
+    demoClass::sendBBProgressionEvent("Start", "Levels", numbered("Level_%02d", LevelSelection));
+    demoClass::sendBBEvent("LevelData", {"Level", "Start", "OriginalLevel"},
+                           std::vector{std::to_string(LevelSelection), std::to_string(1),
+                                       std::to_string(GetViewNum(LevelSelection - 1))});
+}
+
+}  // namespace
+
+void SettingPanel::init() {
+    setName(kName);
+    after(1, [] { keys::IsOpenAdNeedToDisplay.set(true); });
+    keys::WatchAdDone.set(false);
+    preloadSquareBannerOnce();
+    demoClass::VeyraPromotion_HideMoreButton();
+    addButtons();
+    startLevelClock();
+    balloon_ = add<Balloon>([this](int position) { celebrateUnlock(position); });
+
+    listener_ = listenForTouch({
+        .began =
+            [this](const Touch& touch) {
+                onTouchesBegan(touch);
+                return true;
+            },
+        .moved = [this](const Touch& touch) { onTouchesMoved(touch); },
+        .ended = [this](const Touch&) { show(); },
+    });
+    listener_->swallows = false;
+    input().setEnabled(true);
+}
+
+void SettingPanel::addButtons() {
+    const float y = nearTop(960);
+    levelsButton_ = createSprite(this, "PlayareaLevelBTN.png", {177, y}, 100);
+    settingsButton_ = createSprite(this, "PlayareaSettingBTN.png", {66, y});
+    doneButton_ = createSprite(this, "PlayareaDoneBTN.png", {IPAD_WIDTH - 100, y});
+    doneButton_->setScale(0);
+}
+
+void SettingPanel::ShowDoneBTN() {
+    if (doneButton_->scaleX() >= 0.5f) return;
+    doneButton_->setScale(1);
+    doneButton_->run(delay(0.5f), forever(scaleTo(0.3f, 0.95f), scaleTo(0.2f, 1)));
+}
+
+void SettingPanel::setBalloonVisible(bool visible) {
+    balloon_->setVisible(visible);
+}
+
+void SettingPanel::onTouchesBegan(const Touch& touch) {
+    if (!isVisible()) return;
+    if (isTapped(levelsButton_, touch.position)) {
+        openPopupWith(levelsButton_, [] {});
+    } else if (isTapped(settingsButton_, touch.position)) {
+        openPopupWith(settingsButton_,
+                      [this] { addChild(make<Setting>(), kSettingsZ, kSettingsTag)->PauseMethod(); });
+    } else if (isTapped(doneButton_, touch.position)) {
+        finishLevel();
+    }
+}
+
+void SettingPanel::onTouchesMoved(const Touch& touch) {
+    if (distance(toLocal(touch.start), toLocal(touch.position)) > kDragDistance) hide();
+}
+
+void SettingPanel::press(Sprite* button) {
+    TapButtonSound();
+    TapEffect(button);
+    DisableTouch();
+}
+
+void SettingPanel::openPopupWith(Sprite* button, Callback open) {
+    // Otherwise it would float over the popup.
+    balloon_->setGlobalZ(0);
+    press(button);
+    button->after(0.3f, [this, open = std::move(open)] {
+        EnableTouch();
+        // The level may have ended since the tap, and its last popup must not be frozen from beneath.
+        if (parent()->childByName(LevelCompleteScreen::kName)) return;
+        // The view may have hidden the panel since the tap, and the popup would be hidden with it.
+        show();
+        open();
+    });
+}
+
+void SettingPanel::finishLevel() {
+    press(doneButton_);
+    const auto burst = [this] {
+        ParticleSystem* confetti =
+            AddParticle(parent(), "PhaseCompleteParticle.plist", kCanvasCenter, {.z = kBurstZ});
+        if (confetti) confetti->setScale(0.5f, 0.7f);
+    };
+    doneButton_->run(delay(0.1f), burst, delay(2), [this] {
+        EnableTouch();
+        parent()->addChild(make<LevelCompleteScreen>(), LevelCompleteScreen::kZ);
+    });
+}
+
+void SettingPanel::celebrateUnlock(int position) {
+    show();
+    UnlockLevelPopup::showOn(this, position);
+}
+
+}  // namespace wembleton

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace wembleton {
+
+/// A popup's panel grows with the screen and its content does not. This fills the room that opens
+/// between the heights `bottom` and `top` with a picture, unless there is too little of it.
+void addPanelOrnament(Node* panel, std::string_view picture, float bottom, float top);
+
+}  // namespace wembleton
