@@ -82,13 +82,13 @@ TEST_F(StoredStateTest, ATextWithoutAUsableTranslationStaysEnglish) {
 TEST_F(StoredStateTest, RemindersAreSetOnceForEachDayOfPlay) {
     const auto visitAfter = [this](double days) {
         today += days * kDay;
-        hostCalls.clear();
+        host.arguments.clear();
         CreateNewDailyChallange();
     };
     visitAfter(0);
     EXPECT_THAT(hostGot<int>("SetNotificationDetails"), ElementsAre(172800, 345600, 691200, 86400));
     visitAfter(0);
-    EXPECT_TRUE(hostCalls.empty());
+    EXPECT_TRUE(host.arguments.empty());
 
     const struct {
         double daysLater;

@@ -13,15 +13,18 @@
 
 namespace wembleton {
 
-/// A host that does nothing but note the names of the methods called.
+/// A host that does nothing but note the methods called.
 class RecordingHost : public Host {
 public:
     /// Methods that have an answer here give it, and are not noted.
     std::map<std::string, HostValue> answers{{"isInternetConnected", true}};
+    /// Of every noted call, by method.
+    std::map<std::string, std::vector<HostArguments>> arguments;
 
-    HostValue call(const HostMethod& method, const HostArguments& /*arguments*/) override {
+    HostValue call(const HostMethod& method, const HostArguments& given) override {
         if (answers.contains(method.name)) return answers.at(method.name);
         calls_.emplace_back(method.name);
+        arguments[method.name].push_back(given);
         return {};
     }
 
