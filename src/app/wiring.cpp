@@ -2,13 +2,17 @@
 
 #include "framework/game_application.h"
 #include "framework/links.h"
+#include "screens/home_screen.h"
 #include "screens/praise_popup.h"
+#include "screens/splash_screen.h"
 
 namespace wembleton {
 namespace {
 
 /// The one place where the lower layers learn of the screens, levels and games above them.
 void fillLinks(Links& table) {
+    table.splashScene = createScene<SplashScreen>;
+    table.isHomeScreen = [](const Node* node) { return dynamic_cast<const MainScreen*>(node) != nullptr; };
     table.callGreatJobPopup = CallGreatJobPopup;
 }
 

@@ -122,6 +122,14 @@ inline constexpr Key<bool> RateusOpenOnce{"RateusOpenOnce"};
 
 // Launch and toolkit
 
+// Each of these three is set once its defaults have been written.
+inline constexpr Key<bool> isFirstStart{"isFirstStart"};
+inline constexpr Key<bool> isFirstStartForMusic{"isFirstStartForMusic"};
+inline constexpr Key<bool> isNotiFirstStart{"isNotiFirstStart"};
+/// No language has been chosen yet.
+inline constexpr Key<bool> isLanguageFirstTime{"isLanguageFirstTime"};
+/// `CurAppVersion` as it was at the last launch.
+inline constexpr Key<std::string> PrevAppVersion{"PrevAppVersion"};
 /// The asset-pack flags have had their one reset of this installation.
 inline constexpr Key<bool> isDownloadRepeat1{"isDownloadRepeat1"};
 inline constexpr Key<bool> IsCheckViewImage{"IsCheckViewImage"};

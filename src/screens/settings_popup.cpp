@@ -4,6 +4,7 @@
 #include "bridge/settings.h"
 #include "framework/shortcuts.h"
 #include "framework/toolkit.h"
+#include "screens/language_picker.h"
 #include "screens/panel_ornament.h"
 #include "screens/rating_popup.h"
 
@@ -73,6 +74,8 @@ void Setting::onTouchesBegan(Vec2 point) {
         audio().setEffectsVolume(flip(soundSwitch_, effects, keys::effect_Vol));
     } else if (isFlipped(musicSwitch_, point)) {
         audio().setMusicVolume(flip(musicSwitch_, music, keys::music_Vol));
+    } else if (isPressed(languagesButton_, point)) {
+        openWith<LanguageSelection>(languagesButton_);
     } else if (isPressed(rateButton_, point)) {
         openWith<RateUS>(rateButton_);
     } else if (isDismissal(point)) {

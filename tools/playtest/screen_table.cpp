@@ -10,6 +10,8 @@
 #include "screens/screen.h"
 
 // Screens and promotion
+#include "screens/home_screen.h"
+#include "screens/story_screen.h"
 
 // Slushy and ice candy
 
@@ -45,6 +47,7 @@ Opening screen(Callback setUp = {}) {
 std::vector<Opening> openings() {
     return {
         // Screens and promotion
+        screen<StoryScreen>(), screen<MainScreen>(),
 
         // Slushy and ice candy
 

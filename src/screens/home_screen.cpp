@@ -1,0 +1,106 @@
+#include "screens/home_screen.h"
+
+#include "bridge/demo_class.h"
+#include "framework/level_order.h"
+#include "framework/reminders.h"
+#include "promotion/support_panel.h"
+#include "screens/change_of_scene.h"
+#include "screens/home_scenery.h"
+#include "screens/menu_popup.h"
+#include "screens/settings_popup.h"
+
+namespace wembleton {
+namespace {
+
+constexpr int kSettingsButtonZ = 50;
+constexpr int kSupportPanelZ = 100;
+constexpr Vec2 kPlayPosition{548.68f, 270};
+constexpr Color kPressedTint{100, 100, 100};
+
+}  // namespace
+
+void MainScreen::init() {
+    Screen::init();
+    noteArrival();
+
+    isShare = true;
+    after(2, [] { isShare = false; });
+    enableKeyBackAfter(1);
+
+    addPoolside(this);
+    title_ = add<HomeTitle>();
+    addPlayButton();
+    settingsButton_ = createSprite(this, "MS_SettingBTN.png", {63, HeightAdjust + 950}, kSettingsButtonZ);
+    addChild(make<SupportBTN>(), kSupportPanelZ)->SetMainScreenBTN_POSI();
+
+    scheduleOnce("Start_Vocal", 0.5f, [] { audio().playMusic("main screen.mp3"); });
+    scheduleOnce("IdelEffect", 4, [this] { startIdling(); });
+}
+
+void MainScreen::noteArrival() {
+    keys::WatchAdDone.set(false);
+    after(1, [] { keys::IsOpenAdNeedToDisplay.set(true); });
+    demoClass::SetupAppUpdate();
+    CreateNewDailyChallange();
+    keys::isGamePlayFirstTime.set(true);
+    setUpLevelVideoDisplayFromJson();
+    setUpLevelDisplaySequenceFromJson();
+}
+
+void MainScreen::addPlayButton() {
+    playButton_ = createSprite(this, "Play_Btn.png", {1024, kPlayPosition.y});
+    playButton_->setScale(1.6f);
+    const Action sway = sequence(moveBy(0.25f, {5, 0}), moveBy(0.25f, {-5, 0}));
+    playButton_->run(delay(0.7f), moveTo(0.4f, kPlayPosition), delay(0.3f), sway, sway);
+}
+
+void MainScreen::startIdling() {
+    playButton_->run(forever(delay(4), jumpBy(0.5f, {}, 20, 2)));
+    title_->startIdling();
+}
+
+void MainScreen::onTouchesBegan(Vec2 /*point*/) {
+    if (isShare) return;
+
+    if (isTouched(settingsButton_)) {
+        pressSettings();
+    } else if (isTouched(title_->plate()) && !title_->isSpeaking()) {
+        title_->speakAgain();
+    } else if (isTouched(playButton_)) {
+        pressPlay();
+    }
+}
+
+void MainScreen::pressSettings() {
+    TapEffect(settingsButton_);
+    TapSound();
+    input().setEnabled(false);
+    after(0.45f, [this] {
+        input().setEnabled(true);
+        addMenuPopup(this, make<Setting>());
+    });
+}
+
+void MainScreen::pressPlay() {
+    isShare = true;
+    demoClass::VeyraPromotion_HideMoreButton();
+    cancelTimers();
+    input().setEnabled(false);
+
+    audio().stopAllEffects();
+    audio().playEffect("PARTICLE 1.mp3");
+    playButton_->setTint(kPressedTint);
+    playButton_->run(tintTo(0.2f, kWhite));
+    AddParticle(playButton_, "ToolCompleteParticle.plist", playButton_->size().center());
+
+    playButton_->after(1, [this] {
+        changeSceneWithLoading(this, [] { startAfresh(createScene<MainScreen>); },
+                               {.ad = FullScreenAd::Skip, .cover = Cover::OverCaller});
+    });
+}
+
+void MainScreen::onBackKey() {
+    if (!isNewFlowKeybackStop) toggleExitPopup(this);
+}
+
+}  // namespace wembleton

@@ -1,0 +1,26 @@
+#include "screens/menu_popup.h"
+
+#include "bridge/demo_class.h"
+
+namespace wembleton {
+namespace {
+
+constexpr int kPopupTag = 2020;
+constexpr int kPopupZ = 1000;
+
+}  // namespace
+
+void addMenuPopup(Node* screen, Node* popup) {
+    screen->addChild(popup, kPopupZ, kPopupTag);
+}
+
+void openExitPopup(Node* /*screen*/) {}
+
+void toggleExitPopup(Node* screen) {
+    Node* popup = screen->childByTag(kPopupTag);
+    if (!popup) return openExitPopup(screen);
+    demoClass::hideSQBannerAd();
+    popup->removeFromParent();
+}
+
+}  // namespace wembleton
