@@ -2,6 +2,7 @@
 
 #include "framework/game_application.h"
 #include "framework/links.h"
+#include "minigames/picker/picker.h"
 #include "screens/home_screen.h"
 #include "screens/praise_popup.h"
 #include "screens/splash_screen.h"
@@ -14,6 +15,7 @@ void fillLinks(Links& table) {
     table.splashScene = createScene<SplashScreen>;
     table.isHomeScreen = [](const Node* node) { return dynamic_cast<const MainScreen*>(node) != nullptr; };
     table.callGreatJobPopup = CallGreatJobPopup;
+    table.miniGamePickerScene = createScene<MiniGameLS>;
 }
 
 }  // namespace

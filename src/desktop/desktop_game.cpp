@@ -4,6 +4,7 @@
 #include "bridge/bridge_globals.h"
 #include "framework/globals.h"
 #include "framework/stored_keys.h"
+#include "minigames/minigame_globals.h"
 
 namespace wembleton {
 
@@ -22,6 +23,7 @@ DesktopGame::~DesktopGame() {
     director().reset();
     resetFrameworkGlobals();
     resetBridgeGlobals();
+    resetMiniGameGlobals();
 }
 
 Application& DesktopGame::application() {

@@ -120,6 +120,21 @@ inline constexpr Key<bool> isRateUSDntAsk{"isRateUSDntAsk"};
 /// The host's review dialog has had its one turn.
 inline constexpr Key<bool> RateusOpenOnce{"RateusOpenOnce"};
 
+// Fill the square
+
+/// The number of the highest level completed; 0 before the first.
+inline constexpr Key<int> FTS_currentSelectedLevel{"FTS_currentSelectedLevel"};
+/// The pack, and the level of a pack, have been reached. The game only writes these.
+inline constexpr KeyFamily<bool, int> WhichLavel{"WhichLavel_%d"};
+inline constexpr KeyFamily<bool, int, int> WhichSubLavel{"WhichSubLavel_%d_%d"};
+
+// The arrow box
+
+/// The highest level unlocked, from 0.
+inline constexpr Key<int> Level_Store{"Level_Store"};
+/// The level select has been opened before.
+inline constexpr Key<bool> OneTimeLoad{"OneTimeLoad"};
+
 // Launch and toolkit
 
 // Each of these three is set once its defaults have been written.

@@ -22,6 +22,7 @@
 // Burger and pizza
 
 // Mini-games
+#include "minigames/picker/picker.h"
 
 namespace wembleton::playtest {
 
@@ -58,6 +59,7 @@ std::vector<Opening> openings() {
         // Burger and pizza
 
         // Mini-games
+        screen<MiniGameLS>(),
     };
 }
 
