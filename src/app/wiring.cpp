@@ -4,16 +4,41 @@
 #include "framework/links.h"
 #include "minigames/picker/picker.h"
 #include "screens/home_screen.h"
+#include "screens/level_list.h"
 #include "screens/praise_popup.h"
 #include "screens/splash_screen.h"
 
 namespace wembleton {
 namespace {
 
+Scene* firstSceneOfLevel(int view) {
+    switch (view) {
+            // 1 slushy
+
+            // 2 ice candy
+
+            // 3 snow cone
+
+            // 4 cotton candy
+
+            // 5 popcorn
+
+            // 6 coffee
+
+            // 7 burger
+
+            // 8 pizza
+
+        default: return nullptr;
+    }
+}
+
 /// The one place where the lower layers learn of the screens, levels and games above them.
 void fillLinks(Links& table) {
     table.splashScene = createScene<SplashScreen>;
+    table.levelScene = firstSceneOfLevel;
     table.isHomeScreen = [](const Node* node) { return dynamic_cast<const MainScreen*>(node) != nullptr; };
+    table.isLevelList = [](const Node* node) { return dynamic_cast<const LevelScreen*>(node) != nullptr; };
     table.callGreatJobPopup = CallGreatJobPopup;
     table.miniGamePickerScene = createScene<MiniGameLS>;
 }

@@ -38,6 +38,8 @@ bool isBallonDisable = false;
 bool isNewFlowKeybackStop = false;
 bool isNativeNotHideOnPopup = false;
 int RateUSCounter = 0;
+bool hasShownLevelList = false;
+bool hasAskedForNotifications = false;
 bool isStikerInUse = false;
 bool isStikerTap = false;
 int appmanage = 0;
@@ -78,6 +80,7 @@ void resetFrameworkGlobals() {
 
     isShare = isBallonDisable = isNewFlowKeybackStop = isNativeNotHideOnPopup = false;
     RateUSCounter = 0;
+    hasShownLevelList = hasAskedForNotifications = false;
     isStikerInUse = isStikerTap = false;
     appmanage = 0;
     isRubbed = false;

@@ -86,6 +86,9 @@ extern bool isNewFlowKeybackStop;
 extern bool isNativeNotHideOnPopup;
 /// Levels completed since the last rating prompt.
 extern int RateUSCounter;
+/// The level list does each of these once in a process.
+extern bool hasShownLevelList;
+extern bool hasAskedForNotifications;
 
 /// A sticker is held, so no other takes a touch.
 extern bool isStikerInUse;

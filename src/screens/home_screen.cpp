@@ -6,6 +6,7 @@
 #include "promotion/support_panel.h"
 #include "screens/change_of_scene.h"
 #include "screens/home_scenery.h"
+#include "screens/level_list.h"
 #include "screens/menu_popup.h"
 #include "screens/settings_popup.h"
 
@@ -94,7 +95,7 @@ void MainScreen::pressPlay() {
     AddParticle(playButton_, "ToolCompleteParticle.plist", playButton_->size().center());
 
     playButton_->after(1, [this] {
-        changeSceneWithLoading(this, [] { startAfresh(createScene<MainScreen>); },
+        changeSceneWithLoading(this, LevelScreen::open,
                                {.ad = FullScreenAd::Skip, .cover = Cover::OverCaller});
     });
 }

@@ -1,6 +1,7 @@
 #include "screens/menu_popup.h"
 
 #include "bridge/demo_class.h"
+#include "promotion/exit_popup.h"
 
 namespace wembleton {
 namespace {
@@ -14,7 +15,9 @@ void addMenuPopup(Node* screen, Node* popup) {
     screen->addChild(popup, kPopupZ, kPopupTag);
 }
 
-void openExitPopup(Node* /*screen*/) {}
+void openExitPopup(Node* screen) {
+    if (!screen->childByTag(kPopupTag)) addMenuPopup(screen, make<ExitPopup>());
+}
 
 void toggleExitPopup(Node* screen) {
     Node* popup = screen->childByTag(kPopupTag);

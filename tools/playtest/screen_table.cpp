@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
+#include "framework/level_order.h"
 #include "playtest/game_run.h"
 #include "playtest/script.h"
 #include "playtest/stage_search.h"
@@ -11,6 +12,8 @@
 
 // Screens and promotion
 #include "screens/home_screen.h"
+#include "screens/level_catalogue.h"
+#include "screens/level_list.h"
 #include "screens/story_screen.h"
 
 // Slushy and ice candy
@@ -48,7 +51,9 @@ Opening screen(Callback setUp = {}) {
 std::vector<Opening> openings() {
     return {
         // Screens and promotion
-        screen<StoryScreen>(), screen<MainScreen>(),
+        screen<StoryScreen>(),
+        screen<MainScreen>(),
+        {"LevelScreen", LevelScreen::createScene},
 
         // Slushy and ice candy
 
@@ -64,8 +69,11 @@ std::vector<Opening> openings() {
 }
 
 /// What the level list and the how-to pager do before a level, ending in the dispatcher.
-void dispatchLevel(int /*position*/) {
-    throw PlayError("the level dispatcher is not linked into this tool");
+void dispatchLevel(int position) {
+    setUpLevelVideoDisplayFromJson();
+    setUpLevelDisplaySequenceFromJson();
+    chooseLevel(position - 1);
+    LevelScreen::replacePlayarea();
 }
 
 }  // namespace
@@ -88,9 +96,8 @@ void openScreen(GameRun& run, const std::string& name) {
 
 void startLevel(GameRun& run, int position) {
     run.launch();
-    const std::size_t scenesBefore = run.record().scenes.size();
     run.stepAfter([position] { dispatchLevel(position); });
-    if (run.record().scenes.size() == scenesBefore) throw PlayError("the dispatcher started no level");
+    if (run.record().scenes.back() == "LevelScreen") throw PlayError("the dispatcher started no level");
 }
 
 }  // namespace wembleton::playtest
