@@ -105,8 +105,7 @@ void SettingPanel::openPopupWith(Sprite* button, Callback open) {
     press(button);
     button->after(0.3f, [this, open = std::move(open)] {
         EnableTouch();
-        // The level may have ended since the tap, and its last popup must not be frozen from beneath.
-        if (parent()->childByName(LevelCompleteScreen::kName)) return;
+        if (LevelCompleteScreen::isOn(parent())) return;
         // The view may have hidden the panel since the tap, and the popup would be hidden with it.
         show();
         open();
@@ -127,6 +126,7 @@ void SettingPanel::finishLevel() {
 }
 
 void SettingPanel::celebrateUnlock(int position) {
+    if (LevelCompleteScreen::isOn(parent())) return;
     show();
     UnlockLevelPopup::showOn(this, position);
 }

@@ -9,6 +9,7 @@
 namespace wembleton {
 namespace {
 
+constexpr const char* kName = "LevelCompleteScreen";
 constexpr float kGlobalZ = 50;
 constexpr Color kTitleColor{31, 193, 180};
 /// Only a player's first few completions are counted for the host.
@@ -32,6 +33,10 @@ void reportCompletion() {
 }
 
 }  // namespace
+
+bool LevelCompleteScreen::isOn(const Node* view) {
+    return view->childByName(kName) != nullptr;
+}
 
 void LevelCompleteScreen::init() {
     Popup::init();

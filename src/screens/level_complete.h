@@ -8,9 +8,11 @@ namespace wembleton {
 /// pauses nothing, and stays until its scene goes.
 class LevelCompleteScreen : public Popup {
 public:
-    /// Its z and its name among the children of the level's last view.
+    /// Its z on the level's last view.
     static constexpr int kZ = 1000000;
-    static constexpr const char* kName = "LevelCompleteScreen";
+
+    /// A popup that is due on such a view stays away: it would lie beneath this one and freeze it.
+    static bool isOn(const Node* view);
 
 protected:
     void init() override;

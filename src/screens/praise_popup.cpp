@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "framework/toolkit.h"
 #include "screens/control_panel.h"
+#include "screens/level_complete.h"
 
 namespace wembleton {
 namespace {
@@ -24,6 +25,7 @@ void setBalloonVisible(const Node* view, bool visible) {
 }
 
 void showPraise(Node* view) {
+    if (LevelCompleteScreen::isOn(view)) return;
     GreatJob* popup = view->addChild(make<GreatJob>(), kPraiseZ);
     popup->setScale(1 / view->scaleX());
     if (view->name() == kPizzaViewName) {
