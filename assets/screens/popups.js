@@ -5,7 +5,7 @@ const { confetti } = require('../kit/particles');
 const { berry, orange, lemon, lime, leaf, mint, sky, grape, cherry, cream, wood, white } =
   k.palette;
 
-const SETTING_SIZE = 146;
+const SETTING_SIZE = 136;
 
 // name, size, colour, symbol
 const BUTTONS = [
@@ -26,9 +26,9 @@ const CANNONS = [
 ];
 
 function offLine() {
-  const stroke = k.box(0, 4, 16, 124, 8).rotate(-45);
+  const stroke = k.box(0, 4, 15, 116, 7).rotate(-45);
   return [
-    k.flat(k.circle(0, 3.5, 56), white, 0.4),
+    k.flat(k.circle(0, 3.5, 52), white, 0.4),
     k.lifted(k.edge(stroke, white, 7), 2),
     k.solid(stroke, cherry, { depth: 3 }),
   ];

@@ -1,5 +1,7 @@
 #include "screens/confirm_alert.h"
 
+#include <algorithm>
+
 #include "bridge/demo_class.h"
 #include "framework/links.h"
 #include "framework/toolkit.h"
@@ -18,11 +20,15 @@ void AlertMsgCommon::init() {
     const Vec2 center = addPanel({702, 489}, 45)->size().center();
     addHeader("Alert");
     addCloseButton(10);
-    message_ = createLabelTTF(panel_, "Your energy already full.", 80, {450, 300}, center + Vec2{0, 15},
-                              kPopupTextColor);
     okButton_ = addButton("RateUsBTN.png", "Ok", {center.x, kButtonY});
     yesButton_ = addButton("Exit_YesBTN.png", "Yes", kParked);
     noButton_ = addButton("Exit_NoBTN.png", "No", kParked);
+
+    // On a 3:4 screen a message of the full height would run under the buttons.
+    const Vec2 place = center + Vec2{0, 15};
+    const Size box{450, std::min(300.0f, 2 * (place.y - okButton_->box().top()))};
+    message_ = createLabelTTF(panel_, "Your energy already full.", 80, box, place, kPopupTextColor);
+
     showSquareBanner();
     after(0.1f, [this] { PauseMethod(); });
 }
