@@ -1,9 +1,8 @@
 #include "screens/balloon.h"
 
-#include <optional>
-
 #include "bridge/demo_class.h"
 #include "framework/toolkit.h"
+#include "screens/level_catalogue.h"
 
 namespace wembleton {
 namespace {
@@ -11,20 +10,7 @@ namespace {
 constexpr float kFlyingGlobalZ = 10;
 constexpr float kCrossingSeconds = 20;
 constexpr int kTeddyCount = 2;
-constexpr const char* kRewardPoll = "reward";
 constexpr const char* kRemovalPoll = "removal";
-
-bool isUnlockedByVideo(int position) {
-    return demoClass::isItemUnlock(keys::WatchAd(position).name());
-}
-
-std::optional<int> firstLockedPosition() {
-    if (!IsLevelVideoJsonParsed) return std::nullopt;
-    for (int position = 0; position < std::ssize(ViewSequence); ++position) {
-        if (keys::IsVideoForLevel(position + 1).get() && !isUnlockedByVideo(position)) return position;
-    }
-    return std::nullopt;
-}
 
 Action crossing(Button* balloon, const std::string& picture, float fromX, float toX) {
     const auto face = [balloon, picture] { loadTextureButtonTP(balloon, picture); };
@@ -44,7 +30,7 @@ void Balloon::init() {
 void Balloon::AfterViewUnlock() {
     stopAndPark(this);
     hide();
-    if (!firstLockedPosition() || !demoClass::CheckInternetConnection() || !keys::isBalloonMove.get()) return;
+    if (!firstLockedLevel() || !demoClass::CheckInternetConnection() || !keys::isBalloonMove.get()) return;
 
     const int teddy = randomInt(1, kTeddyCount);
     const float left = -400;
@@ -56,17 +42,13 @@ void Balloon::AfterViewUnlock() {
 void Balloon::offerVideo() {
     if (isBallonDisable) return;
     TapSound();
-    const std::optional<int> position = firstLockedPosition();
-    if (!position) return;
-    demoClass::showVideoAd(keys::WatchAd(*position).name(), demoClass::kBalloonMode);
-    cancelTimer(kRewardPoll);
-    scheduleEvery(kRewardPoll, 0, [this, position] { pollForReward(*position); });
+    if (const std::optional<int> position = firstLockedLevel()) {
+        requestLevelVideo(
+            this, *position, [this, position] { deliver(*position); }, demoClass::kBalloonMode);
+    }
 }
 
-void Balloon::pollForReward(int position) {
-    if (!isUnlockedByVideo(position)) return;
-    cancelTimer(kRewardPoll);
-    keys::LevelNewTagAt(position).set(true);
+void Balloon::deliver(int position) {
     keys::LevelNewTag.set(position);
     AfterViewUnlock();
     unlocked_(position);

@@ -20,7 +20,7 @@ private:
     /// Sets out for the first level that is locked now, after a wait.
     void AfterViewUnlock();
     void offerVideo();
-    void pollForReward(int position);
+    void deliver(int position);
     void BallonRemove();
 
     std::function<void(int position)> unlocked_;

@@ -3,6 +3,7 @@
 #include "bridge/demo_class.h"
 #include "framework/level_order.h"
 #include "framework/play_clocks.h"
+#include "promotion/exit_popup.h"
 #include "screens/balloon.h"
 #include "screens/level_complete.h"
 #include "screens/screen.h"
@@ -12,6 +13,7 @@
 namespace wembleton {
 namespace {
 
+constexpr int kExitPopupZ = 1000000;
 constexpr int kSettingsZ = 100000;
 constexpr int kSettingsTag = 2828;
 constexpr int kBurstZ = 100;
@@ -80,7 +82,7 @@ void SettingPanel::setBalloonVisible(bool visible) {
 void SettingPanel::onTouchesBegan(const Touch& touch) {
     if (!isVisible()) return;
     if (isTapped(levelsButton_, touch.position)) {
-        openPopupWith(levelsButton_, [] {});
+        openPopupWith(levelsButton_, [this] { addChild(make<ExitPopup>(), kExitPopupZ)->PauseMethod(); });
     } else if (isTapped(settingsButton_, touch.position)) {
         openPopupWith(settingsButton_,
                       [this] { addChild(make<Setting>(), kSettingsZ, kSettingsTag)->PauseMethod(); });

@@ -4,6 +4,9 @@
 #include "framework/level_order.h"
 #include "framework/play_clocks.h"
 #include "screens/change_of_scene.h"
+#include "screens/how_to_pager.h"
+#include "screens/level_catalogue.h"
+#include "screens/level_list.h"
 #include "screens/panel_ornament.h"
 
 namespace wembleton {
@@ -97,11 +100,11 @@ void LevelCompleteScreen::choose(Sprite* button) {
 }
 
 void LevelCompleteScreen::goToLevelList(bool hidesSmallAd) {
-    changeSceneWithLoading(this, [] {}, {.hidesSmallAd = hidesSmallAd});
+    changeSceneWithLoading(this, LevelScreen::open, {.hidesSmallAd = hidesSmallAd});
 }
 
 void LevelCompleteScreen::replay() {
-    changeSceneWithLoading(this, [] {});
+    changeSceneWithLoading(this, LevelScreen::replacePlayarea);
 }
 
 void LevelCompleteScreen::goOn() {
@@ -116,8 +119,13 @@ void LevelCompleteScreen::goOn() {
     after(0.3f, [this, position = keys::LevelForReplay.get() - 1] { openLevel(position); });
 }
 
-void LevelCompleteScreen::openLevel(int /*position*/) {
-    goToLevelList(false);
+void LevelCompleteScreen::openLevel(int position) {
+    if (isLevelOpen(position) && missingPacksOfLevel(position).empty()) {
+        LVL_StoryScreen::showOnPopup(this, FullScreenAd::Show);
+    } else {
+        // The level list sees to the video or the download.
+        goToLevelList(false);
+    }
 }
 
 }  // namespace wembleton

@@ -1,9 +1,8 @@
 #include "screens/unlock_popup.h"
 
 #include "bridge/demo_class.h"
-#include "engine/storage/files.h"
-#include "framework/level_order.h"
 #include "framework/toolkit.h"
+#include "screens/level_thumbnail.h"
 
 namespace wembleton {
 namespace {
@@ -51,22 +50,11 @@ void UnlockLevelPopup::addTitles() {
 }
 
 void UnlockLevelPopup::addThumbnail(int position) {
-    const bool isListed = position >= 0 && position < std::ssize(ViewSequence);
-    const int view = isListed ? ViewSequence[position] : 0;
-    const std::string picture = numbered("NEW_LS_Thumb%d.png", view);
-
-    Sprite* thumbnail = createSprite(panel_, files().exists(picture) ? picture : "NEW_LS_Thumb1.png",
-                                     panel_->size().center() + Vec2{0, 5});
+    auto* thumbnail = panel_->add<LevelThumbnail>(position);
+    thumbnail->setEnabled(false);
+    thumbnail->showUnlocked();
+    thumbnail->setPosition(panel_->size().center() + Vec2{0, 5});
     thumbnail->setScale(IPAD_HEIGHT1 > IPAD_HEIGHT ? 1.2f : 0.85f);
-    const auto [width, height] = thumbnail->size();
-    if (view >= 1 && view <= kLevelCount) {
-        createLabelTTF(thumbnail, GetLevelName()[view - 1], 42, {210, 50}, {width / 2 + 1, height - 34});
-    }
-
-    Sprite* tag = createSprite(thumbnail, "LVL_NewTag.png", {width / 2, height - 80});
-    Label* word = createLabelTTF(tag, "New", 30, {110, 30}, tag->size().center());
-    word->setBold(true);
-    StringConvertToUpperCase(word);
 }
 
 void UnlockLevelPopup::addConfetti() {
