@@ -21,8 +21,8 @@ RenderTexture::RenderTexture(Size size)
     setPicture(Picture(canvas_));
 }
 
-void RenderTexture::paint(Node& node) {
-    renderer().drawInto(*canvas_, node);
+void RenderTexture::paint(Node& node, const Affine& parentToCanvas) {
+    renderer().drawInto(*canvas_, node, parentToCanvas);
 }
 
 void RenderTexture::clear(Color color) {

@@ -14,8 +14,8 @@ public:
     explicit RenderTexture(Size size);
 
     /// Draws the node and its descendants now, as though the canvas were its parent: with its own
-    /// place, scale and visibility, and none of its ancestors'.
-    void paint(Node& node);
+    /// place, scale and visibility, and none of its ancestors'. `parentToCanvas` stands in for those.
+    void paint(Node& node, const Affine& parentToCanvas = {});
     void clear(Color color = kTransparent);
 
     Image read() const;

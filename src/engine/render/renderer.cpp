@@ -58,10 +58,10 @@ void Renderer::drawFrame(Node* root, Size surface, Size world) {
     state_->drawCalls = submitPass();
 }
 
-void Renderer::drawInto(Texture& target, Node& root) {
+void Renderer::drawInto(Texture& target, Node& root, const Affine& parentToTarget) {
     if (!state_->device.aimAtCanvas(target)) return;
     const Rect whole{0, 0, target.size().width, target.size().height};
-    recordPass(root, whole, {1, 1}, &target);
+    recordPass(root, whole, {1, 1}, &target, parentToTarget);
 
     const Affine toRows{1, 0, 0, -1, 0, whole.height};
     for (const DrawCommand& command : state_->list.commands) {
@@ -71,11 +71,12 @@ void Renderer::drawInto(Texture& target, Node& root) {
     submitPass();
 }
 
-void Renderer::recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas) {
+void Renderer::recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas,
+                          const Affine& parentToWorld) {
     state_->canvas = canvas;
     state_->pixelsPerPoint = scale.x;
     state_->clip = {viewport};
-    record(root, {scale.x, 0, 0, scale.y, viewport.x, viewport.y});
+    record(root, Affine{scale.x, 0, 0, scale.y, viewport.x, viewport.y} * parentToWorld);
     state_->list.prepare(viewport);
 }
 

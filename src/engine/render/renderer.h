@@ -54,11 +54,12 @@ private:
     friend class RenderTexture;
     struct State;
 
-    void drawInto(Texture& target, Node& root);
+    void drawInto(Texture& target, Node& root, const Affine& parentToTarget);
     void clear(Texture& target, Color color);
     Image read(Texture& target);
 
-    void recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas);
+    void recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas,
+                    const Affine& parentToWorld = {});
     int submitPass();
     void record(Node& node, const Affine& parentToTarget);
     /// None when no child can be seen.
