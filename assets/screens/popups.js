@@ -19,10 +19,10 @@ const BUTTONS = [
 
 // The number in the file's name, and the look of its share of the confetti.
 const CANNONS = [
-  [1, { count: 60 }],
-  [3, { count: 50, speed: [700, 350] }],
-  [5, { count: 34, look: 'stars', colors: [], tumble: 0, startSize: [42, 12] }],
-  [6, { count: 34, look: 'party', colors: [], tumble: 0.45, startSize: [48, 14] }],
+  [1, { count: 45 }],
+  [3, { count: 35, speed: [700, 350] }],
+  [5, { count: 22, look: 'stars', colors: [], tumble: 0, startSize: [42, 12] }],
+  [6, { count: 22, look: 'party', colors: [], tumble: 0.45, startSize: [48, 14] }],
 ];
 
 function offLine() {

@@ -70,7 +70,7 @@ void LevelCompleteScreen::CreatePopup() {
 
     const std::string words = MultiLanguage("Level") + "\n" + MultiLanguage("Completed!");
     Label* title =
-        createVerbatimLabel(panel_, words, 75, {0.95f * width, 200}, {middle, height - 145}, kTitleColor, -8);
+        createVerbatimLabel(panel_, words, 75, {0.9f * width, 200}, {middle, height - 145}, kTitleColor, -8);
     StringConvertToUpperCase(title);
     addPanelOrnament(panel_, "Cmplt_Stars.png", replayButton_->box().top() + 10, title->box().bottom());
 }

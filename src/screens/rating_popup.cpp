@@ -50,7 +50,7 @@ void RateUS::addQuestion() {
 void RateUS::addRateButton() {
     rateButton_ = createSprite(panel_, "RateUsBTN.png", {panel_->width() / 2, 80});
     rateCaption_ =
-        createLabelTTF(rateButton_, "Rate Us", 80, {320, 80}, rateButton_->size().center() + Vec2{0, 4});
+        createLabelTTF(rateButton_, "Rate Us", 80, {285, 70}, rateButton_->size().center() + Vec2{0, 4});
 }
 
 void RateUS::showRating() {
@@ -115,10 +115,10 @@ void RateUS::ShowDiscordPopup() {
         createLabelTTF(panel_, "Thank you!", 85, {width * 0.85f, 120}, {width / 2, height / 2 + 40}, kBlack);
         return;
     }
-    createLabelTTF(panel_, kSupportMessage, 55, {width * 0.95f, 170}, {width / 2, height - 150}, kBlack);
-    createLabelTTF(panel_, "Support : ", 55, {150, 55}, {165, height / 2 - 25}, kBlack)->setAnchor({1, 0.5f});
+    createLabelTTF(panel_, kSupportMessage, 55, {width * 0.9f, 150}, {width / 2, height - 150}, kBlack);
+    createLabelTTF(panel_, "Support : ", 55, {130, 55}, {165, height / 2 - 25}, kBlack)->setAnchor({1, 0.5f});
     supportLink_ =
-        createVerbatimLabel(panel_, link, 60, {width * 0.71f, 100}, {190, height / 2 - 25}, kLinkColor, 8);
+        createVerbatimLabel(panel_, link, 60, {width * 0.68f, 80}, {190, height / 2 - 25}, kLinkColor, 8);
     supportLink_->setAnchor({0, 0.5f});
     supportLink_->setAlignment(HAlign::Left, VAlign::Center);
     supportLink_->setUnderlined(true);
