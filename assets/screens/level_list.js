@@ -35,7 +35,10 @@ function awning(width, top, height) {
         k.box(x, (top + hem) / 2, pitch + 0.5, top - hem),
         k.downward(k.darken(cloth, 0.14), k.lighten(cloth, 0.2)),
       ),
-      k.flat(k.wedge(x, hem + 0.5, pitch / 2, 90, 270), k.downward(cloth, k.darken(cloth, 0.12))),
+      k.flat(
+        k.wedge(x, hem + 0.5, pitch / 2, 90, 270),
+        k.downward(k.lighten(cloth, 0.2), k.darken(cloth, 0.12)),
+      ),
     ];
   });
   return k.lifted(stripes, 4);
@@ -53,13 +56,11 @@ function stall() {
   ]);
 }
 
-/** Upright stripes, which stay as they are however tall the game stretches them. */
-function wallpaper(width, height) {
-  const stripes = k.times(width / 96, (i) => k.box(i * 96 - width / 2 + 48, 0, 48, height));
-  return [
-    k.flat(k.box(0, 0, width, height), k.lighten(mint, 0.3)),
-    k.flat(k.union(stripes), white, 0.25),
-  ];
+/** The wall and the stall's two posts: all upright, because the game stretches them to any height. */
+function wallAndPosts(width, height) {
+  const grain = k.across(k.lighten(wood, 0.35), wood, k.darken(wood, 0.25));
+  const posts = [-375, 370].map((x) => k.flat(k.box(x, 0, 30, height), grain));
+  return [k.flat(k.box(0, 0, width, height), k.lighten(mint, 0.3)), posts];
 }
 
 function miniGamesButton() {
@@ -90,7 +91,7 @@ function generalPages() {
 }
 
 module.exports = [
-  k.picture('LS_BG_New.png', 1152, 96, wallpaper(1152, 96)),
+  k.picture('LS_BG_New.png', 1152, 96, wallAndPosts(1152, 96)),
   k.picture('RE_ScrollBack.png', STALL.width, STALL.height, stall()),
   k.picture('MiniGameBTN.png', 150, 100, miniGamesButton()),
   k.picture('LVL_NewTag.png', 126, 42, k.pill(126, 42, cherry, { rim: lemon })),

@@ -1,5 +1,6 @@
 #include "promotion/exit_popup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bridge/demo_class.h"
@@ -18,6 +19,7 @@ constexpr int kCelebrationZ = 100;
 constexpr float kPanelGlobalZ = 10;
 constexpr float kStripGlobalZ = 20;
 
+constexpr float kQuestionHeight = 140;
 constexpr Size kStripWindow{710, 300};
 constexpr float kStripWidthPerLevel = 282;
 constexpr float kFirstThumbnailX = 135;
@@ -32,10 +34,10 @@ void ExitPopup::init() {
     input().setEnabled(true);
 
     const auto [width, height] = addPanel({721, 547}, 17)->size();
-    addQuestion();
     yesButton_ = addButton("Exit_YesBTN.png", "Yes", {width / 2 - 180, 86});
     noButton_ = addButton("Exit_NoBTN.png", "No", {width / 2 + 180, 86});
     addStrip();
+    addQuestion();
     addCloseButton(9)->setY(height - 5);
 
     celebration_ = addChild(make<ParticleSetup>(), kCelebrationZ);
@@ -51,8 +53,12 @@ void ExitPopup::init() {
 void ExitPopup::addQuestion() {
     const std::string question =
         MultiLanguage("Are You Sure?") + " " + MultiLanguage("Do You Really Want To Leave?");
-    createVerbatimLabel(panel_, question, 65, {panel_->width() * 0.95f, 140},
-                        {panel_->width() / 2, 190 * IPAD_HEIGHT1 / IPAD_HEIGHT}, kBlack);
+    // On a tablet the panel is short, and the words have to fit between the buttons and the strip.
+    const float middle = 190 * IPAD_HEIGHT1 / IPAD_HEIGHT;
+    const float top = std::min(middle + kQuestionHeight / 2, strip_->box().bottom());
+    const float bottom = std::max(middle - kQuestionHeight / 2, yesButton_->box().top());
+    createVerbatimLabel(panel_, question, 65, {panel_->width() * 0.9f, top - bottom},
+                        {panel_->width() / 2, (top + bottom) / 2}, kBlack);
 }
 
 void ExitPopup::addStrip() {

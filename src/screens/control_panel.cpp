@@ -20,12 +20,6 @@ constexpr int kBurstZ = 100;
 /// A finger that has moved further than this is dragging something.
 constexpr float kDragDistance = 40;
 
-void preloadSquareBannerOnce() {
-    if (keys::IsMSFirstTime.get()) return;
-    demoClass::loadSQBannerAdsWhenNeeded();
-    keys::IsMSFirstTime.set(true);
-}
-
 /// The dispatcher starts the clock by itself, so this reports only a view that was opened without it.
 void startLevelClock() {
     if (isLevelPlayStartTimeSet()) return;
@@ -40,8 +34,7 @@ void startLevelClock() {
 
 void SettingPanel::init() {
     setName(kName);
-    after(1, [] { keys::IsOpenAdNeedToDisplay.set(true); });
-    keys::WatchAdDone.set(false);
+    rearmAds(this);
     preloadSquareBannerOnce();
     demoClass::VeyraPromotion_HideMoreButton();
     addButtons();

@@ -39,8 +39,7 @@ void MainScreen::init() {
 }
 
 void MainScreen::noteArrival() {
-    keys::WatchAdDone.set(false);
-    after(1, [] { keys::IsOpenAdNeedToDisplay.set(true); });
+    rearmAds(this);
     demoClass::SetupAppUpdate();
     CreateNewDailyChallange();
     keys::isGamePlayFirstTime.set(true);

@@ -18,7 +18,7 @@ LevelThumbnail* LevelChooser::addThumbnail(Node* parent, int position) {
 }
 
 void LevelChooser::ThumbPressed(LevelThumbnail* thumbnail) {
-    if (pressGuard()->isBusy()) return;
+    if (hasOpenedPager_ || pressGuard()->isBusy()) return;
     TapSound();
     acknowledgePress(thumbnail);
     selected_ = thumbnail;
@@ -31,6 +31,7 @@ void LevelChooser::ThumbPressed(LevelThumbnail* thumbnail) {
     pressGuard()->run(delay(kSecondsBetweenChoices));
     if (!fetchLevelPacks(owner_, position)) return;
     chooseLevel(position);
+    hasOpenedPager_ = true;
     openPager();
 }
 

@@ -33,6 +33,8 @@ private:
 
     Node* owner_;
     LevelThumbnail* selected_ = nullptr;
+    /// The pager swallows new touches, but not the lifting of a finger that was down before it came.
+    bool hasOpenedPager_ = false;
 };
 
 }  // namespace wembleton

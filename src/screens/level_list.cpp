@@ -33,7 +33,6 @@ constexpr int kLevelsBetweenRatingPrompts = 2;
 void LevelScreen::init() {
     Screen::init();
     isBallonDisable = false;
-    keys::WatchAdDone.set(false);
     prepareAds();
     setUpLevelVideoDisplayFromJson();
     setUpLevelDisplaySequenceFromJson();
@@ -57,12 +56,9 @@ void LevelScreen::init() {
 }
 
 void LevelScreen::prepareAds() {
-    if (!keys::IsMSFirstTime.get()) {
-        demoClass::loadSQBannerAdsWhenNeeded();
-        keys::IsMSFirstTime.set(true);
-    }
+    rearmAds(this);
+    preloadSquareBannerOnce();
     after(0.5f, [] { links().addLocalAds(); });
-    after(1, [] { keys::IsOpenAdNeedToDisplay.set(true); });
     after(1.5f, demoClass::VeyraPromotion_ShowMoreButton);
 }
 
@@ -156,11 +152,8 @@ void LevelScreen::pressMiniGames(Button* button) {
     button->setEnabled(false);
     TapEffect(button);
 
-    const auto arrive = [] {
-        Scene* picker = links().miniGamePickerScene();
-        director().replace(picker ? picker : createScene());
-    };
-    const auto leave = [this, arrive] {
+    const auto leave = [this] {
+        const auto arrive = [] { director().replace(links().miniGamePickerScene()); };
         changeSceneWithLoading(this, arrive, {.ad = FullScreenAd::OnLevelEntry, .cover = Cover::OverCaller});
     };
     background_->run(delay(0.3f), leave, delay(kLoadingSeconds));

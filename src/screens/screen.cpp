@@ -1,5 +1,7 @@
 #include "screens/screen.h"
 
+#include "bridge/demo_class.h"
+
 namespace wembleton {
 
 void Screen::init() {
@@ -29,6 +31,17 @@ void Screen::Touch_Method(float seconds) {
 
 void Screen::enableKeyBackAfter(float seconds) {
     scheduleOnce("EnableKeyBack", seconds, [this] { EnableKeyBack(); });
+}
+
+void rearmAds(Node* arrival) {
+    keys::WatchAdDone.set(false);
+    arrival->after(1, [] { keys::IsOpenAdNeedToDisplay.set(true); });
+}
+
+void preloadSquareBannerOnce() {
+    if (keys::IsMSFirstTime.get()) return;
+    demoClass::loadSQBannerAdsWhenNeeded();
+    keys::IsMSFirstTime.set(true);
 }
 
 }  // namespace wembleton

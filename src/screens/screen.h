@@ -51,6 +51,12 @@ Scene* createScene(Args&&... args) {
     return scene;
 }
 
+/// What arriving on the home screen, the level list or a cooking step means for the ads: the last
+/// video no longer spares the player a full-screen ad, and a hold on app-open ads ends in a second.
+void rearmAds(Node* arrival);
+/// The first call after the launch has the host fetch the popups' square banner.
+void preloadSquareBannerOnce();
+
 /// A height on the canvas as it would be on a 3:4 screen, moved up with the top edge of a taller one
 /// and down by the notch.
 inline float nearTop(float y) {

@@ -21,7 +21,7 @@ const cubes = [
 ].map(([x, y]) => k.iceCube(x, y, 74, k.lighten(sky, 0.5)));
 
 module.exports = levelCards(3, {
-  color: k.darken(mint, 0.08),
+  color: k.darken(mint, 0.2),
   subject: finished,
   pages: [
     [
