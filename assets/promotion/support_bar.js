@@ -9,6 +9,7 @@ function bar() {
   return [
     k.soft(k.box(0, 76, 900, 10), plum, 2, 0.3),
     k.flat(k.box(0, -4, 768, 164), k.downward(white, k.mix(cream, white, 0.5), cream)),
+    k.fade(0.4, k.texture.sprinkles(k.box(0, -17, 768, 18), { count: 46, size: 7 })),
     k.solid(k.box(0, 79, 900, 10), k.pattern.stripes(white, berry, 24, 45), { depth: 2 }),
   ];
 }

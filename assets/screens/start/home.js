@@ -29,13 +29,13 @@ function poolside() {
   return [
     garden.terrace(384, 370, 462),
     garden.water(384, -440, 372),
-    standing('boy', 76, 'waveLeft', 'excited'),
-    standing('girl', 694, 'wave', 'happy'),
-    k.at(250, 280, garden.duck(), { scale: 0.8, flip: true }),
-    garden.ripples(84, 208, 46),
-    garden.beachBall(84, 240, 44),
-    garden.ripples(690, 70, 76),
-    k.at(690, 80, garden.swimRing(76, grape), { scale: [1, 0.58] }),
+    standing('boy', 76, 'wave', 'excited'),
+    standing('girl', 694, 'waveLeft', 'happy'),
+    k.at(366, 236, garden.duck(), { scale: 0.8, flip: true }),
+    garden.ripples(96, 262, 40),
+    garden.beachBall(96, 290, 38),
+    garden.ripples(540, 46, 76),
+    k.at(540, 56, garden.swimRing(76, grape), { scale: [1, 0.58] }),
   ];
 }
 
@@ -65,14 +65,12 @@ function spread() {
 
 const plateShape = k.union(
   k.scallop(380, 812, 250, 108, { bumps: 14, depth: 0.07 }),
-  k.scallop(380, 690, 186, 146, { bumps: 13, depth: 0.08 }),
+  k.scallop(380, 694, 206, 150, { bumps: 13, depth: 0.08 }),
 );
 
 function plate() {
   const rays = k.times(14, (i) => k.wedge(380, 740, 320, (i * 360) / 14, ((i + 0.5) * 360) / 14));
   return [
-    k.at(218, 640, treats.lolly(), { scale: 0.52, rotate: -38 }),
-    k.at(536, 628, treats.snowCone(), { scale: 0.52, rotate: 34 }),
     k.lifted(k.edge(plateShape, white, 18), 5),
     k.flat(
       plateShape,
@@ -104,9 +102,9 @@ module.exports = [
   k.picture('Sky.png', 800, 1024, k.flat(k.box(0, 0, 800, 1024), skyPaint)),
   clouds('Cloud (1).png', 210, [20, 190, 130]),
   clouds('Cloud (2).png', 190, [60, 330, 200]),
-  clouds('Cloud (3).png', 200, [-60, 400, 230]),
+  clouds('Cloud (3).png', 200, [-40, 350, 200]),
   clouds('Cloud (4).png', 260, [40, 250, 230]),
-  k.cut('sun.png', { at: [384, 512], size: [768, 1024] }, garden.sun(690, 946, 46)),
+  k.cut('sun.png', { at: [384, 512], size: [800, 1024] }, garden.sun(708, 950, 44)),
   k.cut('Leaf.png', { at: [384, 412], size: [1024, 520] }, [
     garden.hills(384, 480),
     garden.hedge(384, 478),

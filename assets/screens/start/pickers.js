@@ -31,7 +31,7 @@ module.exports = [
     96,
     k.flat(
       k.box(0, 0, 1152, 96),
-      k.pattern.stripes(k.lighten(sky, 0.62), k.lighten(sky, 0.72), 128),
+      k.pattern.stripes(k.mix(sky, white, 0.62), k.mix(sky, white, 0.72), 128),
     ),
   ),
   row('SC9_LS_Normal.png', white, k.mix(cream, white, 0.6)),

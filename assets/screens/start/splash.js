@@ -29,13 +29,13 @@ function iconFrame() {
 
 /** The children stand behind the sign on which the game writes its name. */
 function titleBanner() {
-  const holder = (who, x, pose, mood) => child(who, x, -150, { height: 380, pose, mood });
+  const holder = (who, x, pose, mood) => child(who, x, -112, { height: 350, pose, mood });
   return [
-    garden.cloud(-250, -150, 230),
-    garden.cloud(250, -150, 230),
-    holder('boy', -262, 'cheer', 'excited'),
-    holder('girl', 262, 'cheer', 'laughing'),
-    k.panel(560, 140, berry, { radius: 60, border: 12 }),
+    garden.cloud(-256, -116, 230),
+    garden.cloud(256, -116, 230),
+    holder('boy', -258, 'cheer', 'excited'),
+    holder('girl', 258, 'cheer', 'laughing'),
+    k.panel(540, 132, berry, { radius: 58, border: 12 }),
   ];
 }
 
@@ -55,7 +55,7 @@ function loadingScene() {
   return [
     k.sunburst(384, 600, sky),
     k.bunting(1010),
-    k.bunting(1300),
+    k.bunting(1350),
     garden.cloud(130, 830, 190),
     garden.cloud(650, 860, 150),
     child('boy', 140, 330, { height: 430, pose: 'clap', mood: 'yummy' }),
@@ -106,7 +106,7 @@ module.exports = [
   ),
   k.picture('StartScreen_Icon.png', 480, 480, icon()),
   k.picture('StartScreen_IconFrame.png', 264, 264, iconFrame()),
-  k.picture('StartScreen_TitleBanner.png', 800, 500, titleBanner()),
+  k.picture('StartScreen_TitleBanner.png', 800, 540, titleBanner()),
   k.picture('StartScreen_LoadingIMG.png', 144, 144, spinner()),
   k.picture('StartScreen_StartButtonOLD.png', 460, 120, k.pill(460, 120, k.mix(lime, leaf))),
 

@@ -26,11 +26,12 @@ const [WIDTH, HEIGHT] = [800, 950];
 const FLOOR = -350;
 const everything = k.box(0, 0, WIDTH, HEIGHT);
 
-function outdoors(skyPaint, inTheSky) {
+function outdoors(skyPaint, inTheSky, behindTheHedge) {
   return [
     k.flat(everything, skyPaint),
     inTheSky,
     garden.hills(0, -110),
+    behindTheHedge,
     garden.hedge(0, -120),
     garden.terrace(0, -480, -150),
   ];
@@ -57,11 +58,11 @@ function hotDay() {
     k.times(5, (i) => k.flat(k.box(18, 40 + i * 24, 9, 4, 2), plum, 0.5)),
   ];
   return [
-    outdoors(k.downward(k.lighten(orange, 0.15), k.lighten(lemon, 0.5), cream), [
-      k.flat(k.union(rays), white, 0.22),
-      garden.sun(0, 290, 98),
-      k.at(-372, -120, garden.palm(380, 50)),
-    ]),
+    outdoors(
+      k.downward(k.lighten(orange, 0.15), k.lighten(lemon, 0.5), cream),
+      [k.flat(k.union(rays), white, 0.22), garden.sun(0, 290, 98)],
+      k.at(-352, -120, garden.palm(360, 30)),
+    ),
     k.at(280, 230, k.lifted(thermometer, 5), { rotate: 12 }),
     standing('boy', -150, { pose: 'tummy', mood: 'sad' }),
     standing('girl', 150, { pose: 'cheeks', mood: 'sad' }),
@@ -162,7 +163,7 @@ function treatStand() {
 function discovery() {
   return [
     outdoors(fineDay, [garden.cloud(-230, 330, 220), garden.cloud(-130, 190, 130)]),
-    k.at(140, -290, treatStand()),
+    k.at(126, -290, treatStand()),
     standing('boy', -270, { height: 420, pose: 'cheeks', mood: 'amazed' }),
     k.at(0, -36, standing('girl', -96, { height: 400, pose: 'pointRight', mood: 'excited' })),
   ];
@@ -185,16 +186,16 @@ function invitation() {
   return [
     outdoors(fineDay, [rainbow, confetti]),
     k.at(-384, 0, k.bunting(450)),
-    k.at(0, 60, [
-      standing('boy', -232, { height: 470, pose: 'cheer', mood: 'laughing' }),
-      standing('girl', 232, { height: 470, pose: 'wave', mood: 'excited' }),
+    k.at(0, 50, [
+      standing('boy', -208, { height: 470, pose: 'cheer', mood: 'laughing' }),
+      standing('girl', 214, { height: 470, pose: 'wave', mood: 'excited' }),
     ]),
-    k.solid(k.taper(0, -370, 800, 960, 250, 30), k.pattern.gingham(white, berry, 56), { depth: 6 }),
-    treats.served(treats.slushy(), 0, -330, 1.05),
+    k.solid(k.taper(0, -335, 800, 960, 320, 30), k.pattern.gingham(white, berry, 56), { depth: 6 }),
+    treats.served(treats.slushy(), 0, -350, 0.98),
     treats.served(treats.burger(), -196, -372, 0.72),
     treats.served(treats.cupcake(), 190, -372, 0.66),
-    k.stock('watermelon', -322, -330, 96, { rotate: -40 }),
-    k.stock('grapes', 316, -330, 92, { rotate: 30 }),
+    k.stock('watermelon', -306, -250, 96, { rotate: -40 }),
+    k.stock('grapes', 306, -250, 92, { rotate: 30 }),
   ];
 }
 
