@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::array kAgeGroups{"5 and under", "6-8", "9-12", "13-15", "16-17", "18 and over"};
 constexpr int kAgeGroupCount = kAgeGroups.size();
+constexpr float kBelowLastRow = 80;
 constexpr Color kTextColor{95, 95, 95};
 
 }  // namespace
@@ -26,6 +27,7 @@ void AgeSelectPopup::init() {
     });
 
     addHeading("Select Age", {IPAD_WIDTH / 2, leavesRoom ? NotchPixel + 555 : topHeadingY()});
+    if (!leavesRoom) decorate("LS_Cupcake.png", -HeightAdjust, nearTop(kBelowLastRow));
     for (int row = 0; row < kAgeGroupCount; ++row) {
         addRowLabel(row, MultiLanguage(kAgeGroups[row]), SystemFontName, 50, {450, 50}, kTextColor)
             ->setBold(true);

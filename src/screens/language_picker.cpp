@@ -61,6 +61,8 @@ void LanguageSelection::init() {
 
     addHeading("Select Language", showsBanner ? Vec2{225, NotchPixel + 555} : Vec2{270, topHeadingY()});
     addDoneButton(showsBanner ? NotchPixel + 560 : topHeadingY());
+    // The banner's place would stand empty under a host that has none.
+    if (showsBanner) decorate("LS_Globe.png", NotchPixel + 610, nearTop(IPAD_HEIGHT));
     for (int row = 0; row < kLanguageCount; ++row) fillRow(row);
     if (!keys::isLanguageFirstTime.get()) select(LanguageID);
     setGlobalZOfTree(page, kPageGlobalZ);

@@ -51,6 +51,11 @@ void ListPicker::addRow(Node* list, int row) {
     rows.push_back(button);
 }
 
+void ListPicker::decorate(std::string_view picture, float bottom, float top) {
+    Sprite* sprite = createSprite(page, picture, {IPAD_WIDTH / 2, (bottom + top) / 2}, -1);
+    sprite->setVisible(sprite->height() <= top - bottom);
+}
+
 void ListPicker::addHeading(std::string_view english, Vec2 position) {
     createLabelTTF(page, english, 60, {450, 60}, position, kBlack);
 }

@@ -15,6 +15,8 @@ protected:
     virtual void onRowTapped(int row) = 0;
     virtual void onPageTouched(Vec2 /*world*/) {}
 
+    /// Puts a picture behind the page, between two heights, if there is room for it.
+    void decorate(std::string_view picture, float bottom, float top);
     void addHeading(std::string_view english, Vec2 position);
     /// The heading's height when the list has the whole screen.
     static float topHeadingY();

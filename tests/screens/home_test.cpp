@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "framework/stored_keys.h"
 #include "promotion/exit_popup.h"
 #include "promotion/support_panel.h"
 #include "support/game/game_fixture.h"
@@ -14,7 +15,7 @@ protected:
     Texts openedLinks() {
         Texts links;
         for (const auto& call : run().record().hostCalls) {
-            const bool opens = call.method == "openLink" || call.method == "openMoreAppURL";
+            const bool opens = call.method == "openLink" || call.method == "openMoreAppUrl";
             if (opens) links.push_back(std::get<std::string>(call.arguments.at(0)));
         }
         return links;

@@ -1,5 +1,7 @@
 // The language and age pickers.
 const k = require('../../kit/draw');
+const { child } = require('../../kit/children');
+const treats = require('./treats');
 
 const { lime, leaf, sky, cream, white, plum, frost } = k.palette;
 
@@ -19,6 +21,16 @@ function flag(country) {
   ];
 }
 
+/** The children on a cloud, with something between them. */
+function onCloud(centrepiece) {
+  return [
+    k.solid(k.scallop(0, -138, 300, 44, { bumps: 16, depth: 0.1 }), white, { depth: 6 }),
+    centrepiece,
+    child('boy', -190, -146, { height: 320, pose: 'waveLeft', mood: 'happy' }),
+    child('girl', 190, -146, { height: 320, pose: 'wave', mood: 'excited' }),
+  ];
+}
+
 const row = (name, color, fill) =>
   k.picture(name, 150, 115, k.panel(150, 115, color, { fill, radius: 29, border: 5 }));
 const tickBox = k.box(0, 0, 54, 54, 17);
@@ -34,6 +46,13 @@ module.exports = [
       k.pattern.stripes(k.mix(sky, white, 0.62), k.mix(sky, white, 0.72), 128),
     ),
   ),
+  k.picture(
+    'LS_Globe.png',
+    660,
+    384,
+    onCloud([k.shadow(0, -132, 190), k.stock('globe-showing-europe-africa', 0, -26, 240)]),
+  ),
+  k.picture('LS_Cupcake.png', 660, 384, onCloud(treats.served(treats.cupcake(), 0, -132, 0.95))),
   row('SC9_LS_Normal.png', white, k.mix(cream, white, 0.6)),
   row('SC9_LS_Selected.png', GREEN, k.lighten(lime, 0.68)),
   k.picture('LS_BoxNormal.png', 64, 64, [k.hollow(tickBox, frost), k.edge(tickBox, sky, 4)]),

@@ -11,8 +11,8 @@ const BAR = { width: 500, height: 46, fillWidth: 478, fillHeight: 26 };
 function icon() {
   return k.clip(k.box(0, 0, 480, 480, 104), [
     k.at(0, 0, k.at(-384, -512, k.sunburst(384, 512, berry, 12)), { scale: 0.4 }),
-    k.at(-104, -190, treats.lolly(), { scale: 1.02, rotate: -17 }),
-    k.at(98, -186, treats.snowCone(), { scale: 0.98, rotate: 16 }),
+    k.at(-98, -186, treats.lolly(), { scale: 0.92, rotate: -15 }),
+    k.at(88, -176, treats.snowCone(), { scale: 0.84, rotate: 15 }),
     k.at(0, -182, k.sticker(treats.slushy(), 7, white), { scale: 0.98 }),
     [
       [-150, 170, 26],
@@ -108,7 +108,12 @@ module.exports = [
   k.picture('StartScreen_IconFrame.png', 264, 264, iconFrame()),
   k.picture('StartScreen_TitleBanner.png', 800, 540, titleBanner()),
   k.picture('StartScreen_LoadingIMG.png', 144, 144, spinner()),
-  k.picture('StartScreen_StartButtonOLD.png', 460, 120, k.pill(460, 120, k.mix(lime, leaf))),
+  k.picture(
+    'StartScreen_StartButtonOLD.png',
+    490,
+    128,
+    k.pill(490, 128, k.mix(lime, leaf), { radius: 50 }),
+  ),
 
   k.backdrop('Loading_BG.png', loadingScene()),
   k.picture('DW_ProgressBack.png', BAR.width, BAR.height, barFrame()),

@@ -190,12 +190,11 @@ function invitation() {
       standing('boy', -208, { height: 470, pose: 'cheer', mood: 'laughing' }),
       standing('girl', 214, { height: 470, pose: 'wave', mood: 'excited' }),
     ]),
+    k.soft(k.box(0, -172, 900, 14), plum, 5, 0.35),
     k.solid(k.taper(0, -335, 800, 960, 320, 30), k.pattern.gingham(white, berry, 56), { depth: 6 }),
     treats.served(treats.slushy(), 0, -350, 0.98),
-    treats.served(treats.burger(), -196, -372, 0.72),
-    treats.served(treats.cupcake(), 190, -372, 0.66),
-    k.stock('watermelon', -306, -250, 96, { rotate: -40 }),
-    k.stock('grapes', 306, -250, 92, { rotate: 30 }),
+    treats.served(treats.burger(), -226, -362, 0.86),
+    treats.served(treats.cupcake(), 222, -362, 0.82),
   ];
 }
 

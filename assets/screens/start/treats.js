@@ -103,7 +103,7 @@ function burger() {
   ]);
   const patty = k.box(0, 50, 216, 44, 22);
   return [
-    k.solid(k.box(0, 16, 200, 48, 24), bun),
+    k.solid(k.taper(0, 16, 210, 186, 52, 26), bun),
     k.solid(patty, k.palette.cocoa, { inside: k.texture.specks(patty) }),
     k.glossy(
       k.polygon(
