@@ -2,10 +2,6 @@
 # The asset builder knows what is up to date, so it runs with every build.
 
 set(asset_sources ${PROJECT_SOURCE_DIR}/assets)
-file(GLOB asset_builder CONFIGURE_DEPENDS ${asset_sources}/build.js)
-if(NOT asset_builder)
-    return()
-endif()
 
 # npm writes this file last, so it marks a finished installation.
 set(installed_packages ${asset_sources}/node_modules/.package-lock.json)

@@ -28,6 +28,9 @@ if(WEMBLETON_SANITIZERS)
     add_compile_options(-fsanitize=${WEMBLETON_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${WEMBLETON_SANITIZERS})
 endif()
+if(WEMBLETON_SANITIZERS MATCHES "fuzzer")
+    add_compile_options(-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/tools/fuzz/ignored.txt)
+endif()
 
 # Paths are hashed relative to the checkout, so that all checkouts share one cache.
 # An absolute path in a -D option would undo that.

@@ -24,7 +24,7 @@ constexpr float kPhoneRatio = 9.0f / 16;
 constexpr float kWidestRatio = 3.0f / 4;
 
 struct Options {
-    WindowOptions window{.title = "Wembleton"};
+    WindowOptions window{.title = "Wembleton", .icon = "wembleton.png"};
     DesktopGameOptions game{.readsSettingsFile = true};
     std::string dataFolder;
 };
@@ -36,9 +36,15 @@ std::string defaultDataFolder() {
     return home && home[0] == '/' ? std::string(home) + "/.local/share/wembleton" : "";
 }
 
-void requireAssets() {
-    const std::string folder = files().resourceFolder();
+/// A build has its assets in `assets` beside `bin`, where the engine looks. An installation has them
+/// in `share/wembleton`, under whatever prefix it has been moved to.
+void findAssets() {
     std::error_code error;
+    const auto installed =
+        std::filesystem::path(files().resourceFolder() + "../share/wembleton").lexically_normal();
+    if (std::filesystem::is_directory(installed, error)) files().setResourceFolder(installed.string());
+
+    const std::string folder = files().resourceFolder();
     if (std::filesystem::is_empty(folder, error) || error) {
         throw std::runtime_error("no pictures or sounds in " + folder + " (scripts/play builds them)");
     }
@@ -53,7 +59,7 @@ Size frameIn(Size surface, std::optional<Size> asked) {
 }
 
 void play(Options options) {
-    requireAssets();
+    findAssets();
     if (options.dataFolder.empty()) {
         logWarning("There is no home folder: nothing will be saved");
     } else {

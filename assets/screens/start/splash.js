@@ -105,6 +105,8 @@ module.exports = [
     k.flat(k.box(0, 0, 1152, 96), k.pattern.stripes(white, '#ecf1f6', 128)),
   ),
   k.picture('StartScreen_Icon.png', 480, 480, icon()),
+  // For the window and the desktop's menu.
+  k.picture('wembleton.png', 256, 256, k.at(0, 0, icon(), { scale: 256 / 480 })),
   k.picture('StartScreen_IconFrame.png', 264, 264, iconFrame()),
   k.picture('StartScreen_TitleBanner.png', 800, 540, titleBanner()),
   k.picture('StartScreen_LoadingIMG.png', 144, 144, spinner()),

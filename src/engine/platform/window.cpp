@@ -7,6 +7,9 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/render/image.h"
+#include "engine/storage/files.h"
+
 namespace engine {
 namespace {
 
@@ -63,6 +66,16 @@ Size tallestPortrait() {
     return unit * 9 >= kSmallestSide ? Size{unit * 9, unit * 16} : kFallbackSize;
 }
 
+void setIcon(SDL_Window* window, const std::string& file) {
+    std::optional<Image> icon = decodeImage(files().read(file).value_or(""));
+    if (!icon) return;
+    std::ranges::transform(icon->pixels, icon->pixels.begin(), unpremultiplied);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height,
+                                                              32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 std::optional<int> parseSide(std::string_view text) {
     int side = 0;
     const char* last = text.data() + text.size();
@@ -104,6 +117,7 @@ Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles
     handles_->context = SDL_GL_CreateContext(handles_->window);
     if (!handles_->context) fail("cannot start OpenGL ES 2");
 
+    if (!options.icon.empty()) setIcon(handles_->window, options.icon);
     SDL_SetWindowMinimumSize(handles_->window, kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(options.headless ? 0 : 1);
     // The game has no text fields; an input method would only swallow keys.

@@ -22,6 +22,8 @@ struct SurfaceFormat {
 
 struct WindowOptions {
     std::string title = {};
+    /// The name of a picture file.
+    std::string icon = {};
     /// In pixels. Without one, the window is 9:16 and as tall as the display allows.
     std::optional<Size> size = {};
     bool fullscreen = false;
