@@ -2,6 +2,7 @@
 
 #include "framework/game_application.h"
 #include "framework/links.h"
+#include "levels/burger_pizza/bun_slicing.h"
 #include "minigames/picker/picker.h"
 #include "screens/home_screen.h"
 #include "screens/level_list.h"
@@ -25,7 +26,9 @@ Scene* firstSceneOfLevel(int view) {
 
             // 6 coffee
 
-            // 7 burger
+        // 7 burger
+        case 7:
+            return createScene<BurgerView1>();
 
             // 8 pizza
 

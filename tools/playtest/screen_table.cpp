@@ -23,6 +23,10 @@
 // Popcorn, coffee and cupcake
 
 // Burger and pizza
+#include "levels/burger_pizza/bun_slicing.h"
+#include "levels/burger_pizza/burger_assembly.h"
+#include "levels/burger_pizza/burger_serving.h"
+#include "levels/burger_pizza/patty_frying.h"
 
 // Mini-games
 #include "minigames/picker/picker.h"
@@ -62,6 +66,10 @@ std::vector<Opening> openings() {
         // Popcorn, coffee and cupcake
 
         // Burger and pizza
+        screen<BurgerView1>([] { LevelSelection = 7; }),
+        screen<BurgerView2>([] { LevelSelection = 7; }),
+        screen<BurgerView3>([] { LevelSelection = 7; }),
+        screen<BurgerView4>([] { LevelSelection = 7; }),
 
         // Mini-games
         screen<MiniGameLS>(),
