@@ -53,8 +53,7 @@ void GreatJob::init() {
 
     const auto [width, height] = addPanel({700, 488}, 26)->size();
     const char* compliment = kCompliments[randomInt(0, kCompliments.size() - 1)];
-    createLabelTTF(panel_, compliment, 120, {0.9f * width, 120}, {width / 2, height - 145},
-                   kComplimentColor);
+    createLabelTTF(panel_, compliment, 120, {0.9f * width, 120}, {width / 2, height - 145}, kComplimentColor);
     createLabelTTF(panel_, "Keep Playing", 90, {0.85f * width, 90}, {width / 2, height / 2 + 10}, kBlack);
     continueButton_ = addButton("RateUsBTN.png", "Continue", {width / 2, 100}, 0.9f);
     addPanelOrnament(panel_, "Cmplt_Stars.png", continueButton_->box().top() + 10, height / 2 - 40);

@@ -1,44 +1,24 @@
-// The burger level's thumbnail and how-to pages.
+// The burger level's thumbnail and how-to pages, made of the level's own drawings.
 const k = require('../../kit/draw');
-const { levelCards, tap, drag, cheer, standing, stockOnFoot } = require('../level_cards');
+const food = require('../../levels/burger_pizza/burger/food');
+const stages = require('../../levels/burger_pizza/burger/stages');
+const { levelCards, drag, stir, cheer } = require('../level_cards');
 
-const { orange, berry, cocoa, crust, lemon, lime, slate } = k.palette;
-
-const topBun = k.mound(0, 30, 200, 100);
-const bottomBun = k.slab(k.ellipse(0, 30, 100, 30), 26, crust);
-const bun = [bottomBun, k.glossy(topBun, crust, { inside: k.texture.seeds(topBun) })];
-const pattyTop = k.ellipse(0, 0, 96, 32);
-const patty = k.slab(pattyTop, 22, cocoa, { inside: k.texture.grill(pattyTop) });
-const lettuce = k.solid(k.scallop(0, 0, 108, 34), lime);
-const cheese = k.solid(k.taper(0, 0, 130, 170, 50, 8), lemon);
+/** Brings a point of the canvas to height `y` in the middle of the page. */
+const framed = (still, [focusX, focusY], y, scale) =>
+  k.at(0, y, k.at(-focusX, -focusY, still), { scale });
 
 module.exports = levelCards(7, {
-  color: orange,
-  subject: stockOnFoot('hamburger', 270),
+  color: k.palette.orange,
+  subject: k.at(0, 22, food.burger(), { scale: 0.72 }),
   pages: [
+    [framed(stages.slicing(), [385, 482], -62, 0.62), drag([66, -150], [0, -165], [-120, -145])],
+    [framed(stages.frying(), [448, 520], -80, 0.74), stir(-52, -28, 98, 56)],
     [
-      k.at(0, -125, k.board(380, 130)),
-      standing(-30, -130, bun, { scale: 1.15 }),
-      k.at(60, 70, k.knife(230), { rotate: -80 }),
-      drag([-75, 45], [-150, 0], [-160, -75]),
+      framed(stages.stacking(), [385, 482], -125, 0.62),
+      k.at(95, 140, food.tomato(), { scale: [0.9, 1.1], rotate: 10 }),
+      drag([110, 120], [10, 100], [-22, 35]),
     ],
-    [
-      k.shadow(0, -185, 380, 50),
-      k.glossy(k.box(0, -150, 350, 80, 24), berry),
-      k.at(-30, -100, k.pan(270, slate)),
-      k.at(-30, -45, patty, { scale: 0.9 }),
-      k.steam(-30, 0, 140, 130),
-      tap(10, -50),
-    ],
-    [
-      standing(-40, -170, [bottomBun, k.at(0, 45, lettuce), k.at(0, 74, patty)], { scale: 1.2 }),
-      k.at(110, 130, cheese),
-      drag([100, 120], [10, 90], [-30, 0]),
-    ],
-    [
-      standing(115, -130, stockOnFoot('french-fries', 200), { width: 150 }),
-      standing(-55, -180, stockOnFoot('hamburger', 260), { width: 240 }),
-      cheer(0, 0, 165),
-    ],
+    [framed(stages.serving(), [375, 520], -110, 0.72), cheer(20, 30, 165)],
   ],
 });

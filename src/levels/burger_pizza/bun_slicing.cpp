@@ -16,6 +16,9 @@ constexpr Vec2 kDropArrow{506, 557};
 constexpr Vec2 kCutStart{528, 286};
 constexpr Vec2 kCutHintEnd{235, 364};
 
+/// Enough to leave a 3:4 screen.
+constexpr float kTopHalfFlight = 800;
+
 constexpr int kBottomHalfZ = 2;
 constexpr int kTopHalfZ = 3;
 
@@ -116,7 +119,7 @@ void BurgerView1::finishCut() {
     cutSound_.stop();
     guide_->hide();
     AddParticleWithDelay(this, burger::kBottomBunPlace, 0.1f);
-    topHalf_->run(bounceOut(moveBy(2, {0, 800})));
+    topHalf_->run(bounceOut(moveBy(2, {0, kTopHalfFlight + HeightAdjust})));
     cuttingKnife_->run(moveBy(0.5f, {-500, 0}), delay(1.5f), [] { goTo<BurgerView2>(); });
 }
 

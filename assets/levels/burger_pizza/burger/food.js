@@ -8,7 +8,7 @@ const COLORS = {
   crumb: '#ffeec6',
   butter: '#ffe066',
   raw: '#f2798a',
-  cooked: '#96502f',
+  cooked: '#9c5a31',
   cheese: '#ffc627',
   mayonnaise: '#fffaf0',
   ketchup: '#ee2f3c',
@@ -78,8 +78,8 @@ function butterBlock() {
 function lettuce(seed = 1) {
   const frill = (radiusX, radiusY, bumps) =>
     k
-      .scallop(0, 0, radiusX, radiusY, { bumps, depth: 0.15, uneven: 0.6, seed })
-      .warp((x, y) => [x, y + 5 * Math.sin(x / 13 + seed) * Math.min(1, Math.abs(y) / 45)]);
+      .scallop(0, 0, radiusX, radiusY, { bumps, depth: 0.1, uneven: 0.5, seed })
+      .warp((x, y) => [x, y + 4 * Math.sin(x / 11 + seed) * Math.min(1, Math.abs(y) / 45)]);
   const veins = k.times(9, (i) => {
     const [x, y] = k.polar(1, i * 40 + seed * 11);
     const vein = [
@@ -91,8 +91,8 @@ function lettuce(seed = 1) {
   });
   const heart = k.soft(k.ellipse(0, 2, 96, 34), '#dcf7a0', 12, 0.9);
   return [
-    k.solid(frill(152, 64, 15).move(0, -4), leaf, { depth: 4 }),
-    k.solid(frill(146, 61, 17).move(0, 2), lime, { depth: 5, inside: [heart, veins] }),
+    k.solid(frill(150, 66, 13).move(0, -3), k.mix(lime, leaf, 0.45), { depth: 4 }),
+    k.solid(frill(146, 63, 14).move(0, 2), lime, { depth: 5, inside: [heart, veins] }),
   ];
 }
 
@@ -110,7 +110,7 @@ function patty({ cooked = true, radiusX = 148, radiusY = 48, thickness = 32 } = 
   const body = top.extrude(thickness);
   const edge = k.ellipse(0, -thickness / 2, radiusX * 0.97, radiusY * 0.95);
   return [
-    k.solid(body, k.darken(color, 0.2), { depth: 7, inside: mince(edge, 1) }),
+    k.solid(body, k.darken(color, cooked ? 0.1 : 0.2), { depth: 7, inside: mince(edge, 1) }),
     k.solid(top, color, {
       depth: 6,
       gloss: 0.35,
@@ -174,12 +174,18 @@ function tomato() {
 }
 
 function mayonnaise() {
-  const zigzag = k.times(90, (_, t) => [
-    k.lerp(-122, 122, t) + 9 * Math.sin(t * 10 * Math.PI),
-    (14 + 17 * Math.sin(Math.PI * t)) * Math.sin(t * 10 * Math.PI) + 2,
-  ]);
-  const ribbon = k.band(zigzag, (t) => 12 + 6 * Math.sin(Math.PI * t));
+  const spiral = k.times(160, (_, t) => {
+    const [across, up] = k.polar(k.lerp(1, 0.12, t), 290 - 900 * t);
+    return [across * 130, up * 37 + 3];
+  });
+  const ribbon = k.band(spiral, (t) => 9 + 3 * Math.sin(Math.PI * t));
   return k.lifted(k.solid(ribbon, COLORS.mayonnaise, { depth: 3 }), 2);
+}
+
+/** What the top bun presses out round its edge. */
+function squashedMayonnaise() {
+  const pool = k.blob(0, 0, 156, 46, { wobble: 0.07, lumps: 16, seed: 6 });
+  return k.lifted(k.solid(pool, COLORS.mayonnaise, { depth: 3 }), 2);
 }
 
 function fry(length = 130, bend = 0) {
@@ -192,30 +198,19 @@ function fry(length = 130, bend = 0) {
   return k.slab(bent, 9, '#ffd84f', { side: '#f5a930', inside: [k.flat(bent, tips), salt] });
 }
 
-function ketchupDollop() {
-  const coil = (x, y, radiusX, radiusY) =>
-    k.glossy(k.blob(x, y, radiusX, radiusY, { wobble: 0.05, seed: radiusX }), COLORS.ketchup);
-  return [
-    k.shadow(4, -18, 130, 56),
-    coil(0, -10, 56, 28),
-    coil(0, 4, 40, 21),
-    k.glossy(k.drop(1, 24, 22).scale(1.5, 0.9), COLORS.ketchup),
-  ];
-}
-
-/** The whole burger, about 360 wide and 350 high, standing on the origin. `open` leaves its top off. */
+/** The whole burger, about 360 wide and 350 high, standing on the origin. `open` ends it at the tomatoes. */
 function burger({ open = false } = {}) {
   const layer = (x, y, drawing, options) => k.lifted(k.at(x, y, drawing, options), 4, 0.35);
   return [
     k.at(0, 40, bottomBun()),
-    layer(-28, 60, lettuce(2)),
-    layer(30, 58, lettuce(1)),
+    layer(-26, 56, lettuce(2)),
+    layer(28, 54, lettuce(1)),
     layer(0, 86, patty(), { scale: 1.06 }),
     layer(0, 102, cheese(), { scale: 1.08 }),
     [-78, 78].map((x) => layer(x, 116, onion())),
     [-80, 80].map((x) => layer(x, 136, tomato())),
     layer(0, 126, tomato()),
-    k.at(0, open ? 142 : 134, mayonnaise()),
+    !open && k.at(0, 146, squashedMayonnaise()),
     !open && layer(0, 212, topBun(), { scale: [0.98, 0.9] }),
   ];
 }
@@ -234,6 +229,5 @@ module.exports = {
   tomato,
   mayonnaise,
   fry,
-  ketchupDollop,
   burger,
 };

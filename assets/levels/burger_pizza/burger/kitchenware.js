@@ -88,6 +88,15 @@ function dish(radiusX, radiusY, color) {
   ];
 }
 
+function ketchupPot() {
+  const pot = k.bowl(124, 40, lemon, { tilt: 0.45, lining: cream });
+  const gleam = k.curve(k.arc(0, 33, 36, 12, -80, 10), [1, 5, 1]);
+  return k.at(0, -22, [
+    pot.shadow,
+    pot.holding(pot.liquid(food.COLORS.ketchup, 0.88), k.flat(gleam, white, 0.7)),
+  ]);
+}
+
 function choppingBoard() {
   const grip = k.box(300, 8, 110, 60, 30);
   return [
@@ -114,6 +123,7 @@ module.exports = {
   mayonnaiseBottle,
   ketchupBottle,
   dish,
+  ketchupPot,
   choppingBoard,
   friesCarton,
 };

@@ -140,7 +140,7 @@ function serving() {
     k.family('BGR4_Chips%d.png', stages.HANDFULS, (name, sticks) =>
       k.picture(name, 160, 124, stages.handfulOfFries(sticks)),
     ),
-    k.picture('BGR4_SauceOnPlate.png', 200, 110, k.at(-34, 0, food.ketchupDollop())),
+    k.picture('BGR4_SauceOnPlate.png', 220, 130, k.at(-36, 0, ware.ketchupPot())),
     k.picture(
       'SW4_Movetool2.png',
       110,

@@ -1,5 +1,5 @@
-// The burger's kitchen, and each of its four stages as a still. All are in canvas coordinates, and
-// the stills lie within STAGE. The burger by itself is `burger()` in food.js.
+// The burger's kitchen, and each of its four stages as a still, all in canvas coordinates. The burger
+// by itself is `burger()` in food.js.
 const k = require('../../../kit/draw');
 const food = require('./food');
 const ware = require('./kitchenware');
@@ -7,22 +7,24 @@ const range = require('./stove');
 
 const { berry, cherry, lemon, mint, orange, sky, white } = k.palette;
 
-const STAGE = { x: 400, y: 560, width: 680, height: 500 };
-const HORIZON = 712;
+const HORIZON = 764;
 
 function kitchen() {
-  const jarOf = (drawing) => k.at(0, 0, drawing, { scale: 0.33 });
   return [
     k.wall(k.mix(lemon, orange, 0.25), { from: HORIZON - 2 }),
-    k.tiles(k.mix(lemon, orange, 0.5), HORIZON, 2),
+    k.tiles(k.mix(lemon, orange, 0.5), HORIZON, 1),
     k.roomWindow(384, 965, 230, 190, cherry),
-    k.shelf(112, 862, 230, ['potted-plant', jarOf(ware.ketchupBottle()), lemon]),
-    k.shelf(656, 862, 230, [berry, jarOf(ware.mayonnaiseBottle()), 'teapot']),
-    k.wallClock(384, 1165, 52, sky),
-    k.pendant(170, 1150, cherry),
-    k.pendant(598, 1150, cherry),
-    k.bunting(1340),
-    k.counter(HORIZON, k.lighten(mint, 0.35), { surface: 'gingham', front: -60, doors: orange }),
+    k.shelf(112, 862, 230, ['potted-plant', 'bread', lemon]),
+    k.shelf(656, 862, 230, [berry, 'honey-pot', 'teapot']),
+    k.wallClock(384, 1136, 44, sky),
+    k.pendant(170, 1110, cherry),
+    k.pendant(598, 1110, cherry),
+    k.bunting(1320),
+    k.counter(HORIZON, k.lighten(mint, 0.35), {
+      surface: 'gingham',
+      front: 96,
+      doors: k.lighten(orange, 0.25),
+    }),
   ];
 }
 
@@ -80,8 +82,9 @@ function slicing() {
     board(),
     bunShadow(),
     k.at(335, 479, food.bottomBun()),
-    k.at(470, 470, ware.breadKnife(), { rotate: -62, scale: 0.9 }),
-    k.at(335, 590, food.topBun(), { rotate: -6 }),
+    k.lifted(k.at(460, 420, ware.breadKnife(), { rotate: -14, scale: 0.8 })),
+    k.at(335, 549, food.topBun()),
+    cutGuide(),
   ];
 }
 
@@ -100,12 +103,7 @@ function frying() {
 }
 
 function stacking() {
-  return [
-    board(),
-    bunShadow(),
-    k.at(340, 440, food.burger({ open: true })),
-    k.at(350, 720, food.topBun(), { rotate: 10, scale: [0.95, 0.8] }),
-  ];
+  return [board(), bunShadow(), k.at(338, 440, food.burger({ open: true }))];
 }
 
 function serving() {
@@ -120,12 +118,11 @@ function serving() {
     plate(),
     servedBurger(),
     heap.map(([x, y], i) => k.at(x, y, handfulOfFries(HANDFULS[i]))),
-    k.at(250, 510, food.ketchupDollop()),
+    k.at(250, 510, ware.ketchupPot()),
   ];
 }
 
 module.exports = {
-  STAGE,
   HANDFULS,
   kitchen,
   board,

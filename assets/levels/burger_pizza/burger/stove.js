@@ -28,7 +28,8 @@ const stoveSwitch = () => k.at(386, 400, k.button(52, lime, 'power', { rim: whit
 const stoveKnob = () => k.knob(338, 399, 19, sky, 40);
 const stoveLamp = (lit) => k.lamp(432, 399, 17, orange, lit);
 
-const flames = (phase) => k.flameRing(MIDDLE, 540, 178, 94, { phase, count: 17, height: 50 });
+const flames = (phase) =>
+  k.flameRing(MIDDLE, 540, 178, 94, { phase, count: 17, height: 46, gas: false });
 
 const lip = () => k.solid(MOUTH.minus(BOWL), k.lighten(steel, 0.35), { depth: 3 });
 
