@@ -4,6 +4,7 @@
 #include "bridge/bridge_globals.h"
 #include "framework/globals.h"
 #include "framework/stored_keys.h"
+#include "levels/snowcone_cottoncandy/choices.h"
 #include "minigames/minigame_globals.h"
 
 namespace wembleton {
@@ -23,6 +24,7 @@ DesktopGame::~DesktopGame() {
     director().reset();
     resetFrameworkGlobals();
     resetBridgeGlobals();
+    resetFairChoices();
     resetMiniGameGlobals();
 }
 

@@ -108,6 +108,14 @@ inline constexpr KeyFamily<bool, int> LevelNewTagAt{"LevelNewTag_%d"};
 /// The place, from 0, that a video unlocked last.
 inline constexpr Key<int> LevelNewTag{"LevelNewTag"};
 
+// Snow-cone and cotton-candy items that a video has unlocked, by panel and item, both from 1
+
+inline constexpr KeyFamily<bool, int, int> Tool_Sub_ConeSelection{"Tool_Sub_ConeSelection_%d_%d"};
+inline constexpr KeyFamily<bool, int, int> Tool_Sub_ConeShapeSelection{"Tool_Sub_ConeShapeSelection_%d_%d"};
+inline constexpr KeyFamily<bool, int, int> Tool_Sub_ConeDeco{"Tool_Sub_ConeDeco_%d_%d"};
+inline constexpr KeyFamily<bool, int, int> Tool_Sub_CottonStick{"Tool_Sub_CottonStick_%d_%d"};
+inline constexpr KeyFamily<bool, int, int> Tool_Sub_CottonCandyDeco{"Tool_Sub_CottonCandyDeco_%d_%d"};
+
 // Settings and rating
 
 /// The values of `effects` and `music`.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/hints/hint_animation.h"
+#include "framework/nodes/celebration.h"
+#include "screens/level_step.h"
+#include "screens/praise_popup.h"
+
+namespace wembleton {
+
+/// One of the nine short lines of praise, at random.
+const char* randomPraiseLine();
+
+/// A step with the usual frame: a room, a hint overlay, a celebration layer and the control panel.
+class GuidedStep : public LevelStep {
+protected:
+    static constexpr int kHintZ = 40;
+    static constexpr int kCelebrationZ = 100;
+
+    /// The first thing that a step's `init` does.
+    void initFrame(std::string_view background, int hintZ = kHintZ);
+
+    /// Where `node` stands, in the step's own space.
+    Vec2 placeOf(const Node* node) const { return toLocal(node->parent()->toWorld(node->position())); }
+    /// A small burst with its chime, and the praise popup if that is due.
+    void celebrateAt(Vec2 point);
+
+    Sprite* background_ = nullptr;
+    HintAnimation* hintOverlay = nullptr;
+
+private:
+    ParticleSetup* celebration_ = nullptr;
+};
+
+}  // namespace wembleton

@@ -1,0 +1,154 @@
+#include "levels/snowcone_cottoncandy/decoration_step.h"
+
+#include "framework/nodes/sticker.h"
+#include "framework/photo_slots.h"
+
+namespace wembleton {
+namespace {
+
+using Kind = DecorationStage::Kind;
+
+constexpr int kSprinkleZ = 1;
+constexpr int kSprinkleMaskZ = 2;
+constexpr int kStickerZ = 3;
+constexpr int kPanelZ = 6;
+
+/// How far below its place a panel waits for its turn.
+constexpr float kPanelDrop = 800;
+constexpr float kItemRise = 22;
+
+}  // namespace
+
+void DecorationStep::init() {
+    initFrame(plan_.background);
+    for (int stage = 1; stage <= std::ssize(plan_.stages); ++stage) addPanel(stage);
+    addNextButton();
+    lightNextButton();
+    hintOverlay->ShowTapHintHand(panel()->placeOfItem(1), 0, 0.3f);
+    scheduleOnce("cropebackground", 0.5f, [this] { addChild(cropebackground(), kSprinkleMaskZ); });
+    scheduleIntro(plan_.introWait);
+    setUpdating(true);
+}
+
+void DecorationStep::addPanel(int stage) {
+    const DecorationStage& offer = plan_.stages[stage - 1];
+    const ItemPanelLayout layout{
+        .boardY = plan_.boardY,
+        .itemY = plan_.boardY + kItemRise,
+        .columns = {143, 313, 469, 627},
+        .badgeOffset = {25, 0},
+        .badgeScale = 0.9f,
+        .pageSound = plan_.pageSound,
+    };
+    const ItemPanelStock stock{
+        .count = offer.count,
+        .pictureOf = [offer](int item) { return numbered(offer.pictures, item); },
+        // The last item of each page, and the last but one of all.
+        .costsVideo = [offer](int item) { return item % 4 == 0 || item == offer.count - 1; },
+        .keyOf = [family = plan_.unlockKeys, stage](int item) { return family(stage, item).name(); },
+    };
+    ItemPanel* panel = panels_.emplace_back(addChild(make<ItemPanel>(layout, stock), kPanelZ));
+    panel->setY(stage == 1 ? -HeightAdjust : -HeightAdjust - kPanelDrop);
+}
+
+void DecorationStep::Start_Vocal() {
+    // A quick child has left the sprinkles by now, and is hearing about the next panel.
+    if (stage_ == 1) say(stage().voice);
+}
+
+void DecorationStep::UINevigate() {
+    setItemDone();
+}
+
+void DecorationStep::update(float /*seconds*/) {
+    if (!isStikerTap) return;
+    if (isStikerInUse) {
+        hideControlPanel();
+    } else {
+        showControlPanel();
+    }
+}
+
+void DecorationStep::onTouchesBegan(Vec2 point) {
+    if (isNextButtonTouched()) return isFinished() ? leaveByNextButton() : endStage();
+    if (isFinished()) return;
+
+    if (panel()->turnPageAt(point)) Touch_Method(ItemPanel::kPageSeconds);
+    if (stage().kind == Kind::Accessory && panel()->isOnSelection(point)) return;
+    if (const int item = panel()->itemAt(point); item != ItemPanel::kNoItem) {
+        take(item);
+    } else if (stage().kind == Kind::Sprinkles && !panel()->isOnBoard(point)) {
+        dropSprinkle(point);
+    }
+}
+
+void DecorationStep::onTouchesEnded(Vec2 /*point*/) {
+    showControlPanel();
+}
+
+void DecorationStep::endStage() {
+    hintOverlay->HideHint();
+    TapSound();
+    TapEffect(nextButton);
+    stopAndPark(panel());
+    ++stage_;
+    if (isFinished()) return finishLevel();
+    Touch_Method(0.5f);
+    say(stage().voice);
+    bringUpPanel();
+}
+
+void DecorationStep::bringUpPanel() {
+    after(0.25f, [] { ToolEntry(); });
+    panel()->run(moveBy(0.5f, {0, kPanelDrop}),
+                 [this] { hintOverlay->ShowTapHintHand(panel()->placeOfItem(1), 0, 0); });
+    if (stage().kind == Kind::Accessory) after(plan_.nextButtonLinger, [this] { hideNextButton(); });
+}
+
+void DecorationStep::finishLevel() {
+    constexpr float kConfettiSeconds = 2;
+    AddParticle(this, "PhaseCompleteParticle.plist", kCanvasCenter, {.z = kCelebrationZ});
+    DisableTouch();
+    after(kConfettiSeconds, [this] {
+        EnableTouch();
+        showLevelComplete();
+    });
+}
+
+void DecorationStep::take(int item) {
+    if (panel()->offerVideoFor(item)) return;
+    hintOverlay->HideHint();
+    panel()->select(item);
+    switch (stage().kind) {
+        case Kind::Sprinkles: hintOverlay->ShowTapHintHand(plan_.sprinkleHint, 0, 0); return;
+        case Kind::Stickers:
+            createScaleRotateSprite(this, numbered(stage().pictures, item), plan_.stickerStart, kStickerZ,
+                                    ++stickerTag);
+            break;
+        case Kind::Accessory:
+            if (stage_ == std::ssize(plan_.stages)) nextButton->setPicture("PlayareaDoneBTN.png");
+            lightNextButton();
+            showAccessory(stage_, item);
+            break;
+    }
+    praise();
+}
+
+void DecorationStep::dropSprinkle(Vec2 point) {
+    const int item = panel()->selectedItem();
+    if (item == ItemPanel::kNoItem || !plan_.sprinkleZone.contains(point)) return;
+    hintOverlay->HideHint();
+    audio().playEffect("Decoration put.mp3");
+    Sprite* sprinkle = createSprite(this, numbered(stage().pictures, item), point, kSprinkleZ);
+    sprinkle->setTag(++sprinkleTag);
+    sprinkle->setScale(plan_.sprinkleScale);
+    sprinkle->setRotation(randomFloat(1, 360));
+    praise();
+}
+
+void DecorationStep::praise() {
+    Appreciation_Vocal();
+    CallGreatJobPopup(this, 0);
+}
+
+}  // namespace wembleton

@@ -1,0 +1,32 @@
+#include "levels/snowcone_cottoncandy/fair_step.h"
+
+namespace wembleton {
+
+void FairStep::addNextButton(Vec2 position) {
+    nextButton = createSprite(this, "Common_next.png", position, kNextButtonZ);
+    hideNextButton();
+    ScaleInOutEffect(nextButton);
+}
+
+void FairStep::leaveByNextButton() {
+    audio().stopAllEffects();
+    stopActions();
+    cancelTimers();
+    TapSound();
+    Touch_Method(10);
+    nextButton->stopActions();
+    nextButton->run(scaleTo(0.3f, 0.95f), scaleTo(0.3f, 1), [this] {
+        audio().stopAllEffects();
+        Touch_Method(2);
+        UINevigate();
+    });
+}
+
+void FairStep::Appreciation_Vocal() {
+    constexpr const char* kCoolDown = "PraiseCoolDown";
+    if (randomInt(0, 1) == 0 || hasTimer(kCoolDown)) return;
+    scheduleOnce(kCoolDown, 5, [] {});
+    say(randomPraiseLine());
+}
+
+}  // namespace wembleton

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "levels/shared/guided_step.h"
+
+namespace wembleton {
+
+/// A step of the two fairground treats, the snow cone and the cotton candy. It has a next button,
+/// which takes taps only while it is lit.
+class FairStep : public GuidedStep {
+protected:
+    static constexpr int kNextButtonZ = 100;
+
+    /// Adds the button, pulsing but unlit; by default in the top right corner.
+    void addNextButton(Vec2 position = {IPAD_WIDTH - 75, nearTop(960)});
+    void lightNextButton() { nextButton->setOpacity(255); }
+    void hideNextButton() { nextButton->setOpacity(0); }
+    bool isNextButtonLit() const { return nextButton->opacity() == 255; }
+    bool isNextButtonTouched() const { return isNextButtonLit() && isTouched(nextButton); }
+
+    /// Silences and stops the step, presses the button, and then calls `UINevigate`.
+    void leaveByNextButton();
+    /// Where the next button leads once the step is done.
+    virtual void UINevigate() = 0;
+
+    /// Speaks a line of praise about every other time, with five seconds at least between two.
+    void Appreciation_Vocal();
+
+    Sprite* nextButton = nullptr;
+};
+
+}  // namespace wembleton
