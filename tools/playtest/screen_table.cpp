@@ -29,6 +29,9 @@
 #include "levels/burger_pizza/patty_frying.h"
 
 // Mini-games
+#include "minigames/arrow_box/arrow_level_select.h"
+#include "minigames/arrow_box/arrow_play.h"
+#include "minigames/fill_the_square/fill_level_select.h"
 #include "minigames/picker/picker.h"
 
 namespace wembleton::playtest {
@@ -73,6 +76,9 @@ std::vector<Opening> openings() {
 
         // Mini-games
         screen<MiniGameLS>(),
+        screen<FTS_LS>(),
+        screen<SwipeSquiral_LS>(),
+        screen<SwipeSquiral_Play>(),
     };
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/ui/scroll_view.h"
+#include "minigames/arrow_box/arrow_level_select.h"
+#include "minigames/fill_the_square/fill_level_select.h"
 #include "minigames/minigame_globals.h"
 
 namespace wembleton {
@@ -48,9 +50,9 @@ void MiniGameLS::init() {
 void MiniGameLS::addTiles() {
     // In the order shown: fill the square, dots and boxes, the arrow box, sudoku, memory.
     const std::vector<Game> games = {
-        // {"MG_LS_FillTheSquare.png", replaceScene<FTS_LS>},
+        {"MG_LS_FillTheSquare.png", replaceScene<FTS_LS>},
         // {"MG_LS_ConnectTheDot.png", replaceScene<CTD_ChoosePlayerType>},
-        // {"MG_LS_SwipeSquiral.png", replaceScene<SwipeSquiral_LS>},
+        {"MG_LS_SwipeSquiral.png", replaceScene<SwipeSquiral_LS>},
         // {"MG_LS_Sudoku.png", replaceScene<Sudoku>},
         // {"MG_LS_FlipTheCard.png", [] { MemoryLevel = 1; replaceScene<Memory_Playarea>(); }},
     };

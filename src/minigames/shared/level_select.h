@@ -36,6 +36,7 @@ protected:
     void unlockThrough(int level);
     /// Brings that level's button into view.
     void scrollTo(int level);
+    void scrollToEnd() { grid_->jumpToPercent(100); }
 
 private:
     void addGrid();

@@ -42,6 +42,7 @@ protected:
     static void replaceScene() {
         director().replace(createScene<Next>());
     }
+    static void popScene() { director().pop(); }
 
     Layer* mainLayer_ = nullptr;
     HelpPopup* help_ = nullptr;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "minigames/fill_the_square/fill_rules.h"
+#include "minigames/shared/mini_game_screen.h"
+
+namespace wembleton {
+
+/// The board of one fill-the-square level, on which the child draws the path.
+class FTSPlayarea : public MiniGameScreen {
+protected:
+    void init() override;
+    void onTouchesBegan(Vec2 point) override;
+    void onTouchesMoved(Vec2 point) override;
+    void onTouchesEnded(Vec2 point) override;
+
+private:
+    /// What one step of the path adds to the picture: its cell, and the link to the cell before.
+    struct Stroke {
+        Sprite* cell;
+        Sprite* link;
+    };
+
+    void addHeader();
+    void addBoard();
+    Vec2 centerOf(fill::Cell cell) const;
+    std::optional<fill::Cell> cellAt(Vec2 point) const;
+
+    void grabPath(Vec2 point);
+    void drawLastStep();
+    void eraseLostSteps();
+    void openVictoryScreen();
+
+    std::optional<fill::Path> path_;
+    /// One for each cell of the path. The first has no link.
+    std::vector<Stroke> strokes_;
+    float firstColumnX_ = 0;
+    Size cellSize_;
+    bool isDrawing_ = false;
+    Sprite* backButton_ = nullptr;
+    Sprite* helpButton_ = nullptr;
+};
+
+}  // namespace wembleton
