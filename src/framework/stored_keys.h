@@ -142,6 +142,12 @@ inline constexpr KeyFamily<bool, int, int> WhichSubLavel{"WhichSubLavel_%d_%d"};
 inline constexpr Key<int> Level_Store{"Level_Store"};
 /// The level select has been opened before.
 inline constexpr Key<bool> OneTimeLoad{"OneTimeLoad"};
+/// The rewards of the sudoku's two videos.
+inline constexpr Key<bool> SudokuHint{"SudokuHint"};
+inline constexpr Key<bool> SudokuCheckBtn{"SudokuCheckBtn"};
+/// The entries, by row and column. Like the next key it is never read: every visit is a new puzzle.
+inline constexpr KeyFamily<int, int, int> SetSudoku{"SetSudoku_%d_%d"};
+inline constexpr Key<bool> isSudokuMaintain{"isSudokuMaintain"};
 
 // Launch and toolkit
 

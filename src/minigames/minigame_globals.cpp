@@ -8,6 +8,7 @@ int FTSWhichLevelSeq = 1;
 
 int CUR_LEVEL = 0;
 int LEVEL_STORE = 0;
+int MemoryLevel = 1;
 
 void resetMiniGameGlobals() {
     FTSWhichLavel = 1;
@@ -16,6 +17,7 @@ void resetMiniGameGlobals() {
 
     CUR_LEVEL = 0;
     LEVEL_STORE = 0;
+    MemoryLevel = 1;
 }
 
 }  // namespace wembleton

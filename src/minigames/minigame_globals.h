@@ -19,6 +19,11 @@ extern int CUR_LEVEL;
 /// The highest level that is unlocked.
 extern int LEVEL_STORE;
 
+// The memory game
+
+/// The level being played, from 1. Clearing it raises it, up to the last.
+extern int MemoryLevel;
+
 /// Gives everything above the value it has in a new process.
 void resetMiniGameGlobals();
 

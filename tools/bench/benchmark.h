@@ -23,4 +23,8 @@ struct Benchmark {
 
 std::vector<Benchmark> drawingBenchmarks();
 
+inline constexpr const char* kSudokuBenchmark = "making a sudoku";
+/// Prints its line, and answers whether the average puzzle keeps its budget.
+bool benchSudoku();
+
 }  // namespace bench

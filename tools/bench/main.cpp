@@ -75,6 +75,7 @@ bool runAll(std::string_view word) {
     for (const Benchmark& benchmark : drawingBenchmarks()) {
         if (benchmark.name.find(word) != std::string::npos && !keepsBudget(benchmark)) allKept = false;
     }
+    if (std::string_view(kSudokuBenchmark).find(word) != std::string::npos && !benchSudoku()) allKept = false;
     director().reset();
     std::filesystem::remove_all(folder);
     return allKept;

@@ -31,8 +31,13 @@
 // Mini-games
 #include "minigames/arrow_box/arrow_level_select.h"
 #include "minigames/arrow_box/arrow_play.h"
+#include "minigames/dots_and_boxes/dots_result.h"
+#include "minigames/dots_and_boxes/dots_screen.h"
+#include "minigames/dots_and_boxes/mode_chooser.h"
 #include "minigames/fill_the_square/fill_level_select.h"
+#include "minigames/memory/memory_screen.h"
 #include "minigames/picker/picker.h"
+#include "minigames/sudoku/sudoku_screen.h"
 
 namespace wembleton::playtest {
 
@@ -79,6 +84,12 @@ std::vector<Opening> openings() {
         screen<FTS_LS>(),
         screen<SwipeSquiral_LS>(),
         screen<SwipeSquiral_Play>(),
+        screen<Memory_Playarea>(),
+        screen<CTD_ChoosePlayerType>(),
+        screen<CTD_One_Player>(),
+        screen<CTD_Two_Player>(),
+        screen<CTD_LevelComplete>(),
+        screen<Sudoku>(),
     };
 }
 

@@ -37,6 +37,10 @@ int randomInt(int low, int high) {
     return gameRandom().nextInt(low, high);
 }
 
+int randomBelow(int count) {
+    return randomInt(0, count - 1);
+}
+
 float randomFloat(float low, float high) {
     return gameRandom().nextFloat(low, high);
 }

@@ -36,6 +36,8 @@ void seedRandom(std::uint64_t seed);
 
 /// Draws from `gameRandom()`. Both ends are included.
 int randomInt(int low, int high);
+/// From 0 to `count` - 1.
+int randomBelow(int count);
 float randomFloat(float low = 0, float high = 1);
 
 }  // namespace engine

@@ -30,9 +30,9 @@ inline constexpr int kVideoBadgeTag = 24262830;
 /// Puts that badge on an item.
 Sprite* createVideoBTN(Node* item, Vec2 position, float scale = 1);
 
-/// The player's portrait. The game has none, so it is empty.
-inline Picture getAvatarPic() {
-    return {};
+/// The number of the player's portrait. There is only one to choose from.
+inline int getAvatarPic() {
+    return 0;
 }
 
 }  // namespace wembleton

@@ -4,8 +4,10 @@
 
 #include "engine/ui/scroll_view.h"
 #include "minigames/arrow_box/arrow_level_select.h"
+#include "minigames/dots_and_boxes/mode_chooser.h"
 #include "minigames/fill_the_square/fill_level_select.h"
-#include "minigames/minigame_globals.h"
+#include "minigames/memory/memory_screen.h"
+#include "minigames/sudoku/sudoku_screen.h"
 
 namespace wembleton {
 namespace {
@@ -48,13 +50,12 @@ void MiniGameLS::init() {
 }
 
 void MiniGameLS::addTiles() {
-    // In the order shown: fill the square, dots and boxes, the arrow box, sudoku, memory.
     const std::vector<Game> games = {
         {"MG_LS_FillTheSquare.png", replaceScene<FTS_LS>},
-        // {"MG_LS_ConnectTheDot.png", replaceScene<CTD_ChoosePlayerType>},
+        {"MG_LS_ConnectTheDot.png", replaceScene<CTD_ChoosePlayerType>},
         {"MG_LS_SwipeSquiral.png", replaceScene<SwipeSquiral_LS>},
-        // {"MG_LS_Sudoku.png", replaceScene<Sudoku>},
-        // {"MG_LS_FlipTheCard.png", [] { MemoryLevel = 1; replaceScene<Memory_Playarea>(); }},
+        {"MG_LS_Sudoku.png", replaceScene<Sudoku>},
+        {"MG_LS_FlipTheCard.png", Memory_Playarea::startAtFirstLevel},
     };
 
     const Size view{IPAD_WIDTH, IPAD_HEIGHT - 135 + 2 * HeightAdjust - NotchPixel};

@@ -1,0 +1,78 @@
+#include "minigames/dots_and_boxes/dots_rules.h"
+
+#include <algorithm>
+
+namespace wembleton::dots {
+namespace {
+
+constexpr std::array kBoxValues{25, 50, 75, 100};
+
+std::array<Edge, 4> edgesAround(int box) {
+    const int left = box + box / kBoardSide;
+    return {{{Direction::Horizontal, box},
+             {Direction::Horizontal, box + kBoardSide},
+             {Direction::Vertical, left},
+             {Direction::Vertical, left + 1}}};
+}
+
+std::vector<Edge> undrawnEdges(const Rules& rules, Direction direction) {
+    std::vector<Edge> edges;
+    for (int index = 0; index < kEdgesOfAKind; ++index) {
+        if (!rules.isDrawn({direction, index})) edges.push_back({direction, index});
+    }
+    return edges;
+}
+
+}  // namespace
+
+Rules::Rules(const RandomBelow& randomBelow) {
+    for (int& value : values_) value = kBoxValues[randomBelow(kBoxValues.size())];
+}
+
+std::optional<Side> Rules::leader() const {
+    if (score(Side::First) == score(Side::Second)) return std::nullopt;
+    return score(Side::First) > score(Side::Second) ? Side::First : Side::Second;
+}
+
+Move Rules::draw(Edge edge) {
+    Move move{edge, sideToMove_, boxesClosedBy(edge)};
+    drawn_[static_cast<int>(edge.direction)][edge.index] = true;
+    for (const int box : move.boxesWon) {
+        scores_[indexOf(move.side)] += values_[box];
+        ++boxesOwned_;
+    }
+    if (move.boxesWon.empty()) sideToMove_ = move.side == Side::First ? Side::Second : Side::First;
+    return move;
+}
+
+std::vector<int> Rules::boxesClosedBy(Edge edge) const {
+    std::vector<int> boxes;
+    for (int box = 0; box < kBoxCount; ++box) {
+        const auto around = edgesAround(box);
+        const bool isBeside = std::ranges::find(around, edge) != around.end();
+        const auto isThere = [&](Edge other) { return other == edge || isDrawn(other); };
+        if (isBeside && std::ranges::all_of(around, isThere)) boxes.push_back(box);
+    }
+    return boxes;
+}
+
+std::vector<Move> captureBoxes(Rules& rules) {
+    std::vector<Move> moves;
+    for (const Direction direction : kDirections) {
+        for (const Edge edge : undrawnEdges(rules, direction)) {
+            if (rules.wouldCloseABox(edge)) moves.push_back(rules.draw(edge));
+        }
+    }
+    return moves;
+}
+
+Edge randomEdge(const Rules& rules, const RandomBelow& randomBelow) {
+    const std::vector<Edge> vertical = undrawnEdges(rules, Direction::Vertical);
+    const std::vector<Edge> horizontal = undrawnEdges(rules, Direction::Horizontal);
+    const bool prefersVertical = randomBelow(2) == 0;
+    const bool isVertical = horizontal.empty() || (prefersVertical && !vertical.empty());
+    const std::vector<Edge>& choices = isVertical ? vertical : horizontal;
+    return choices[randomBelow(static_cast<int>(choices.size()))];
+}
+
+}  // namespace wembleton::dots
