@@ -3,6 +3,7 @@
 #include "framework/game_application.h"
 #include "framework/links.h"
 #include "levels/burger_pizza/bun_slicing.h"
+#include "levels/snowcone_cottoncandy/ice_making.h"
 #include "minigames/picker/picker.h"
 #include "screens/home_screen.h"
 #include "screens/level_list.h"
@@ -19,6 +20,8 @@ Scene* firstSceneOfLevel(int view) {
             // 2 ice candy
 
             // 3 snow cone
+        case 3:
+            return createScene<Phase4_Part1>();
 
             // 4 cotton candy
 

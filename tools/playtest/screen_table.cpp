@@ -19,6 +19,11 @@
 // Slushy and ice candy
 
 // Snow cone and cotton candy
+#include "levels/snowcone_cottoncandy/cone_decoration.h"
+#include "levels/snowcone_cottoncandy/cone_filling.h"
+#include "levels/snowcone_cottoncandy/ice_making.h"
+#include "levels/snowcone_cottoncandy/ice_shaping.h"
+#include "levels/snowcone_cottoncandy/syrup_pouring.h"
 
 // Popcorn, coffee and cupcake
 
@@ -70,6 +75,11 @@ std::vector<Opening> openings() {
         // Slushy and ice candy
 
         // Snow cone and cotton candy
+        screen<Phase4_Part1>([] { LevelSelection = 3; }),
+        screen<Phase4_Part2>([] { LevelSelection = 3; }),
+        screen<Phase4_Part3>([] { LevelSelection = 3; }),
+        screen<Phase4_Part4>([] { LevelSelection = 3; }),
+        screen<Phase4_Part5>([] { LevelSelection = 3; }),
 
         // Popcorn, coffee and cupcake
 

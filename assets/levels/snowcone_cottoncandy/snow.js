@@ -1,0 +1,35 @@
+// Shaved ice, as every picture of the snow cone draws it.
+const k = require('../../kit/draw');
+
+const { sky, blue, white } = k.palette;
+
+const SNOW = '#f2fbff';
+
+/** Plain ice is shaded in blue, which keeps it cold and clear of the pale room. */
+function snow(shape, color = SNOW, { seed = 1, inside } = {}) {
+  const shade = color === SNOW ? k.mix(sky, blue, 0.3) : k.darken(color, 0.25);
+  const grains = [
+    k.texture.crystals(shape, { seed: seed + 1, color: k.mix(color, shade, 0.55), size: 6 }),
+    k.texture.crystals(shape, { seed, color: k.mix(color, white, 0.75), size: 5 }),
+    k.texture.sparkles(shape, { seed, size: 9, spacing: 9 }),
+  ];
+  const depth = k.clamp(shape.girth * 0.1, 3, 20);
+  const body = [
+    k.flat(shape, shade),
+    k.soft(shape.move(-0.5, 1), k.mix(color, shade, 0.35), 1.5),
+    k.soft(shape.move(-depth * 0.6, depth), color, depth * 0.7),
+    k.soft(shape.scale(0.5).move(-shape.width * 0.16, shape.height * 0.2), white, depth, 0.3),
+    inside,
+    grains,
+  ];
+  return [k.edge(shape, shade, 2, { opacity: 0.7 }), k.clip(shape, body)];
+}
+
+/** Loose crushed ice with a knobbly edge. */
+function lump(x, y, radiusX, radiusY, seed = 1) {
+  const bumps = Math.round((radiusX + radiusY) / 9);
+  const shape = k.scallop(x, y, radiusX, radiusY, { bumps, depth: 0.09, uneven: 0.9, seed });
+  return snow(shape, SNOW, { seed });
+}
+
+module.exports = { SNOW, snow, lump };
