@@ -7,7 +7,21 @@ const pieces = require('./pieces');
 const { berry, orange, lemon, lime, mint, sky, blue, white } = k.palette;
 const { CLOTH, COLORS, arrowBox, board, portal, sign, star, whirl } = pieces;
 
-const MOTIFS = ['candy', 'doughnut', 'lollipop', 'cupcake', 'cookie'];
+const MAT = k.box(393, 390, 650, 650);
+// Those below 0 show only on tall screens.
+const TREATS = [
+  ['lollipop', 200, 790, 104, -25],
+  ['candy', 330, 775, 70, 15],
+  ['cookie', 462, 785, 88, 0],
+  ['cupcake', 650, 795, 116, 8],
+  ['candy', 40, 30, 72, -30],
+  ['doughnut', 130, -90, 160, -10],
+  ['chocolate-bar', 390, -60, 130, 50],
+  ['cookie', 570, -120, 100, 30],
+  ['lollipop', 700, -30, 130, 20],
+  ['shortcake', 310, -270, 160, 0],
+  ['candy', 620, -280, 90, 60],
+];
 const [ENTRANCE, EXIT] = [mint, lemon];
 
 /** Three strips, each before and after a tap: to the star, turned by a sign, through a portal. */
@@ -27,7 +41,7 @@ function help() {
   };
   return [
     strip(176, [[arrowBox(red, 'right'), star(red)]], [[null, k.glow(arrowBox(red, 'right'), 14)]]),
-    look.wellDone(216, 142, 54),
+    look.wellDone(204, 140, 54),
     strip(40, [[arrowBox(blueBox, 'right'), sign('up')]], [[null, arrowBox(blueBox, 'up')]]),
     strip(
       -134,
@@ -51,8 +65,11 @@ function resultFrame() {
   const fill = k.mix(sky, blue, 0.3);
   const face = k.box(0, 2, 600, 398, 40);
   const rays = k.times(14, (i) => k.wedge(0, 100, 520, i * (360 / 14), (i + 0.5) * (360 / 14)));
-  const stars = [-1, 1].map((side) =>
-    k.at(side * 262, 40, star(lemon), { scale: 0.5, rotate: side * 15 }),
+  const stars = [-1, 0, 1].map((side) =>
+    k.at(side * 62, 186 - Math.abs(side) * 8, star(lemon), {
+      scale: side ? 0.5 : 0.7,
+      rotate: side * 15,
+    }),
   );
   return unstretched([
     k.panel(650, 450, lemon, { fill, radius: 60, border: 20 }),
@@ -67,7 +84,7 @@ const resultButton = (name, color, symbol) =>
   k.picture(name, 120, 104, unstretched(k.button(154, color, symbol)));
 
 module.exports = [
-  k.backdrop('Swipe_BG.png', look.tablecloth(CLOTH, 'checks', MOTIFS)),
+  k.backdrop('Swipe_BG.png', look.table(CLOTH, 'checks', MAT, TREATS)),
   look.headerLine('Swipe_LSLine.png', lemon),
   look.lockedLevel('Swipe_Level_Lock.png', CLOTH),
   look.openLevel('Swipe_Level_BTN.png', lemon),

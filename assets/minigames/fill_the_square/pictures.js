@@ -6,7 +6,20 @@ const { CLOTH, waffleSquare, icing, board } = require('./pieces');
 
 const { berry, orange, lime, leaf, sky, blue, grape, white } = k.palette;
 
-const MOTIFS = ['strawberry', 'waffle', 'cherries', 'honey-pot', 'blueberries'];
+const MAT = k.box(384, 434, 716, 826);
+// Those below 0 and above 1024 show only on tall screens.
+const TREATS = [
+  ['strawberry', 172, 905, 72, -20],
+  ['blueberries', 606, 903, 70, 10],
+  ['waffle', 110, -95, 170, -10],
+  ['strawberry', 262, -70, 80, 25],
+  ['cherries', 392, -100, 104, -8],
+  ['blueberries', 515, -66, 78, 0],
+  ['honey-pot', 660, -92, 150, 6],
+  ['strawberry', 90, -270, 90, -30],
+  ['pancakes', 300, -285, 170, 0],
+  ['banana', 600, -270, 140, 20],
+];
 const BLUE = k.mix(sky, blue, 0.5);
 
 /** Start on the iced square, drag, and leave no square bare. */
@@ -19,25 +32,23 @@ function help() {
     [1, 1],
     [0, 1],
   ];
-  const step = (x, y, iced) => k.at(x, y, board(route, iced), { scale: 0.5 });
   const trail = k.line(
     [
-      [-55, 27],
-      [55, 27],
-      [55, -20],
+      [-110, 55],
+      [110, 55],
+      [110, -30],
     ],
-    7,
+    12,
   );
+  const dragging = [board(route, 4), k.flat(trail, white), look.tappingHand(110, -55, 1.15)];
+  const card = (y) => k.hollow(k.box(0, y, 380, 178, 30), k.lighten(CLOTH, 0.35), { depth: 4 });
   return [
-    step(-104, 112, 1),
-    look.tappingHand(-159, 139, 0.75),
-    step(104, 92, 4),
-    k.at(104, 92, k.flat(trail, white)),
-    look.tappingHand(159, 65, 0.6),
-    look.thenArrow(0, 104, 40),
-    look.thenArrow(62, 2, 44, 115),
-    k.at(-30, -108, board(route, route.length), { scale: 0.72 }),
-    look.wellDone(132, -132, 76),
+    card(104),
+    k.at(-52, 108, dragging, { scale: 0.66 }),
+    card(-100),
+    k.at(-52, -100, board(route, route.length), { scale: 0.66 }),
+    look.wellDone(124, -100, 76),
+    look.thenArrow(-52, 4, 50, 90),
   ];
 }
 
@@ -50,7 +61,7 @@ function resultButton(name, color, symbol) {
 }
 
 module.exports = [
-  k.backdrop('FTS_bg.png', look.tablecloth(CLOTH, 'gingham', MOTIFS)),
+  k.backdrop('FTS_bg.png', look.table(CLOTH, 'gingham', MAT, TREATS)),
   look.headerLine('FTS_LSLine.png', berry),
   look.lockedLevel('FTS_LSLock.png', CLOTH),
   look.openLevel('FTS_Level_BTN.png', BLUE),

@@ -32,7 +32,7 @@ function fillTheSquare() {
   const cells = route.map((cell) => [...cell].map(Number));
   return [
     k.at(0, 0, fill.board(cells, 9), { scale: 0.53 }),
-    k.at(84, -4, k.hand(orange), { scale: 0.62 }),
+    k.at(80, 0, k.hand(orange), { scale: 0.5 }),
   ];
 }
 

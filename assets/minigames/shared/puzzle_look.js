@@ -1,26 +1,50 @@
-// What the puzzles' screens have in common: the tablecloth, level buttons and help cards.
+// What the puzzles' screens have in common: the table, level buttons and help cards.
 const k = require('../../kit/draw');
 
 const { white, cream, plum, lemon, lime, orange } = k.palette;
 
 const LEVEL_BUTTON = 142;
 
-/** A cloth seen from above, printed with `motifs`, and dark enough for white words. */
-function tablecloth(color, paper, motifs) {
-  const cloth = k.box(384, 512, 1024, 1900);
-  const chance = k.random(motifs.length);
-  const print = k.times(11, (row) =>
-    k.times(6, (column) => {
-      const [x, y] = [(column - 0.5 + (row % 2) / 2) * 192, row * 176 - 368];
-      const motif = motifs[(column + row * 2) % motifs.length];
-      return k.stock(motif, x, y, 84, { rotate: chance(-30, 30) });
-    }),
+/** A mat in the cloth's own tones, with a lace edge. */
+function placemat(mat, color) {
+  const outline = k.box(mat.x, mat.y, mat.width, mat.height, 56);
+  const [corner, ...others] = outline.rings[0];
+  const lacePoints = k.along(
+    [corner, ...others, corner],
+    Math.round((mat.width + mat.height) / 16),
   );
+  const bumps = lacePoints.map((point) => k.circle(...point, 17));
+  const eyelets = lacePoints.map((point) => k.circle(...point, 4));
+  const face = k.box(mat.x, mat.y, mat.width - 16, mat.height - 16, 50);
+  const stitches = k.box(mat.x, mat.y, mat.width - 38, mat.height - 38, 40);
   return [
-    k.flat(cloth, k.downward(k.darken(color, 0.14), color, k.darken(color, 0.1))),
-    k.flat(cloth, k.pattern[paper](null, white, 96), 0.09),
-    k.fade(0.3, k.tint(k.lighten(color, 0.55), 0.55, print)),
-    k.flat(k.ellipse(384, 450, 520, 620), k.outward([color, 0.85], [color, 0.5, 0.6], [color, 0])),
+    k.lifted(k.flat(k.union(outline, bumps), k.lighten(color, 0.42)), 5, 0.3),
+    k.flat(k.union(eyelets), color),
+    k.flat(face, k.outward(k.lighten(color, 0.08), k.darken(color, 0.1))),
+    k.flat(face, k.pattern.dots(null, white, 44), 0.06),
+    k.edge(stitches, k.lighten(color, 0.5), 3, { dash: 11, opacity: 0.7 }),
+  ];
+}
+
+/**
+ * A laid table seen from above, dark enough for white words. The board goes on `mat`, a shape;
+ * `treats` lie round it, each as [stock name, x, y, size, rotation].
+ */
+function table(color, paper, mat, treats) {
+  const cloth = k.box(384, 512, 1024, 1900);
+  const crumbs = k.texture.sprinkles(cloth, {
+    count: 170,
+    size: 11,
+    color: [cream, lemon, k.palette.pink],
+  });
+  return [
+    k.flat(cloth, k.downward(k.darken(color, 0.16), color, k.darken(color, 0.08))),
+    k.flat(cloth, k.pattern[paper](null, white, 96), 0.15),
+    k.clip(k.box(384, 200, 1024, 1300), k.fade(0.8, crumbs)),
+    placemat(mat, color),
+    treats.map(([name, x, y, size, rotate]) =>
+      k.lifted(k.stock(name, x, y, size, { rotate }), 5, 0.4),
+    ),
   ];
 }
 
@@ -85,7 +109,7 @@ function tappingHand(x, y, scale) {
 }
 
 module.exports = {
-  tablecloth,
+  table,
   headerLine,
   openLevel,
   lockedLevel,
