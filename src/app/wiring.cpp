@@ -43,7 +43,6 @@ Scene* firstSceneOfLevel(int view) {
 void fillLinks(Links& table) {
     table.splashScene = createScene<SplashScreen>;
     table.levelScene = firstSceneOfLevel;
-    table.levelListScene = LevelScreen::createScene;
     table.isHomeScreen = [](const Node* node) { return dynamic_cast<const MainScreen*>(node) != nullptr; };
     table.isLevelList = [](const Node* node) { return dynamic_cast<const LevelScreen*>(node) != nullptr; };
     table.callGreatJobPopup = CallGreatJobPopup;

@@ -28,7 +28,6 @@ struct Links {
     /// The first scene of the level with that view number, 1 to 8.
     Link<Scene*(int view)> levelScene;
     Link<Scene*()> miniGamePickerScene;
-    Link<Scene*()> levelListScene;
 
     // Praise
 

@@ -81,7 +81,8 @@ protected:
     }
 
     long timesPlayed(const std::string& file) {
-        return std::ranges::count_if(run().record().sounds, [&](const auto& sound) { return sound.file == file; });
+        return std::ranges::count_if(run().record().sounds,
+                                     [&](const auto& sound) { return sound.file == file; });
     }
 };
 
@@ -120,6 +121,14 @@ TEST_F(ArrowBox, ReplayDuringTheWinningMoveReopensTheSameLevel) {
                         absent LoadingScreen
                         expect Level_Store 2
                         until "LEVEL 2" 0)"));
+}
+
+TEST_F(ArrowBox, PraiseForTheWinningTapDoesNotLoseTheWin) {
+    openLevel(2);
+    ASSERT_TRUE(play("set IsGreatJobShow true \n set GreateJobShowTime 0"));
+    tapBoxes({0, 0, 1}, 0.5f);
+    ASSERT_TRUE(play("absent GreatJob 0 \n tap \"Swipe_P_Box_2.png\" \n until GreatJob 1"));
+    EXPECT_TRUE(play("absent GreatJob \n until \"LEVEL COMPLETED\" 3"));
 }
 
 TEST_F(ArrowBox, AStoredRecordOutOfRangeIsClamped) {

@@ -191,14 +191,16 @@ TEST_F(FillTheSquare, ABadLevelFileLeadsBackToTheListUnsolved) {
 }
 
 TEST_F(FillTheSquare, AStoredRecordOutOfRangeIsClamped) {
-    EXPECT_TRUE(play("set FTS_currentSelectedLevel -7 \n open FTS_LS \n wait 1 \n until \"1\" 0 \n absent \"2\" 0"));
+    EXPECT_TRUE(
+        play("set FTS_currentSelectedLevel -7 \n open FTS_LS \n wait 1 \n until \"1\" 0 \n absent \"2\" 0"));
     EXPECT_TRUE(play("set FTS_currentSelectedLevel 2147483647 \n open FTS_LS \n wait 1 \n until \"500\" 0"));
 }
 
 TEST_F(FillTheSquare, TheEndOfAPackLeadsToTheListAndProgressOnlyEverRises) {
     ASSERT_TRUE(play("set FTS_currentSelectedLevel 99 \n open FTS_LS"));
     win(100);
-    ASSERT_TRUE(play("tap \"Next\" \n until FTS_LS \n wait 0.5 \n until \"101\" 0 \n expect WhichLavel_2 true"));
+    ASSERT_TRUE(
+        play("tap \"Next\" \n until FTS_LS \n wait 0.5 \n until \"101\" 0 \n expect WhichLavel_2 true"));
 
     quit();
     ASSERT_TRUE(play("open FTS_LS"));

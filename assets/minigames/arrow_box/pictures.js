@@ -18,7 +18,7 @@ const TREATS = [
   ['doughnut', 130, -90, 160, -10],
   ['chocolate-bar', 390, -60, 130, 50],
   ['cookie', 570, -120, 100, 30],
-  ['lollipop', 700, -30, 130, 20],
+  ['lollipop', 690, -75, 130, 20],
   ['shortcake', 310, -270, 160, 0],
   ['candy', 620, -280, 90, 60],
 ];
@@ -84,7 +84,8 @@ const resultButton = (name, color, symbol) =>
   k.picture(name, 120, 104, unstretched(k.button(154, color, symbol)));
 
 module.exports = [
-  k.backdrop('Swipe_BG.png', look.table(CLOTH, 'checks', MAT, TREATS)),
+  look.tablecloth('Swipe_BG.png', CLOTH, 'checks'),
+  look.placeSetting('Swipe_PlaceSetting.png', CLOTH, MAT, TREATS),
   look.headerLine('Swipe_LSLine.png', lemon),
   look.lockedLevel('Swipe_Level_Lock.png', CLOTH),
   look.openLevel('Swipe_Level_BTN.png', lemon),

@@ -48,7 +48,7 @@ function arrow() {
   const shape = k.polygon([...half, [32, 0], ...lower], 5);
   return [
     k.edge(shape, k.darken(grape, 0.45), 7),
-    k.flat(shape, k.across(k.lighten(lemon, 0.55), white)),
+    k.flat(shape, k.across(lemon, k.lighten(lemon, 0.5))),
   ];
 }
 

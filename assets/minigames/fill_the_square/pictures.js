@@ -61,7 +61,8 @@ function resultButton(name, color, symbol) {
 }
 
 module.exports = [
-  k.backdrop('FTS_bg.png', look.table(CLOTH, 'gingham', MAT, TREATS)),
+  look.tablecloth('FTS_bg.png', CLOTH, 'gingham'),
+  look.placeSetting('FTS_PlaceSetting.png', CLOTH, MAT, TREATS),
   look.headerLine('FTS_LSLine.png', berry),
   look.lockedLevel('FTS_LSLock.png', CLOTH),
   look.openLevel('FTS_Level_BTN.png', BLUE),

@@ -35,9 +35,9 @@ function waffleSquare() {
 function icing() {
   const pale = k.lighten(berry, 0.4);
   return [
-    k.flat(k.box(0, 0, 80, 80, 15), berry),
-    k.flat(k.circle(0, 0, 36), k.outward([pale, 0.6], [pale, 0])),
-    k.flat(k.circle(0, 0, 8), k.outward(white, [cream, 1, 0.6], k.lighten(berry, 0.55))),
+    k.flat(k.box(0, 0, 76, 76, 12), berry),
+    k.flat(k.circle(0, 0, 34), k.outward([pale, 0.6], [pale, 0])),
+    k.flat(k.circle(0, 0, 9), k.outward(white, [cream, 1, 0.6], k.lighten(berry, 0.55))),
   ];
 }
 

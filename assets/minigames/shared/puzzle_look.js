@@ -26,26 +26,29 @@ function placemat(mat, color) {
   ];
 }
 
-/**
- * A laid table seen from above, dark enough for white words. The board goes on `mat`, a shape;
- * `treats` lie round it, each as [stock name, x, y, size, rotation].
- */
-function table(color, paper, mat, treats) {
+/** Seen from above, and dark enough for white words. */
+function tablecloth(name, color, paper) {
   const cloth = k.box(384, 512, 1024, 1900);
-  const crumbs = k.texture.sprinkles(cloth, {
-    count: 170,
-    size: 11,
-    color: [cream, lemon, k.palette.pink],
-  });
-  return [
+  const crumbs = { count: 130, size: 12, color: [cream, lemon, k.palette.pink] };
+  return k.backdrop(name, [
     k.flat(cloth, k.downward(k.darken(color, 0.16), color, k.darken(color, 0.08))),
     k.flat(cloth, k.pattern[paper](null, white, 96), 0.15),
-    k.clip(k.box(384, 200, 1024, 1300), k.fade(0.8, crumbs)),
+    k.fade(0.8, k.texture.sprinkles(k.box(384, 200, 1024, 1260), crumbs)),
+  ]);
+}
+
+/**
+ * What lies on the cloth while a level is played: a mat for the board, in the box `mat`, and
+ * `treats` round it, each as [stock name, x, y, size, rotation].
+ */
+function placeSetting(name, color, mat, treats) {
+  const drawing = [
     placemat(mat, color),
-    treats.map(([name, x, y, size, rotate]) =>
-      k.lifted(k.stock(name, x, y, size, { rotate }), 5, 0.4),
+    treats.map(([treat, x, y, size, rotate]) =>
+      k.lifted(k.stock(treat, x, y, size, { rotate }), 5, 0.4),
     ),
   ];
+  return k.backdrop(name, drawing, { size: [800, 1800] });
 }
 
 /** A strip of iced lace, under which a grid of levels scrolls. */
@@ -65,7 +68,7 @@ function openLevel(name, color) {
 
 function lockedLevel(name, clothColor) {
   const size = LEVEL_BUTTON;
-  const well = k.box(0, 2, size - 16, size - 16, 34);
+  const well = k.box(0, 2, size - 21, size - 21, 34);
   return k.picture(name, size, size, [
     k.hollow(well, k.darken(clothColor, 0.24), { depth: 6 }),
     k.edge(well, k.lighten(clothColor, 0.45), 3),
@@ -109,7 +112,8 @@ function tappingHand(x, y, scale) {
 }
 
 module.exports = {
-  table,
+  tablecloth,
+  placeSetting,
   headerLine,
   openLevel,
   lockedLevel,

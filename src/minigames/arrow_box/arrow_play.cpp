@@ -24,6 +24,7 @@ void SwipeSquiral_Play::init() {
     level_ = CUR_LEVEL;
 
     createBackground(this, "Swipe_BG.png");
+    createBackground(this, "Swipe_PlaceSetting.png");
     addNamePanel();
     board_ = add<ArrowBoard>(arrow::levelAt(level_), [this] { celebrate(); });
     addCornerButtons();

@@ -39,6 +39,7 @@ void FTSPlayarea::init() {
     input().setEnabled(true);
     lockFor(kOpeningLock);
     createBackground(this, "FTS_bg.png");
+    createBackground(this, "FTS_PlaceSetting.png");
 
     const std::optional<fill::Board> board = fill::loadBoard();
     if (!board) return after(0, popScene);

@@ -49,6 +49,7 @@ void FTSGameOverScreen::init() {
     fill::recordCompleted(completedLevel);
 
     createSprite(this, "FTS_bg.png", kCanvasCenter, -1);
+    createSprite(this, "FTS_PlaceSetting.png", kCanvasCenter, -1);
     addCongratulations(completedLevel);
     if (completedLevel < fill::kLevelCount) nextButton_ = slideIn(mainLayer_, kNext);
     againButton_ = slideIn(mainLayer_, kAgain);

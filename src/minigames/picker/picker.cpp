@@ -8,6 +8,7 @@
 #include "minigames/fill_the_square/fill_level_select.h"
 #include "minigames/memory/memory_screen.h"
 #include "minigames/sudoku/sudoku_screen.h"
+#include "screens/level_list.h"
 
 namespace wembleton {
 namespace {
@@ -88,9 +89,7 @@ void MiniGameLS::goBack() {
     lockFor(1);
     DisableTouch();
     input().setEnabled(false);
-    mainLayer_->after(0.4f, [this] {
-        changeSceneWithLoading(this, [] { startAfresh([] { return links().levelListScene(); }); });
-    });
+    mainLayer_->after(0.4f, [this] { changeSceneWithLoading(this, LevelScreen::open); });
 }
 
 }  // namespace wembleton
