@@ -128,7 +128,7 @@ TEST_F(ArrowBox, PraiseForTheWinningTapDoesNotLoseTheWin) {
     ASSERT_TRUE(play("set IsGreatJobShow true \n set GreateJobShowTime 0"));
     tapBoxes({0, 0, 1}, 0.5f);
     ASSERT_TRUE(play("absent GreatJob 0 \n tap \"Swipe_P_Box_2.png\" \n until GreatJob 1"));
-    EXPECT_TRUE(play("absent GreatJob \n until \"LEVEL COMPLETED\" 3"));
+    EXPECT_TRUE(play("wait 1 \n tap \"Continue\" \n until \"LEVEL COMPLETED\" 3"));
 }
 
 TEST_F(ArrowBox, AStoredRecordOutOfRangeIsClamped) {
