@@ -100,7 +100,7 @@ function memory() {
       ),
       { rotate },
     );
-  const question = k.lifted(k.flat(k.text('?', 0, 0, 72), white), 2);
+  const question = k.lifted(k.flat(k.text('?', 0, 16, 56), white), 2);
   const cupcake = k.stock('cupcake', 0, 0, 70);
   return [
     card(-72, 32, -14, grape, question),
