@@ -3,6 +3,7 @@
 #include "framework/game_application.h"
 #include "framework/links.h"
 #include "levels/burger_pizza/bun_slicing.h"
+#include "levels/popcorn_coffee_cupcake/popcorn/popcorn_view.h"
 #include "levels/snowcone_cottoncandy/ice_making.h"
 #include "minigames/picker/picker.h"
 #include "screens/home_screen.h"
@@ -25,7 +26,9 @@ Scene* firstSceneOfLevel(int view) {
 
             // 4 cotton candy
 
-            // 5 popcorn
+        // 5 popcorn
+        case 5:
+            return createScene<PopCorn_View>();
 
             // 6 coffee
 

@@ -10,8 +10,12 @@ constexpr int kSlotCount = 3;
 
 }  // namespace
 
+std::string photoName(int slot) {
+    return format("itemImage_%d.png", slot);
+}
+
 std::string currentPhotoPath() {
-    return files().writableFolder() + format("itemImage_%d.png", itemDoneCTR);
+    return files().writableFolder() + photoName(itemDoneCTR);
 }
 
 void setItemDone() {

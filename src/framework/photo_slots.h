@@ -6,6 +6,12 @@
 
 namespace wembleton {
 
+/// The slots that the gift box takes its treats from.
+inline constexpr int kPopcornPhotoSlot = 0;
+inline constexpr int kCupcakePhotoSlot = 1;
+
+/// The name of a slot's photo in the writable folder.
+std::string photoName(int slot);
 /// The full path of the photo in the current slot, `itemDoneCTR`.
 std::string currentPhotoPath();
 /// Registers the current slot as done and moves on to the next. It writes no file.

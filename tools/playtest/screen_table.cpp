@@ -26,6 +26,8 @@
 #include "levels/snowcone_cottoncandy/syrup_pouring.h"
 
 // Popcorn, coffee and cupcake
+#include "levels/popcorn_coffee_cupcake/gift_box/gift_box.h"
+#include "levels/popcorn_coffee_cupcake/popcorn/popcorn_view.h"
 
 // Burger and pizza
 #include "levels/burger_pizza/bun_slicing.h"
@@ -82,6 +84,12 @@ std::vector<Opening> openings() {
         screen<Phase4_Part5>([] { LevelSelection = 3; }),
 
         // Popcorn, coffee and cupcake
+        screen<PopCorn_View>([] { LevelSelection = 5; }),
+        screen<BoxView>([] {
+            LevelSelection = 5;
+            popcorn_flag = kHandsToGiftBox;
+            cupcake_flag = 0;
+        }),
 
         // Burger and pizza
         screen<BurgerView1>([] { LevelSelection = 7; }),

@@ -9,7 +9,6 @@ namespace {
 constexpr const char* kBurstTimer = "burst";
 constexpr int kBigBurstZ = 9990;
 constexpr int kSmallBurstZ = 10000;
-constexpr int kOneOffLayerZ = 1000;
 
 }  // namespace
 
@@ -22,16 +21,25 @@ void ParticleSetup::ResetParticle(Burst burst, Vec2 position, float wait) {
 void ParticleSetup::ResetTimer() {
     if (burst_ == Burst::Big) {
         audio().playEffect("PARTICLE.mp3");
-        AddParticle(this, "PhaseCompleteParticle.plist", {IPAD_WIDTH / 2, IPAD_HEIGHT}, {.z = kBigBurstZ});
-        return;
+        AddParticle(this, "PhaseCompleteParticle.plist", {IPAD_WIDTH / 2, IPAD_HEIGHT},
+                    {.z = kBigBurstZ, .removesItself = true});
+    } else {
+        if (name() != kNoPraiseName) offerPraise(parent());
+        audio().playEffect("PARTICLE 1.mp3");
+        AddParticle(this, "ToolCompleteParticle.plist", burstPosition_,
+                    {.z = kSmallBurstZ, .removesItself = true});
     }
-    if (name() != kNoPraiseName) offerPraise(parent());
-    audio().playEffect("PARTICLE 1.mp3");
-    AddParticle(this, "ToolCompleteParticle.plist", burstPosition_, {.z = kSmallBurstZ});
+
+    if (!leavesAfterBurst_) return;
+    scheduleEvery("leave", 0, [this] {
+        if (sortedChildren().empty()) removeFromParent();
+    });
 }
 
-void setParticle(Node* node, Vec2 position, float wait, Burst burst) {
-    node->addChild(make<ParticleSetup>(), kOneOffLayerZ)->ResetParticle(burst, position, wait);
+void setParticle(Node* node, Vec2 position, float wait, Burst burst, int z) {
+    auto* layer = node->addChild(make<ParticleSetup>(), z);
+    layer->leaveAfterBurst();
+    layer->ResetParticle(burst, position, wait);
 }
 
 }  // namespace wembleton

@@ -19,13 +19,16 @@ public:
     void ResetParticle(Burst burst, Vec2 position, float wait);
     /// Plays the burst that was asked for last, now.
     void ResetTimer();
+    /// Makes the layer go once its next burst has died down.
+    void leaveAfterBurst() { leavesAfterBurst_ = true; }
 
 private:
     Burst burst_ = Burst::Small;
     Vec2 burstPosition_;
+    bool leavesAfterBurst_ = false;
 };
 
-/// Adds a new celebration layer to `node` for one burst.
-void setParticle(Node* node, Vec2 position, float wait, Burst burst);
+/// Adds a new celebration layer to `node` for one burst, with which it ends.
+void setParticle(Node* node, Vec2 position, float wait, Burst burst, int z = 1000);
 
 }  // namespace wembleton
