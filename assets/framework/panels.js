@@ -25,6 +25,27 @@ function selectionFrame() {
   ];
 }
 
+/** The wall is bare where the tools move, and dark enough for white ice and popcorn to stand out. */
+function fairStall() {
+  const HORIZON = 650;
+  const paint = k.mix(sky, k.palette.blue, 0.45);
+  return [
+    k.wall(paint, { paper: 'dots', from: HORIZON - 2 }),
+    k.flat(k.box(384, 1050, 1400, 800), paint, 0.14),
+    k.tiles(paint, HORIZON, 1),
+    k.fade(0.75, [
+      k.shelf(150, 1030, 280, ['potted-plant', lemon, 'tropical-drink']),
+      k.shelf(618, 1030, 280, [berry, 'teddy-bear', mint]),
+    ]),
+    k.bunting(
+      1010,
+      k.rainbow.map((color) => k.lighten(color, 0.45)),
+    ),
+    k.awning(1170, k.lighten(berry, 0.3)),
+    k.counter(HORIZON, k.palette.wood, { front: -110, doors: paint }),
+  ];
+}
+
 module.exports = [
   // Large enough to cover any screen unscaled, even 200 below the centre.
   dimmer('Complete_PopupBg.png', 2200, 0.55),
@@ -41,5 +62,5 @@ module.exports = [
   k.picture('Common_shedow.png', 300, 90, k.shadow(0, 0, 300, 90)),
   // Never seen: its box is a probe for touches and coverage.
   k.picture('DrawDummy.png', 50, 50, [], { blank: true }),
-  k.backdrop('Bowl_view_Bg.png', k.room(sky, { horizon: 600 })),
+  k.backdrop('Bowl_view_Bg.png', fairStall()),
 ];

@@ -1,7 +1,7 @@
 // The twelve cones and the five shapes of ice. A cone's origin is below its foot; a shape's is the
 // middle of the rim that it sits in.
 const k = require('../../kit/draw');
-const { SNOW, snow } = require('./snow');
+const { SNOW, snow, frosted } = require('./snow');
 
 const { berry, orange, lemon, lime, mint, sky, grape, cream, white, cherry, pink } = k.palette;
 
@@ -169,7 +169,7 @@ const SHAPES = [
     parts: [seat, ...pair(rabbitEar), k.ellipse(0, 84, 134, 102)],
     details: (dent) => [hollowOf(rabbitEar.move(3, 14), dent), face(92, dent)],
   },
-];
+].map((shape) => ({ ...shape, parts: shape.parts.map((part, i) => frosted(part, i + 1)) }));
 
 function shapedIce({ parts, details }, color = SNOW) {
   const dent = color === SNOW ? k.palette.blue : k.darken(color, 0.62);

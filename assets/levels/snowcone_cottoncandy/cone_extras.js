@@ -48,7 +48,7 @@ function spoon([color, topper], length) {
     k.solid(handle, color, { inside: k.flat(handle, k.pattern.stripes(color, white, 30, 55)) }),
     k.solid(scoop, color),
     k.hollow(scoop.scale(0.74), k.lighten(color, 0.2)),
-    k.at(0, length, k.sticker(topper, 2.5)),
+    k.at(0, length, k.sticker(topper, 2)),
   ];
 }
 
@@ -59,7 +59,7 @@ function plantedSpoon(design) {
     k.soft(k.ellipse(0, -8, 35, 9), k.palette.plum, 3, 0.4),
     k.clip(aboveIce, k.lifted(spoon(design, 180), 4)),
   ];
-  return k.at(-4, 0, planted, { rotate: 32 });
+  return k.at(20, 6, planted, { rotate: 32 });
 }
 
 module.exports = [
@@ -70,6 +70,6 @@ module.exports = [
     k.fitted(name, 120, 136, k.at(0, 0, spoon(design, 125), { rotate: 25 })),
   ),
   k.family('ph2_part6_DecorationPanelUseItem6_%d.png', SPOONS, (name, design) =>
-    k.picture(name, 310, 420, plantedSpoon(design)),
+    k.picture(name, 350, 430, plantedSpoon(design)),
   ),
 ];

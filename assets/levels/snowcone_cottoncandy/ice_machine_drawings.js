@@ -105,12 +105,20 @@ function cellContents(frozenShare, seed) {
 // The crushers
 
 function jug(x, footY, width, height, color) {
-  const glass = k.cup(width, height, k.lighten(sky, 0.45), { clear: true, tilt: 0.16, rim: color });
+  const profile = [
+    [width * 0.44, 0],
+    [width / 2, height],
+  ];
+  const glass = k.vessel(profile, k.lighten(sky, 0.1), { clear: true, tilt: 0.16, rim: color });
   const marks = k.times(4, (i) =>
     k.flat(k.box(width * 0.2, height * (0.2 + i * 0.15), i % 2 ? 30 : 18, 4, 2), color),
   );
+  const rim = k.edge(glass.mouth.scale(1.04), color, 5);
   const foot = k.solid(glass.stripe(0, 0.07), color, { depth: 2 });
-  return { back: k.at(x, footY, glass.back), front: k.at(x, footY, [glass.front, marks, foot]) };
+  return {
+    back: k.at(x, footY, [k.flat(glass.shape, white, 0.3), k.fade(0.4, glass.back), rim]),
+    front: k.at(x, footY, [glass.front, marks, foot]),
+  };
 }
 
 /** Two posts on round feet, between which the jug stands. */
@@ -140,7 +148,7 @@ const lidDome = k.symmetric([
 ]);
 
 const handCrusher = {
-  jug: jug(210, 380, 206, 164, orange),
+  jug: jug(210, 382, 176, 182, orange),
   frame: [
     legs(210, 122, 368, 620, orange),
     k.metal(k.taper(210, 574, 110, 70, 34, 8)),
@@ -166,7 +174,7 @@ const handCrusher = {
 const BEAR = k.lighten(grape, 0.08);
 
 const automaticCrusher = {
-  jug: jug(272, 438, 204, 128, grape),
+  jug: jug(272, 438, 196, 128, grape),
   frame: [
     legs(272, 122, 428, 620, k.darken(BEAR, 0.08)),
     k.metal(k.taper(272, 584, 100, 64, 30, 8)),

@@ -53,7 +53,7 @@ const trayPictures = [
 // The game places the ice, the flakes and the shadows from the corners of these, so their sizes matter.
 const handCrusherPictures = [
   part('Mixer_Used_1_1.png', [207, 573], [350, 460], handCrusher.frame),
-  part('Mixer_Used_1_2.png', [210, 475], [340, 330], handCrusher.jug.back),
+  part('Mixer_Used_1_2.png', [210, 475], [282, 336], handCrusher.jug.back),
   part('Mixer_Used_1_3.png', [210, 468], [230, 240], handCrusher.jug.front),
   part('Mixer_Used_1_4.png', [111, 696], [206, 124], handCrusher.lid, { anchor: [0, 0] }),
   part('Mixer_Used_1_5.png', [328, 624], [124, 180], handCrusher.crank, { anchor: [0, 0.9] }),
@@ -76,7 +76,7 @@ module.exports = [
   trayPictures,
   handCrusherPictures,
   automaticCrusherPictures,
-  k.picture('Mixer_inner_ice4.png', 164, 130, lump(0, 0, 78, 60)),
+  k.picture('Mixer_inner_ice4.png', 164, 130, lump(3, 0, 74, 60)),
   k.family('MixChar_%d.png', drawings.wholeCrushers, (name, crusher) =>
     k.fitted(name, 200, 196, crusher),
   ),

@@ -6,7 +6,7 @@ const { lump } = require('./snow');
 
 const { berry, orange, grape, sky, steel, white } = k.palette;
 
-const BOWL_PLACE = { at: [0, 66], size: [256, 240] };
+const BOWL_PLACE = { at: [0, 96], size: [256, 300] };
 const RIM_Y = 92;
 const bowl = k.bowl(240, RIM_Y, grape, {
   tilt: 0.28,
@@ -75,8 +75,8 @@ module.exports = [
   k.cut('p2_s1_bowl_2.png', BOWL_PLACE, bowl.front),
   k.frames('Bowl_ice%d.png', 1, 4, bowlIce),
   // The handle must be long enough to meet the drop zone over the cone, where the hint ends.
-  k.cut('spoon.png', { at: [160, 150], size: [320, 300] }, scoop()),
-  k.picture('Spoon_In_ice.png', 124, 116, lump(-3, 12, 55, 41, 8)),
+  k.cut('spoon.png', { at: [160, 170], size: [320, 340] }, scoop()),
+  k.picture('Spoon_In_ice.png', 124, 116, lump(-3, 14, 56, 42, 8)),
   k.cut(
     'Ph4_Knife new.png',
     { at: [170, 150], size: [340, 300] },
@@ -86,7 +86,7 @@ module.exports = [
   powder('makeice_Particl.plist', {
     ...FLAKES,
     count: 70,
-    life: [0.36, 0.05],
+    life: [0.38, 0.05],
     area: [22, 12],
     speed: [50, 30],
   }),

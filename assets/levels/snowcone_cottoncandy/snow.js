@@ -9,7 +9,7 @@ const SNOW = '#f2fbff';
 function snow(shape, color = SNOW, { seed = 1, inside } = {}) {
   const shade = color === SNOW ? k.mix(sky, blue, 0.3) : k.darken(color, 0.25);
   const grains = [
-    k.texture.crystals(shape, { seed: seed + 1, color: k.mix(color, shade, 0.55), size: 6 }),
+    k.texture.crystals(shape, { seed: seed + 1, color: k.mix(color, shade, 0.45), size: 5 }),
     k.texture.crystals(shape, { seed, color: k.mix(color, white, 0.75), size: 5 }),
     k.texture.sparkles(shape, { seed, size: 9, spacing: 9 }),
   ];
@@ -18,11 +18,31 @@ function snow(shape, color = SNOW, { seed = 1, inside } = {}) {
     k.flat(shape, shade),
     k.soft(shape.move(-0.5, 1), k.mix(color, shade, 0.35), 1.5),
     k.soft(shape.move(-depth * 0.6, depth), color, depth * 0.7),
-    k.soft(shape.scale(0.5).move(-shape.width * 0.16, shape.height * 0.2), white, depth, 0.3),
     inside,
     grains,
+    k.blur(
+      depth * 0.6,
+      k.edge(shape.move(-depth * 0.3, depth * 0.4), shade, depth * 1.5, { opacity: 0.5 }),
+    ),
+    k.soft(
+      shape
+        .scale(0.3, 0.2)
+        .rotate(-35)
+        .move(-shape.width * 0.2, shape.height * 0.27),
+      white,
+      depth * 0.6,
+      0.45,
+    ),
   ];
   return [k.edge(shape, shade, 2, { opacity: 0.7 }), k.clip(shape, body)];
+}
+
+/** The same outline with the fine, uneven edge of packed ice. */
+function frosted(shape, seed = 1) {
+  const chance = k.random(seed);
+  const [outline] = shape.rings;
+  const points = k.along([...outline, outline[0]], Math.round((shape.width + shape.height) / 7));
+  return k.smooth(points.slice(1).map(([x, y]) => [x + chance(-2, 2), y + chance(-2, 2)]));
 }
 
 /** Loose crushed ice with a knobbly edge. */
@@ -32,4 +52,4 @@ function lump(x, y, radiusX, radiusY, seed = 1) {
   return snow(shape, SNOW, { seed });
 }
 
-module.exports = { SNOW, snow, lump };
+module.exports = { SNOW, snow, frosted, lump };

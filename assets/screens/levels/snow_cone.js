@@ -1,41 +1,72 @@
 // The snow-cone level's thumbnail and how-to pages.
 const k = require('../../kit/draw');
+const {
+  CONES,
+  SHAPES,
+  FOOT,
+  shapedIce,
+} = require('../../levels/snowcone_cottoncandy/cone_drawings');
+const {
+  wholeCrushers,
+  tray,
+  CELLS,
+  cellContents,
+} = require('../../levels/snowcone_cottoncandy/ice_machine_drawings');
+const { lump } = require('../../levels/snowcone_cottoncandy/snow');
+const { SYRUPS, dispenser } = require('../../levels/snowcone_cottoncandy/syrup_drawings');
 const { levelCards, tap, drag, rub, cheer, standing } = require('../level_cards');
 
-const { berry, lemon, sky, mint, grape, frost, white } = k.palette;
+const [dome, , , bear] = SHAPES;
+const [strawberry, lemon, blueberry] = SYRUPS;
 
-const dome = k.blob(0, 170, 84, 78, { wobble: 0.03 });
-const syrups = [berry, lemon, sky].map((color, i) =>
-  k.soft(k.box(i * 62 - 62, 170, 66, 190), color, 7),
-);
-const paper = k.solid(k.taper(0, 70, 172, 44, 140, 10), k.pattern.stripes(white, grape, 30, 20));
-const rim = k.solid(k.box(0, 138, 184, 20, 10), grape);
-const cone = (inside) => [k.ice(dome, frost, { inside }), paper, rim];
-const finished = [cone(syrups), k.stock('cherries', 48, 236, 56)];
+/** A cone that stands on the origin, with ice drawn about the middle of its rim. */
+function filled({ back, front, rimY }, ice) {
+  return k.at(0, -FOOT, [back, k.at(0, rimY, ice), front]);
+}
 
-const bowl = k.bowl(270, 110, grape);
-const cubes = [
-  [-60, 118],
-  [55, 120],
-  [0, 135],
-].map(([x, y]) => k.iceCube(x, y, 74, k.lighten(sky, 0.5)));
+/** The first syrup lies lowest. */
+function coloured(shape, syrups) {
+  const coats = syrups.map(({ color }, i) =>
+    k.clip(k.wave(0, i * 90 - 40, 400, 220, { waves: 3, phase: i * 0.4 }), shapedIce(shape, color)),
+  );
+  return [shapedIce(shape), coats.reverse()];
+}
+
+const rainbowIce = (shape) => coloured(shape, [strawberry, lemon, blueberry, blueberry]);
+const cherries = k.stock('cherries', 70, 230, 110);
+const fullTray = k.at(-176, -70, [
+  tray,
+  [...CELLS].reverse().map(([x, y], i) => k.at(x, y, cellContents(1, i))),
+]);
 
 module.exports = levelCards(3, {
-  color: k.darken(mint, 0.2),
-  subject: finished,
+  color: k.darken(k.palette.mint, 0.08),
+  subject: k.at(0, 0, filled(CONES[5], [rainbowIce(dome), cherries]), { scale: 0.5 }),
   pages: [
     [
-      standing(-30, -165, bowl.holding(cubes), { width: 250 }),
-      k.iceCube(130, 140, 80, k.lighten(sky, 0.5)),
-      drag([125, 125], [45, 120], [0, 55]),
+      standing(-70, -165, k.at(-272, -428, wholeCrushers[1]), { scale: 0.82, width: 250 }),
+      k.at(110, 160, fullTray, { scale: 0.5, rotate: -20 }),
+      drag([130, 110], [60, 125], [-20, 105]),
     ],
-    [standing(0, -185, cone(), { scale: 1.3, width: 110 }), rub([-95, 70], [95, 70])],
     [
-      standing(-60, -185, cone(syrups.slice(0, 2)), { scale: 1.15, width: 110 }),
-      k.at(165, 185, k.bottle(70, 140, sky), { rotate: -115 }),
-      k.pour([36, 124], [0, 50], 12, sky),
-      tap(130, 155),
+      standing(0, -190, filled(CONES[5], [lump(0, 30, 128, 62), lump(0, 110, 98, 78, 2)]), {
+        scale: 0.72,
+        width: 170,
+      }),
+      rub([-105, 80], [105, 80]),
     ],
-    [standing(0, -185, finished, { scale: 1.35, width: 110 }), cheer(0, 30, 165)],
+    [
+      standing(0, -195, filled(CONES[5], coloured(dome, [strawberry, lemon])), {
+        scale: 0.48,
+        width: 130,
+      }),
+      k.pour([0, 90], [0, 20], 10, blueberry.color),
+      k.at(0, 84, dispenser(blueberry), { scale: 0.48 }),
+      tap(50, 150),
+    ],
+    [
+      standing(0, -190, filled(CONES[5], rainbowIce(bear)), { scale: 0.7, width: 170 }),
+      cheer(0, 30, 175),
+    ],
   ],
 });

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/storage/files.h"
+#include "levels/snowcone_cottoncandy/snow_cone_pieces.h"
+#include "support/game/game_fixture.h"
+
+namespace wembleton {
+namespace {
+
+using playtest::findInView;
+
+class SnowConeTest : public GameTest {
+protected:
+    int timesPlayed(std::string_view file) {
+        return std::ranges::count(run().record().sounds, file, &playtest::RunRecord::PlayedSound::file);
+    }
+
+    /// The colour on the screen at a point of the canvas.
+    Color colorAt(Vec2 point) {
+        const Image shot = run().screenshot();
+        return shot.pixel(point.x, shot.height() - point.y);
+    }
+
+    void SetUp() override { options.size = {768, 1024}; }
+};
+
+TEST_F(SnowConeTest, TheJugPoursOnceWhateverIsTappedOrTilted) {
+    ASSERT_TRUE(play(R"(open Phase4_Part1
+        tap 530,418
+        wait 1
+        tap 530,418
+        wait 7
+        tap 584,512
+        wait 3.2
+        tap 270,713
+        drag 525,438 273,706 1
+        wait 3.2
+        tap 156,742
+        wait 3.2
+        tap 370,635
+        wait 6
+        tilt 1 0
+        down 254,512
+        move 576,510
+        up
+        repeat 45 tilt 1 0
+        repeat 60 tap 463,688
+        wait 8)"));
+    EXPECT_EQ(timesPlayed("switch it off.mp3"), 1);
+    EXPECT_EQ(timesPlayed("Ice cube put.mp3"), 12);
+    EXPECT_EQ(timesPlayed("Ice Pour in Cup.mp3"), 2) << "one pour plays it twice";
+    EXPECT_NE(findInView("Common_next.png"), nullptr);
+}
+
+TEST_F(SnowConeTest, TheFiftiethMoveOverTheIceShapesIt) {
+    ASSERT_TRUE(play(R"(open Phase4_Part3
+        wait 1.6
+        tap 234,512
+        wait 4.2
+        down 384,753
+        move 384,100
+        move 400,100
+        move 384,753
+        up
+        expect-no-loops
+        # The spatula is still held, so any drag moves it.
+        rub 400,700 300,700 48
+        absent "Common_next.png" 0
+        rub 400,700 300,700 1
+        until "Common_next.png" 0)"));
+}
+
+TEST_F(SnowConeTest, ABottleTappedWhileTheStripComesInPoursOverTheConeUndisturbed) {
+    ASSERT_TRUE(play(R"(open Phase4_Part4
+        wait 2.1
+        tap "L4_Color_2_2.png"
+        wait 1.2
+        drag 600,800 300,800 0.3
+        tap 740,872
+        wait 0.5)"));
+    EXPECT_EQ(timesPlayed("add cream.mp3"), 1);
+    const Node* bottle = findInView("L4_Color_2_2.png");
+    ASSERT_NE(bottle, nullptr);
+    EXPECT_NEAR(playtest::boxOnCanvas(*bottle).center().x, 380, 0.5f);
+}
+
+TEST_F(SnowConeTest, TheDecorationShowsThisPlaysSyrupsFromTheBottomUp) {
+    ASSERT_TRUE(play("open Phase4_Part4 \n wait 2.6"));
+    ASSERT_TRUE(files().write(kIcePhoto, "left by an earlier play"));
+    ASSERT_TRUE(play(R"(tap 380,872
+        wait 4.5
+        tap 380,872
+        wait 4.5
+        drag 760,800 20,800 0.3
+        tap 380,872
+        wait 4.5
+        tap 380,872
+        wait 1
+        tap "Common_next.png"
+        until Phase4_Part5
+        wait 1)"));
+    EXPECT_EQ(timesPlayed("add cream.mp3"), 3);
+    const Color strawberry = colorAt({384, 690});
+    const Color blueberry = colorAt({384, 860});
+    EXPECT_GT(strawberry.r, strawberry.g + 40);
+    EXPECT_GT(blueberry.b, blueberry.r + 40);
+}
+
+TEST_F(SnowConeTest, PlainIceStandsInForAMissingOrDamagedPhoto) {
+    ASSERT_TRUE(play("open Phase4_Part5"));
+    EXPECT_NE(findInView(shapedIcePicture(2)), nullptr);
+
+    ASSERT_TRUE(files().write(kIcePhoto, "no picture"));
+    ASSERT_TRUE(play("open Phase4_Part5"));
+    EXPECT_NE(findInView(shapedIcePicture(2)), nullptr);
+}
+
+TEST_F(SnowConeTest, SprinklesShowOnlyOnTheIce) {
+    constexpr Vec2 kOnIce{384, 770};
+    constexpr Vec2 kBesideIce{215, 895};
+    const auto patchAt = [this](Vec2 middle) {
+        const Image shot = run().screenshot();
+        std::vector<Color> patch;
+        for (int dx = -25; dx <= 25; ++dx)
+            patch.push_back(shot.pixel(middle.x + dx, shot.height() - middle.y));
+        return patch;
+    };
+    ASSERT_TRUE(play("open Phase4_Part5 \n wait 1 \n tap 143,273 \n tap 384,690"));
+    const auto ice = patchAt(kOnIce);
+    const auto wall = patchAt(kBesideIce);
+    ASSERT_TRUE(play("tap 384,770 \n tap 215,895"));
+    EXPECT_EQ(timesPlayed("Decoration put.mp3"), 3);
+    EXPECT_TRUE(patchAt(kOnIce) != ice);
+    EXPECT_TRUE(patchAt(kBesideIce) == wall);
+}
+
+TEST_F(SnowConeTest, ALateRewardUnlocksThePanelThatAskedForIt) {
+    ASSERT_TRUE(play(R"(open Phase4_Part5
+        wait 1
+        tap 627,273
+        tap "Common_next.png"
+        expect Tool_Sub_ConeDeco_1_8 false
+        wait 1
+        expect Tool_Sub_ConeDeco_1_8 true
+        expect Tool_Sub_ConeDeco_2_8 false
+        until "CMN_AdIconPanel.png" 0)"));
+}
+
+}  // namespace
+}  // namespace wembleton
