@@ -20,7 +20,7 @@ protected:
     /// The colour on the screen at a point of the canvas.
     Color colorAt(Vec2 point) {
         const Image shot = run().screenshot();
-        return shot.pixel(point.x, shot.height() - point.y);
+        return shot.at(point.x, shot.height - point.y);
     }
 
     void SetUp() override { options.size = {768, 1024}; }
@@ -40,7 +40,7 @@ TEST_F(SnowConeTest, TheJugPoursOnceWhateverIsTappedOrTilted) {
         tap 156,742
         wait 3.2
         tap 370,635
-        wait 6
+        wait 6.3
         tilt 1 0
         down 254,512
         move 576,510
@@ -123,8 +123,7 @@ TEST_F(SnowConeTest, SprinklesShowOnlyOnTheIce) {
     const auto patchAt = [this](Vec2 middle) {
         const Image shot = run().screenshot();
         std::vector<Color> patch;
-        for (int dx = -25; dx <= 25; ++dx)
-            patch.push_back(shot.pixel(middle.x + dx, shot.height() - middle.y));
+        for (int dx = -25; dx <= 25; ++dx) patch.push_back(shot.at(middle.x + dx, shot.height - middle.y));
         return patch;
     };
     ASSERT_TRUE(play("open Phase4_Part5 \n wait 1 \n tap 143,273 \n tap 384,690"));
@@ -139,8 +138,10 @@ TEST_F(SnowConeTest, SprinklesShowOnlyOnTheIce) {
 TEST_F(SnowConeTest, ALateRewardUnlocksThePanelThatAskedForIt) {
     ASSERT_TRUE(play(R"(open Phase4_Part5
         wait 1
-        tap 627,273
-        tap "Common_next.png"
+        down 627,273
+        up
+        down "Common_next.png"
+        up
         expect Tool_Sub_ConeDeco_1_8 false
         wait 1
         expect Tool_Sub_ConeDeco_1_8 true

@@ -75,7 +75,7 @@ function flowerCup(rimY, paint, color) {
     color,
     { tilt: TILT },
   );
-  const petals = k.scallop(0, rimY - 12, 180, 62, { bumps: 14, depth: 0.2 });
+  const petals = k.scallop(0, rimY - 12, 168, 60, { bumps: 14, depth: 0.2 });
   const collar = k.erase(cup.mouth, k.slab(petals, 5, k.lighten(color, 0.25)));
   const nearHalf = k.box(0, rimY - 150, 400, 300);
   const rim = k.solid(k.ring(0, rimY, 135, 35, 9), k.lighten(color, 0.6), { depth: 2.5 });

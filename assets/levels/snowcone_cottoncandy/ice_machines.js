@@ -68,7 +68,7 @@ const automaticCrusherPictures = [
   part('Mixer_Used_2_4.png', [271, 632], [96, 90], automaticCrusher.button(false)),
   part('Mixer_Used_2_5.png', [271, 632], [96, 90], automaticCrusher.button(true)),
   part('Mixer_Used_2_6.png', [272, 582], [464, 350], automaticCrusher.jug.back),
-  part('Mixer_Used_2_7.png', [272, 432], [350, 170], k.shadow(278, 432, 240, 64)),
+  part('Mixer_Used_2_7.png', [272, 432], [350, 170], k.shadow(280, 428, 280, 80)),
 ];
 
 module.exports = [

@@ -38,17 +38,16 @@ function snow(shape, color = SNOW, { seed = 1, inside } = {}) {
 }
 
 /** The same outline with the fine, uneven edge of packed ice. */
-function frosted(shape, seed = 1) {
+function frosted(shape, seed = 1, roughness = 2) {
   const chance = k.random(seed);
   const [outline] = shape.rings;
   const points = k.along([...outline, outline[0]], Math.round((shape.width + shape.height) / 7));
-  return k.smooth(points.slice(1).map(([x, y]) => [x + chance(-2, 2), y + chance(-2, 2)]));
+  return k.smooth(points.slice(1).map(([x, y]) => [x + chance(-roughness, roughness), y + chance(-roughness, roughness)]));
 }
 
 /** Loose crushed ice with a knobbly edge. */
 function lump(x, y, radiusX, radiusY, seed = 1) {
-  const bumps = Math.round((radiusX + radiusY) / 9);
-  const shape = k.scallop(x, y, radiusX, radiusY, { bumps, depth: 0.09, uneven: 0.9, seed });
+  const shape = frosted(k.blob(x, y, radiusX - 2, radiusY - 2, { wobble: 0.05, seed }), seed, 3);
   return snow(shape, SNOW, { seed });
 }
 

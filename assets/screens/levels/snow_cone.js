@@ -16,6 +16,7 @@ const { lump } = require('../../levels/snowcone_cottoncandy/snow');
 const { SYRUPS, dispenser } = require('../../levels/snowcone_cottoncandy/syrup_drawings');
 const { levelCards, tap, drag, rub, cheer, standing } = require('../level_cards');
 
+const [cone] = CONES;
 const [dome, , , bear] = SHAPES;
 const [strawberry, lemon, blueberry] = SYRUPS;
 
@@ -41,23 +42,23 @@ const fullTray = k.at(-176, -70, [
 
 module.exports = levelCards(3, {
   color: k.darken(k.palette.mint, 0.08),
-  subject: k.at(0, 0, filled(CONES[5], [rainbowIce(dome), cherries]), { scale: 0.5 }),
+  subject: k.at(0, 0, filled(cone, [rainbowIce(dome), cherries]), { scale: 0.47 }),
   pages: [
     [
       standing(-70, -165, k.at(-272, -428, wholeCrushers[1]), { scale: 0.82, width: 250 }),
       k.at(110, 160, fullTray, { scale: 0.5, rotate: -20 }),
-      drag([130, 110], [60, 125], [-20, 105]),
+      drag([110, 150], [30, 150], [-40, 105]),
     ],
     [
-      standing(0, -190, filled(CONES[5], [lump(0, 30, 128, 62), lump(0, 110, 98, 78, 2)]), {
-        scale: 0.72,
-        width: 170,
+      standing(0, -190, filled(cone, [lump(0, 30, 128, 62), lump(0, 110, 98, 78, 2)]), {
+        scale: 0.68,
+        width: 150,
       }),
       rub([-105, 80], [105, 80]),
     ],
     [
-      standing(0, -195, filled(CONES[5], coloured(dome, [strawberry, lemon])), {
-        scale: 0.48,
+      standing(0, -195, filled(cone, coloured(dome, [strawberry, lemon])), {
+        scale: 0.45,
         width: 130,
       }),
       k.pour([0, 90], [0, 20], 10, blueberry.color),
@@ -65,7 +66,7 @@ module.exports = levelCards(3, {
       tap(50, 150),
     ],
     [
-      standing(0, -190, filled(CONES[5], rainbowIce(bear)), { scale: 0.7, width: 170 }),
+      standing(0, -190, filled(cone, rainbowIce(bear)), { scale: 0.66, width: 150 }),
       cheer(0, 30, 175),
     ],
   ],
