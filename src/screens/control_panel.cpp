@@ -72,6 +72,11 @@ void SettingPanel::setBalloonVisible(bool visible) {
     balloon_->setVisible(visible);
 }
 
+bool SettingPanel::isOnButton(Vec2 point) const {
+    if (!isVisible()) return false;
+    return isTapped(parent(), levelsButton_, point) || isTapped(parent(), settingsButton_, point);
+}
+
 void SettingPanel::onTouchesBegan(const Touch& touch) {
     if (!isVisible()) return;
     if (isTapped(levelsButton_, touch.position)) {

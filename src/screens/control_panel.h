@@ -16,6 +16,9 @@ public:
     /// Reveals the button that ends the level. Further calls do nothing.
     void ShowDoneBTN();
     void setBalloonVisible(bool visible);
+    /// Whether a point of its view is on the levels or the settings button, for a view that has
+    /// things lying under them.
+    bool isOnButton(Vec2 point) const;
 
     void EnableTouch() { listener_->enabled = true; }
     void DisableTouch() { listener_->enabled = false; }

@@ -42,7 +42,11 @@ function frosted(shape, seed = 1, roughness = 2) {
   const chance = k.random(seed);
   const [outline] = shape.rings;
   const points = k.along([...outline, outline[0]], Math.round((shape.width + shape.height) / 7));
-  return k.smooth(points.slice(1).map(([x, y]) => [x + chance(-roughness, roughness), y + chance(-roughness, roughness)]));
+  return k.smooth(
+    points
+      .slice(1)
+      .map(([x, y]) => [x + chance(-roughness, roughness), y + chance(-roughness, roughness)]),
+  );
 }
 
 /** Loose crushed ice with a knobbly edge. */

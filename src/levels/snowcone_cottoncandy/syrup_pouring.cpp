@@ -5,6 +5,7 @@
 #include "levels/snowcone_cottoncandy/choices.h"
 #include "levels/snowcone_cottoncandy/cone_decoration.h"
 #include "levels/snowcone_cottoncandy/snow_cone_pieces.h"
+#include "screens/control_panel.h"
 
 namespace wembleton {
 namespace {
@@ -81,6 +82,8 @@ void Phase4_Part4::onTouchesMoved(Vec2 point) {
 
 void Phase4_Part4::onTouchesEnded(Vec2 point) {
     if (isColoured() || std::abs(point.x - pressPoint_.x) >= kTapSlack) return;
+    // On a tablet the bottles pass under the control panel's buttons.
+    if (controlPanel_->isOnButton(pressPoint_)) return;
     for (SyrupBottle* bottle : bottles_) {
         if (isTouched(bottle)) return choose(bottle);
     }
