@@ -4,6 +4,7 @@
 #include "framework/links.h"
 #include "levels/burger_pizza/bun_slicing.h"
 #include "levels/popcorn_coffee_cupcake/popcorn/popcorn_view.h"
+#include "levels/snowcone_cottoncandy/floss_spinning.h"
 #include "levels/snowcone_cottoncandy/ice_making.h"
 #include "minigames/picker/picker.h"
 #include "screens/home_screen.h"
@@ -21,10 +22,10 @@ Scene* firstSceneOfLevel(int view) {
             // 2 ice candy
 
             // 3 snow cone
-        case 3:
-            return createScene<Phase4_Part1>();
+        case 3: return createScene<Phase4_Part1>();
 
-            // 4 cotton candy
+        // 4 cotton candy
+        case 4: return createScene<Phase1_Part1>();
 
         // 5 popcorn
         case 5:

@@ -21,6 +21,8 @@
 // Snow cone and cotton candy
 #include "levels/snowcone_cottoncandy/cone_decoration.h"
 #include "levels/snowcone_cottoncandy/cone_filling.h"
+#include "levels/snowcone_cottoncandy/floss_decoration.h"
+#include "levels/snowcone_cottoncandy/floss_spinning.h"
 #include "levels/snowcone_cottoncandy/ice_making.h"
 #include "levels/snowcone_cottoncandy/ice_shaping.h"
 #include "levels/snowcone_cottoncandy/syrup_pouring.h"
@@ -82,6 +84,8 @@ std::vector<Opening> openings() {
         screen<Phase4_Part3>([] { LevelSelection = 3; }),
         screen<Phase4_Part4>([] { LevelSelection = 3; }),
         screen<Phase4_Part5>([] { LevelSelection = 3; }),
+        screen<Phase1_Part1>([] { LevelSelection = 4; }),
+        screen<Phase1_Part2>([] { LevelSelection = 4; }),
 
         // Popcorn, coffee and cupcake
         screen<PopCorn_View>([] { LevelSelection = 5; }),

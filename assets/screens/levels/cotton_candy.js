@@ -1,51 +1,43 @@
-// The cotton-candy level's thumbnail and how-to pages.
+// The cotton-candy level's thumbnail and how-to pages, made of the level's own drawings.
 const k = require('../../kit/draw');
-const { levelCards, tap, drag, stir, cheer, standing } = require('../level_cards');
+const floss = require('../../levels/snowcone_cottoncandy/cotton_candy/floss');
+const machines = require('../../levels/snowcone_cottoncandy/cotton_candy/machines');
+const stall = require('../../levels/snowcone_cottoncandy/cotton_candy/stall');
+const { levelCards, tap, drag, stir, cheer } = require('../level_cards');
 
-const { berry, pink, lemon, sky, grape, steel, white } = k.palette;
+const [strawberry] = floss.FLAVOURS;
 
-const stick = k.solid(k.taper(0, 55, 30, 12, 110, 6), k.pattern.stripes(white, berry, 18, 50));
-const floss = [
-  stick,
-  k.fluff(0, 128, 88, 52, k.lighten(sky, 0.3)),
-  k.fluff(0, 186, 78, 58, pink, { seed: 2 }),
-];
-const sweets = k.texture.sprinkles(k.ellipse(0, 160, 62, 62), { count: 26 });
-const finished = [floss, sweets, k.stock('ribbon', 0, 66, 70)];
+function machine(contents) {
+  const whole = machines.assembled(machines.tableMachine(), k.at(546, 384, contents));
+  return k.at(0, -190, k.at(-546, -90, whole), { scale: 0.62 });
+}
 
-const drum = k.bowl(300, 90, steel);
-const machine = (...contents) =>
-  standing(
-    0,
-    -190,
-    [
-      k.glossy(k.taper(0, 40, 210, 250, 90, 20), berry),
-      k.knob(0, 26, 22, lemon),
-      k.at(0, 78, drum.holding(contents)),
-    ],
-    { width: 300 },
-  );
+const sprinkles = k.texture.sprinkles(k.ellipse(0, 385, 115, 135), { count: 34, size: 13 });
+const bow = k.at(0, 86, floss.bow(floss.RIBBONS[1]));
+const inStand = (drawing) => k.at(0, -170, [drawing, k.at(0, 24, floss.stand())], { scale: 0.66 });
 
 module.exports = levelCards(4, {
-  color: grape,
-  subject: finished,
+  color: k.palette.grape,
+  subject: k.at(0, -18, [floss.cottonCandy(), sprinkles, k.at(0, 40, bow)], {
+    scale: 0.54,
+    rotate: 8,
+  }),
   pages: [
     [
       machine(),
-      k.at(150, 170, k.bottle(70, 130, pink), { rotate: -115 }),
-      k.pour([30, 114], [0, -20], 12, pink),
-      tap(115, 140),
+      k.pour([8, 112], [0, 20], 12, strawberry.color),
+      k.at(40, 130, [stall.spoon(), stall.spoonful(strawberry)], { rotate: -24, scale: 0.8 }),
+      drag([165, 150], [140, 90], [85, 55]),
     ],
     [
-      machine(k.fluff(0, 95, 110, 30, pink)),
-      k.at(10, 225, floss, { rotate: 180, scale: 0.9 }),
-      stir(0, 0, 130, 50),
+      machine(floss.swirl(strawberry.color)),
+      k.at(205, 125, floss.cottonCandy([0]), { rotate: -108, scale: 0.62 }),
+      stir(0, 0, 150, 55),
     ],
+    [inStand([floss.cottonCandy(), sprinkles]), tap(50, 60)],
     [
-      k.at(-55, -190, [floss, sweets], { scale: 1.35 }),
-      k.stock('star', 150, 140, 76),
-      drag([145, 125], [95, 125], [50, 95]),
+      inStand([floss.cottonCandy(), sprinkles, k.at(0, 304, floss.bag(floss.WRAPS[0])), bow]),
+      cheer(0, 40, 175),
     ],
-    [k.at(0, -195, finished, { scale: 1.45 }), cheer(0, 30, 175)],
   ],
 });
