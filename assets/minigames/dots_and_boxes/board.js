@@ -63,11 +63,12 @@ function cloth() {
   ];
 }
 
+/** Hollow under the cloth, where it would be drawn for nothing. */
 function clothShadow() {
-  return [
+  return k.erase(k.box(2, 0, 610, 604, 30), [
     k.soft(k.box(4, -6, 650, 644, 40), k.palette.plum, 7, 0.35),
     k.solid(k.box(2, 0, 654, 648, 42), grape, { depth: 4 }),
-  ];
+  ]);
 }
 
 /** One box of the board at a smaller scale. `sides` colours its top, right, bottom and left. */

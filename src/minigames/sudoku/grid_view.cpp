@@ -16,10 +16,10 @@ constexpr Color kWrongColor{255, 0, 0};
 GridView::GridView(const Rules& rules) : Sprite("sudoku_bg.png") {
     setOpacity(0);
     for (int cell = 0; cell < kCellCount; ++cell) {
-        wells_[cell] = createSprite(this, "sudoku_box.png", centerOf(cell));
         if (rules.isLocked(cell)) {
             createSprite(this, numbered("sudoku_%d.png", rules.digit(cell)), centerOf(cell), kDigitZ);
         } else {
+            wells_[cell] = createSprite(this, "sudoku_box.png", centerOf(cell));
             labels_[cell] = createLabel(this, "", kGameFont, centerOf(cell), 50);
             labels_[cell]->setAnchor({0.5f, 0.45f});
         }
@@ -35,7 +35,7 @@ Vec2 GridView::centerOf(int cell) {
                                -offset(rowOf(cell), kPitch.y, kGapBetweenBoxes.y)};
 }
 
-std::optional<int> GridView::cellAt(Vec2 point) const {
+std::optional<int> GridView::openCellAt(Vec2 point) const {
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (isTapped(parent(), wells_[cell], point)) return cell;
     }

@@ -12,8 +12,8 @@ public:
 
     /// In the grid's own space.
     static Vec2 centerOf(int cell);
-    /// `point` is in the parent's space.
-    std::optional<int> cellAt(Vec2 point) const;
+    /// Given digits are never found. `point` is in the parent's space.
+    std::optional<int> openCellAt(Vec2 point) const;
 
     // Given digits are tiles that never change; these are for the other cells.
 
@@ -25,6 +25,7 @@ public:
 private:
     void setDigit(int cell, int digit);
 
+    // Null where the digit is given.
     std::array<Sprite*, kCellCount> wells_{};
     std::array<Label*, kCellCount> labels_{};
 };

@@ -113,7 +113,7 @@ void Sudoku::touchPuzzle(Vec2 point) {
         requestVideo(hintButton_, keys::SudokuHint.name());
     } else if (pad_->press(point)) {
         setErasing(false);
-    } else if (const std::optional<int> cell = grid_->cellAt(point)) {
+    } else if (const std::optional<int> cell = grid_->openCellAt(point)) {
         if (!rules_.isLocked(*cell) && !grid_->isPulsing(*cell)) enterDigit(*cell);
     }
 }
