@@ -4,6 +4,7 @@
 #include "framework/links.h"
 #include "levels/burger_pizza/bun_slicing.h"
 #include "levels/popcorn_coffee_cupcake/popcorn/popcorn_view.h"
+#include "levels/slushy_icecandy/ice_candy/mould_choice.h"
 #include "levels/snowcone_cottoncandy/floss_spinning.h"
 #include "levels/snowcone_cottoncandy/ice_making.h"
 #include "minigames/picker/picker.h"
@@ -20,6 +21,8 @@ Scene* firstSceneOfLevel(int view) {
             // 1 slushy
 
             // 2 ice candy
+        case 2:
+            return createScene<View_1>();
 
             // 3 snow cone
         case 3: return createScene<Phase4_Part1>();

@@ -4,6 +4,7 @@
 #include "bridge/bridge_globals.h"
 #include "framework/globals.h"
 #include "framework/stored_keys.h"
+#include "levels/slushy_icecandy/ice_candy/candy_globals.h"
 #include "levels/snowcone_cottoncandy/choices.h"
 #include "minigames/minigame_globals.h"
 
@@ -25,6 +26,7 @@ DesktopGame::~DesktopGame() {
     resetFrameworkGlobals();
     resetBridgeGlobals();
     resetFairChoices();
+    resetIceCandyGlobals();
     resetMiniGameGlobals();
 }
 

@@ -116,6 +116,14 @@ inline constexpr KeyFamily<bool, int, int> Tool_Sub_ConeDeco{"Tool_Sub_ConeDeco_
 inline constexpr KeyFamily<bool, int, int> Tool_Sub_CottonStick{"Tool_Sub_CottonStick_%d_%d"};
 inline constexpr KeyFamily<bool, int, int> Tool_Sub_CottonCandyDeco{"Tool_Sub_CottonCandyDeco_%d_%d"};
 
+// Ice-candy items that a video has unlocked
+
+inline constexpr KeyFamily<bool, int> WatchAdMould{"WatchAdMould%d"};
+inline constexpr KeyFamily<bool, int> Tool_Sub_candy_Flavour{"Tool_Sub_candy_Flavour_%d"};
+inline constexpr KeyFamily<bool, int> Tool_Sub_candy_fruit{"Tool_Sub_candy_fruit_%d"};
+/// By the editor's tab and the item's number.
+inline constexpr KeyFamily<bool, int, int> Tool_Sub_IceCandy{"Tool_Sub_IceCandy_%d_%d"};
+
 // Settings and rating
 
 /// The values of `effects` and `music`.

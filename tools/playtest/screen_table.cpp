@@ -17,6 +17,13 @@
 #include "screens/story_screen.h"
 
 // Slushy and ice candy
+#include "levels/slushy_icecandy/ice_candy/decorating.h"
+#include "levels/slushy_icecandy/ice_candy/eating.h"
+#include "levels/slushy_icecandy/ice_candy/freezing.h"
+#include "levels/slushy_icecandy/ice_candy/fruit_stamping.h"
+#include "levels/slushy_icecandy/ice_candy/mould_choice.h"
+#include "levels/slushy_icecandy/ice_candy/pouring.h"
+#include "levels/slushy_icecandy/ice_candy/stick_choice.h"
 
 // Snow cone and cotton candy
 #include "levels/snowcone_cottoncandy/cone_decoration.h"
@@ -69,6 +76,15 @@ Opening screen(Callback setUp = {}) {
             }};
 }
 
+/// Three stripes in the first mould. The photos are missing, as if they could not be written.
+void chooseIceCandy() {
+    LevelSelection = 2;
+    which_candy = stick_num = 1;
+    progressOrder = {1, 2, 5};
+    Percentage = {30, 60, 94};
+    num_ProgressBar = 3;
+}
+
 std::vector<Opening> openings() {
     return {
         // Screens and promotion
@@ -77,6 +93,13 @@ std::vector<Opening> openings() {
         {"LevelScreen", LevelScreen::createScene},
 
         // Slushy and ice candy
+        screen<View_1>(chooseIceCandy),
+        screen<View_2>(chooseIceCandy),
+        screen<View_3>(chooseIceCandy),
+        screen<View_4>(chooseIceCandy),
+        screen<View_5>(chooseIceCandy),
+        screen<View_6>(chooseIceCandy),
+        screen<View_7>(chooseIceCandy),
 
         // Snow cone and cotton candy
         screen<Phase4_Part1>([] { LevelSelection = 3; }),

@@ -1,55 +1,74 @@
 // The ice-candy level's thumbnail and how-to pages.
 const k = require('../../kit/draw');
+const appliances = require('../../levels/slushy_icecandy/ice_candy/drawings/appliances');
+const candy = require('../../levels/slushy_icecandy/ice_candy/drawings/candy');
+const { fruit } = require('../../levels/slushy_icecandy/ice_candy/drawings/fruit');
+const { STICKS, heldStick, looseStick } = require('../../levels/slushy_icecandy/ice_candy/drawings/sticks');
+const { FACES } = require('../../levels/slushy_icecandy/ice_candy/drawings/toppings');
 const { levelCards, tap, drag, cheer, standing } = require('../level_cards');
 
-const { berry, orange, lemon, lime, sky, frost, wood } = k.palette;
+const { lime, cherry, white } = k.palette;
+const [classic, , , bear] = candy.MOULDS;
+const STRIPES = [2, 4, 0];
 
-const body = k.box(0, 155, 124, 190, 46);
-const stripes = (colors) =>
-  colors.map((color, i) => k.flat(k.wave(0, 30 + 50 * (4 - i), 150, 104), color));
-const candy = (colors) => k.glossy(body, frost, { inside: stripes(colors) });
-const stick = k.solid(k.box(0, 45, 30, 90, 15), k.lighten(wood, 0.3));
-const lolly = (colors) => [stick, candy(colors)];
+const pieces = [k.at(-70, 120, fruit.kiwi), k.at(70, 10, fruit.orange), k.at(-50, -120, fruit.strawberry)];
 
-const FRUITY = [berry, orange, lemon, lime];
-const mould = [k.solid(k.box(0, 155, 160, 226, 58), sky), candy(FRUITY)];
+/** About 340 x 680, standing on the end of its handle. */
+function lolly(mould, flavours, topping) {
+  const frozen = [candy.stripedJuice(mould.upright, flavours), candy.frozenGloss(mould), topping];
+  return [k.at(0, 40, heldStick(STICKS[0], 400)), k.at(0, 425, frozen)];
+}
+
+/** About 390 x 550, standing on the origin. */
+function filledMould(contents) {
+  return k.at(0, 277, [k.flat(classic.cavity, white, 0.6), contents, candy.mouldPane(classic), candy.mouldBlock(classic)]);
+}
+
+const juice = candy.stripedJuice(classic.cavity, [...STRIPES].reverse());
+const mango = candy.FLAVOURS[4].color;
+
+/** A drawing made for the whole canvas, shrunk on to a page. */
+const shrunk = (drawing, scale) => k.at(0, -170, k.at(-350, -170, drawing), { scale });
+
+const pouring = [
+  appliances.machineShadow,
+  appliances.tankBack,
+  appliances.tankJuice(mango, fruit.mango, 0),
+  appliances.machine(),
+  appliances.tankGlass(),
+  k.at(491, 292, k.button(132, lime, 'drop', { rim: white })),
+  k.flat(k.box(176, 450, 20, 210), k.roundPaint(mango)),
+  k.at(176, 176, filledMould(k.clip(k.box(0, -130, 400, 300), juice)), { scale: 0.62 }),
+];
+
+const freezing = [
+  appliances.freezer(),
+  k.at(277, 276, appliances.powerButton(84, cherry)),
+  appliances.freezerDoor(-72),
+  k.at(390, 410, [k.at(0, 520, looseStick(STICKS[0]), { scale: 0.73 }), filledMould([juice, pieces])], { scale: 0.52 }),
+];
+
+const smiling = lolly(classic, STRIPES, k.at(0, 20, FACES[0]));
 
 module.exports = levelCards(2, {
-  color: sky,
+  color: candy.ROOM,
   subject: [
-    k.at(-25, 0, lolly([k.palette.grape, berry, k.palette.pink, k.palette.cream]), {
-      rotate: -20,
-      scale: 0.9,
-    }),
-    k.at(20, 0, lolly(FRUITY), { rotate: 14 }),
+    k.at(-35, 0, lolly(bear, [3, 6, 5], k.at(0, 20, FACES[2])), { rotate: -15, scale: 0.33 }),
+    k.at(25, 0, smiling, { rotate: 12, scale: 0.37 }),
   ],
   pages: [
+    [shrunk(pouring, 0.6), tap(85, -97)],
     [
-      standing(-50, -165, k.at(0, -42, mould), { width: 170 }),
-      k.at(130, 150, k.bottle(70, 140, berry), { rotate: -115 }),
-      k.pour([0, 88], [-40, 20], 12, berry),
-      tap(100, 125),
+      standing(-50, -175, filledMould([juice, pieces]), { scale: 0.58, width: 440 }),
+      k.at(145, 130, fruit.kiwi),
+      k.at(150, 30, fruit.orange),
+      tap(-10, -10),
     ],
+    [shrunk(freezing, 0.53), drag([110, -175], [90, -80], [40, 10])],
     [
-      standing(-70, -165, k.at(0, -42, mould), { width: 170 }),
-      k.stock('kiwi-fruit', 135, 110, 100),
-      drag([130, 95], [60, 70], [10, 10]),
-    ],
-    [
-      k.glossy(k.box(0, 0, 290, 370, 36), k.darken(sky, 0.1)),
-      k.hollow(k.box(0, 0, 240, 320, 22), frost),
-      k.at(0, -140, lolly(FRUITY)),
-      k.stock('snowflake', -85, 110, 60),
-      k.stock('snowflake', 88, 60, 48),
-      tap(130, -50),
-    ],
-    [
-      k.at(-20, -190, k.erase(k.scallop(52, 238, 42, 42, { bumps: 7 }), lolly(FRUITY)), {
-        scale: 1.4,
-        rotate: 5,
-      }),
-      cheer(0, 30, 160),
-      tap(50, 60),
+      k.at(-10, -195, k.erase(k.scallop(150, 640, 100, 100, { bumps: 9 }), smiling), { scale: 0.57, rotate: 4 }),
+      cheer(0, 30, 170),
+      tap(70, 30),
     ],
   ],
 });

@@ -1,0 +1,87 @@
+#include "levels/slushy_icecandy/ice_candy/candy_step.h"
+
+#include <array>
+
+#include "screens/praise_popup.h"
+
+namespace wembleton {
+namespace {
+
+constexpr std::array kPraiseLines{"amazing.mp3",  "awesome.mp3", "excellent.mp3", "febulous.mp3",
+                                  "good job.mp3", "great.mp3",   "nice.mp3",      "very good.mp3"};
+constexpr int kPraiseDraws = 10;
+constexpr int kSuccessesPerPraise = 10;
+
+constexpr float kCornerButtonY = 110;
+/// Longer than a step lives once it is being left.
+constexpr float kRestOfStep = 50;
+constexpr Color kBannerOutline{0, 0, 255};
+
+}  // namespace
+
+void sound_Maker() {
+    const std::size_t draw = randomInt(0, kPraiseDraws - 1);
+    audio().stopEffect(sound_M);
+    if (draw < kPraiseLines.size()) sound_M = audio().playEffect(kPraiseLines[draw]);
+}
+
+void CandyStep::setUp(std::string_view backdrop, int hintZ) {
+    LevelStep::init();
+    background_ = createBackground(this, backdrop);
+    hint_ = addChild(make<HintAnimation>(), hintZ);
+    addControlPanel();
+}
+
+void CandyStep::TouchEnableWithDuration(float period) {
+    DisableTouch();
+    scheduleEvery("Touch_Enable", period, [this] { EnableTouch(); });
+}
+
+void CandyStep::cancelPlans() {
+    stopActions();
+    cancelTimers();
+}
+
+Sprite* CandyStep::addNextButton(int z) {
+    return createSprite(this, "Common_next.png", {678, nearBottom(kCornerButtonY)}, z);
+}
+
+Sprite* CandyStep::addPreviousButton(int z) {
+    Sprite* button = createSprite(this, "Common_next.png", {90, nearBottom(kCornerButtonY)}, z);
+    button->setFlippedX(true);
+    return button;
+}
+
+Action CandyStep::pressed(float seconds) {
+    return sequence(scaleTo(seconds, 0.8f), scaleTo(seconds, 1));
+}
+
+bool CandyStep::takesPrevious(Sprite* button) {
+    if (!isTouched(button) || button->isBusy()) return false;
+    button->run(pressed(), delay(kRestOfStep));
+    return true;
+}
+
+Action CandyStep::zoomInAfter(float seconds) {
+    return sequence(delay(seconds), startSound("zoom in out.mp3"), scaleTo(0.1f, 1));
+}
+
+Sprite* CandyStep::addBanner(std::string_view picture, std::string_view english, Size labelBox,
+                             Vec2 position) {
+    Sprite* banner = createSprite(this, picture, position);
+    if (LanguageID != 0) {
+        banner->setOpacity(0);
+        createLabelTTF(banner, english, 80, labelBox, banner->size().center())->setOutline(kBannerOutline, 3);
+    }
+    return banner;
+}
+
+void CandyStep::askForPraise() {
+    CallGreatJobPopup(this, 0);
+}
+
+void CandyStep::countSuccess() {
+    if (++successes_ % kSuccessesPerPraise == 0) sound_Maker();
+}
+
+}  // namespace wembleton

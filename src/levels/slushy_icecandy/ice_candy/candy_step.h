@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/hints/hint_animation.h"
+#include "levels/slushy_icecandy/ice_candy/candy_globals.h"
+#include "screens/level_step.h"
+
+namespace wembleton {
+
+/// A random praise line; two draws in ten are silent.
+void sound_Maker();
+
+/// What the seven ice-candy steps share: a backdrop that doubles as the busy marker, a hint overlay,
+/// the control panel, corner buttons and instruction banners.
+class CandyStep : public LevelStep {
+protected:
+    static constexpr int kHintZ = 100;
+
+    /// In place of `LevelStep::init`.
+    void setUp(std::string_view backdrop, int hintZ = kHintZ);
+
+    /// Ignores the finger, its lifting included. The timer that ends this repeats for as long as the
+    /// step lives, so touch is back within one period, and often sooner.
+    void TouchEnableWithDuration(float period);
+    /// Each step decides which taps it ignores meanwhile.
+    void stayBusyFor(float seconds) { background_->run(delay(seconds)); }
+    bool isWaiting() const { return background_->isBusy(); }
+    /// Drops every pending voice line, hint and timer.
+    void cancelPlans();
+
+    Sprite* addNextButton(int z = 0);
+    Sprite* addPreviousButton(int z = 0);
+    /// A corner button's answer to a tap, in `seconds` each way.
+    static Action pressed(float seconds = 0.2f);
+    /// Presses the previous button for good, if it is touched and has not been pressed yet.
+    bool takesPrevious(Sprite* button);
+    /// Pops a hidden button into sight with a sound.
+    static Action zoomInAfter(float seconds);
+
+    /// The picture has the English words on it; other languages get a label in its place.
+    Sprite* addBanner(std::string_view picture, std::string_view english, Size labelBox, Vec2 position);
+    void hintTapAt(Vec2 position, float wait) { hint_->ShowTapHintHand(position, 0, wait); }
+    void askForPraise();
+    /// Every tenth call earns a praise line.
+    void countSuccess();
+
+    Sprite* background_ = nullptr;
+    HintAnimation* hint_ = nullptr;
+
+private:
+    int successes_ = 0;
+};
+
+}  // namespace wembleton
