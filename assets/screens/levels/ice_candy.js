@@ -3,7 +3,11 @@ const k = require('../../kit/draw');
 const appliances = require('../../levels/slushy_icecandy/ice_candy/drawings/appliances');
 const candy = require('../../levels/slushy_icecandy/ice_candy/drawings/candy');
 const { fruit } = require('../../levels/slushy_icecandy/ice_candy/drawings/fruit');
-const { STICKS, heldStick, looseStick } = require('../../levels/slushy_icecandy/ice_candy/drawings/sticks');
+const {
+  STICKS,
+  heldStick,
+  looseStick,
+} = require('../../levels/slushy_icecandy/ice_candy/drawings/sticks');
 const { FACES } = require('../../levels/slushy_icecandy/ice_candy/drawings/toppings');
 const { levelCards, tap, drag, cheer, standing } = require('../level_cards');
 
@@ -11,7 +15,11 @@ const { lime, cherry, white } = k.palette;
 const [classic, , , bear] = candy.MOULDS;
 const STRIPES = [2, 4, 0];
 
-const pieces = [k.at(-70, 120, fruit.kiwi), k.at(70, 10, fruit.orange), k.at(-50, -120, fruit.strawberry)];
+const pieces = [
+  k.at(-70, 120, fruit.kiwi),
+  k.at(70, 10, fruit.orange),
+  k.at(-50, -120, fruit.strawberry),
+];
 
 /** About 340 x 680, standing on the end of its handle. */
 function lolly(mould, flavours, topping) {
@@ -21,7 +29,12 @@ function lolly(mould, flavours, topping) {
 
 /** About 390 x 550, standing on the origin. */
 function filledMould(contents) {
-  return k.at(0, 277, [k.flat(classic.cavity, white, 0.6), contents, candy.mouldPane(classic), candy.mouldBlock(classic)]);
+  return k.at(0, 277, [
+    k.flat(classic.cavity, white, 0.6),
+    contents,
+    candy.mouldPane(classic),
+    candy.mouldBlock(classic),
+  ]);
 }
 
 const juice = candy.stripedJuice(classic.cavity, [...STRIPES].reverse());
@@ -45,7 +58,12 @@ const freezing = [
   appliances.freezer(),
   k.at(277, 276, appliances.powerButton(84, cherry)),
   appliances.freezerDoor(-72),
-  k.at(390, 410, [k.at(0, 520, looseStick(STICKS[0]), { scale: 0.73 }), filledMould([juice, pieces])], { scale: 0.52 }),
+  k.at(
+    390,
+    410,
+    [k.at(0, 520, looseStick(STICKS[0]), { scale: 0.73 }), filledMould([juice, pieces])],
+    { scale: 0.52 },
+  ),
 ];
 
 const smiling = lolly(classic, STRIPES, k.at(0, 20, FACES[0]));
@@ -53,8 +71,8 @@ const smiling = lolly(classic, STRIPES, k.at(0, 20, FACES[0]));
 module.exports = levelCards(2, {
   color: candy.ROOM,
   subject: [
-    k.at(-35, 0, lolly(bear, [3, 6, 5], k.at(0, 20, FACES[2])), { rotate: -15, scale: 0.33 }),
-    k.at(25, 0, smiling, { rotate: 12, scale: 0.37 }),
+    k.at(-35, -10, lolly(bear, [3, 6, 5], k.at(0, 20, FACES[2])), { rotate: -15, scale: 0.33 }),
+    k.at(25, -10, smiling, { rotate: 12, scale: 0.37 }),
   ],
   pages: [
     [shrunk(pouring, 0.6), tap(85, -97)],
@@ -64,9 +82,12 @@ module.exports = levelCards(2, {
       k.at(150, 30, fruit.orange),
       tap(-10, -10),
     ],
-    [shrunk(freezing, 0.53), drag([110, -175], [90, -80], [40, 10])],
+    [shrunk(freezing, 0.53), drag([120, -105], [105, -35], [55, 25])],
     [
-      k.at(-10, -195, k.erase(k.scallop(150, 640, 100, 100, { bumps: 9 }), smiling), { scale: 0.57, rotate: 4 }),
+      k.at(-10, -195, k.erase(k.scallop(150, 640, 100, 100, { bumps: 9 }), smiling), {
+        scale: 0.57,
+        rotate: 4,
+      }),
       cheer(0, 30, 170),
       tap(70, 30),
     ],

@@ -13,7 +13,10 @@ module.exports = [
   door('door_open.png', -72),
   door('door_close_1.png', 300),
   door('door_close_2.png', 594),
-  k.picture('snow-part.png', 100, 100, [k.soft(k.circle(0, 0, 28), white, 8, 0.5), k.lifted(snowflake(30), 1.5, 0.2)]),
+  k.picture('snow-part.png', 100, 100, [
+    k.soft(k.circle(0, 0, 28), white, 8, 0.5),
+    k.lifted(snowflake(30), 1.5, 0.2),
+  ]),
   k.picture('v5_off.png', 84, 84, powerButton(84, cherry)),
   k.picture('v5_on.png', 84, 84, powerButton(84, lime)),
   // It points to the right.

@@ -24,7 +24,10 @@ function fruitRoom() {
 /** Low in its picture, to keep clear of the control panel on a short screen. */
 function plate(name, piece, n) {
   const dish = [
-    k.lifted(k.solid(k.circle(0, 0, 66), k.lighten(k.rainbow[n % k.rainbow.length], 0.3), { depth: 4 }), 3),
+    k.lifted(
+      k.solid(k.circle(0, 0, 66), k.lighten(k.rainbow[n % k.rainbow.length], 0.3), { depth: 4 }),
+      3,
+    ),
     k.hollow(k.circle(0, 0, 55), white, { depth: 3 }),
     k.lifted(k.at(0, 0, piece, { scale: 1.02 }), 2.5),
   ];
@@ -49,7 +52,10 @@ function waitingMould() {
   return [
     layer('back-part.png', k.edge(mould.cavity, frost, 12)),
     layer('up-part.png', candy.mouldBlock({ ...mould, color: grape })),
-    layer('middal-part2.png', [candy.stripedJuice(mould.cavity, [2, 4, 0]), candy.mouldPane(mould)]),
+    layer('middal-part2.png', [
+      candy.stripedJuice(mould.cavity, [2, 4, 0]),
+      candy.mouldPane(mould),
+    ]),
   ];
 }
 
@@ -60,14 +66,20 @@ module.exports = [
   k.backdrop('View_3_bg.png', fruitRoom()),
   k.picture('v3_panel.png', 768, 220, k.at(0, 18, k.panel(768, 176, berry))),
   k.family('Plate_%d.png', FRUITS, plate),
-  k.family('fruit_%d.png', FRUITS, (name, piece) => k.picture(name, 108, 108, k.glow(piece, 2.5, cream))),
+  k.family('fruit_%d.png', FRUITS, (name, piece) =>
+    k.picture(name, 108, 108, k.glow(piece, 2.5, cream)),
+  ),
   k.picture('v4_panel_next.png', 72, 72, k.button(72, orange, 'right')),
   k.picture('v4_panel_prev.png', 72, 72, k.button(72, orange, 'left')),
 
   k.backdrop('v4_bg.png', stickTable()),
   waitingMould(),
-  k.family('cut_stick_%d.png', STICKS, (name, stick) => k.picture(name, 90, 412, looseStick(stick))),
-  k.family('full_stick_%d_s.png', STICKS, (name, stick) => k.picture(name, 90, 340, doubleStick(stick, REACH))),
+  k.family('cut_stick_%d.png', STICKS, (name, stick) =>
+    k.picture(name, 90, 412, looseStick(stick)),
+  ),
+  k.family('full_stick_%d_s.png', STICKS, (name, stick) =>
+    k.picture(name, 90, 340, doubleStick(stick, REACH)),
+  ),
   // Its medallion lies under that of the handle, which the eating step places at y 382.
   k.family('full_stick_%d.png', STICKS, (name, stick) =>
     k.cut(name, { at: [384, 390], size: [90, 760] }, k.at(384, 382 - REACH, heldStick(stick, 510))),

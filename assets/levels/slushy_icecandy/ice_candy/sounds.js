@@ -28,13 +28,22 @@ const sounds = effects({
   'common tap.mp3': fx.plop({ pitch: 4 }),
   'candy stick pop out.mp3': layers([fx.knock({ pitch: 5 }), fx.pop({ at: 0.04, pitch: 2 })]),
   'zoom in out.mp3': fx.slide({ seconds: 0.25, from: 'G5', to: 'G6' }),
-  'object move.mp3': layers([fx.whoosh({ seconds: 0.45 }), fx.knock({ at: 0.48, material: 'plastic' })]),
+  'object move.mp3': layers([
+    fx.whoosh({ seconds: 0.45 }),
+    fx.knock({ at: 0.48, material: 'plastic' }),
+  ]),
   'freezer door close.mp3': fx.door({ open: false }),
-  'freezer door open.mp3': layers([fx.door({ open: true }), fx.steam({ at: 0.1, seconds: 0.8, volume: -8 })]),
+  'freezer door open.mp3': layers([
+    fx.door({ open: true }),
+    fx.steam({ at: 0.1, seconds: 0.8, volume: -8 }),
+  ]),
   'freezer on off.mp3': layers([fx.beep(), fx.hum({ at: 0.1, seconds: 2.5, volume: -4 })]),
   'clock timer.mp3': fx.tick({ loop: true, rate: 2, seconds: 2 }),
   'freezer time.mp3': fx.bell(),
-  'ending particle.mp3': layers([fx.chime({ notes: 'G5 C6 E6 G6' }), fx.sparkle({ at: 0.2, seconds: 0.8, volume: -4 })]),
+  'ending particle.mp3': layers([
+    fx.chime({ notes: 'G5 C6 E6 G6' }),
+    fx.sparkle({ at: 0.2, seconds: 0.8, volume: -4 }),
+  ]),
   'eat tap.mp3': layers([fx.crunch(), fx.bite({ volume: -3 })]),
 });
 

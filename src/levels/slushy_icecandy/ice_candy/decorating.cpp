@@ -60,6 +60,7 @@ void View_6::init() {
     stamps_ = addStampCanvas(this);
     cutBG();
     stickers_ = addChild(make<Node>(), kStickersZ);
+    stickers_->setName("Stickers");
     addControls();
     addResetQuestion();
     hintTapAt(tray_->firstTabPlace(), 0.5f);

@@ -1,7 +1,22 @@
 // Twenty sticks: a patterned shaft that ends in a medallion.
 const k = require('../../../../kit/draw');
 
-const { berry, orange, lemon, lime, mint, sky, grape, cream, white, wood, cocoa, cherry, pink, blue } = k.palette;
+const {
+  berry,
+  orange,
+  lemon,
+  lime,
+  mint,
+  sky,
+  grape,
+  cream,
+  white,
+  wood,
+  cocoa,
+  cherry,
+  pink,
+  blue,
+} = k.palette;
 
 // A medallion is alike above and below, since the editor lays one stick over another upside down.
 const MEDALLIONS = [
@@ -35,13 +50,20 @@ const STICKS = [
   [mint, 'dots', stocked('panda')],
   [blue, 'stripes', stocked('penguin')],
   [pink, 'stars', stocked('rainbow')],
-].map(([color, pattern, motif], i) => ({ color, pattern, motif, outline: MEDALLIONS[i % MEDALLIONS.length] }));
+].map(([color, pattern, motif], i) => ({
+  color,
+  pattern,
+  motif,
+  outline: MEDALLIONS[i % MEDALLIONS.length],
+}));
 
 function shaft({ color, pattern }, from, to, width) {
   const shape = k.box(0, (from + to) / 2, width, Math.abs(to - from), width / 2);
   const grain = [-0.22, 0.04, 0.26].map((u) => k.flat(k.box(u * width, 0, 2, 900), wood, 0.55));
   const turn = pattern === 'stripes' ? 55 : 0;
-  const inside = pattern ? k.flat(shape, k.pattern[pattern](null, white, width * 0.72, turn), 0.85) : grain;
+  const inside = pattern
+    ? k.flat(shape, k.pattern[pattern](null, white, width * 0.72, turn), 0.85)
+    : grain;
   return k.solid(shape, color, { inside });
 }
 
@@ -69,7 +91,11 @@ function looseStick(stick) {
 /** With a medallion `reach` below the origin, and its mirror image above. */
 function doubleStick(stick, reach) {
   const end = medallion(stick, HANDLE_RADIUS);
-  return [shaft(stick, -reach, reach, SHAFT_WIDTH), k.at(0, -reach, end), k.at(0, reach, end, { scale: [1, -1] })];
+  return [
+    shaft(stick, -reach, reach, SHAFT_WIDTH),
+    k.at(0, -reach, end),
+    k.at(0, reach, end, { scale: [1, -1] }),
+  ];
 }
 
 module.exports = { STICKS, heldStick, looseStick, doubleStick };
