@@ -34,14 +34,14 @@ function fairStall() {
     k.flat(k.box(384, 1050, 1400, 800), paint, 0.14),
     k.tiles(paint, HORIZON, 1),
     k.fade(0.75, [
-      k.shelf(150, 1046, 280, ['potted-plant', lemon, 'tropical-drink']),
-      k.shelf(618, 1046, 280, [berry, 'teddy-bear', mint]),
+      k.shelf(150, 1066, 280, ['potted-plant', lemon, 'tropical-drink']),
+      k.shelf(618, 1066, 280, [berry, 'teddy-bear', mint]),
     ]),
     k.bunting(
       1010,
       k.rainbow.map((color) => k.lighten(color, 0.45)),
     ),
-    k.awning(1180, k.lighten(berry, 0.3)),
+    k.awning(1190, k.lighten(berry, 0.3)),
     k.counter(HORIZON, k.palette.wood, { front: -110, doors: paint }),
   ];
 }

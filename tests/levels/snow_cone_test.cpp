@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/files.h"
+#include "levels/snowcone_cottoncandy/choices.h"
 #include "levels/snowcone_cottoncandy/snow_cone_pieces.h"
 #include "support/game/game_fixture.h"
 
@@ -21,6 +22,14 @@ protected:
     Color colorAt(Vec2 point) {
         const Image shot = run().screenshot();
         return shot.at(point.x, shot.height - point.y);
+    }
+
+    /// Pages to a cone or a shape and taps it; a card that is locked takes a second tap.
+    ::testing::AssertionResult chooseCard(int card) {
+        std::string script = "wait 1.6\n";
+        for (int page = 0; page < (card - 1) / 2; ++page) script += "tap 735,498 \n wait 0.6\n";
+        const std::string tap = card % 2 ? "tap 234,512\n" : "tap 534,512\n";
+        return play(script + tap + "wait 1\n" + tap + "wait 4.2");
     }
 
     void SetUp() override { options.size = {768, 1024}; }
@@ -106,6 +115,53 @@ TEST_F(SnowConeTest, TheDecorationShowsThisPlaysSyrupsFromTheBottomUp) {
     const Color blueberry = colorAt({384, 860});
     EXPECT_GT(strawberry.r, strawberry.g + 40);
     EXPECT_GT(blueberry.b, blueberry.r + 40);
+}
+
+TEST_F(SnowConeTest, EveryConeCanBeFilled) {
+    for (int cone = 1; cone <= kConeCount; ++cone) {
+        ASSERT_TRUE(play("open Phase4_Part2"));
+        ASSERT_TRUE(chooseCard(cone));
+        for (int spoonful = 0; spoonful < 4; ++spoonful) {
+            EXPECT_EQ(findInView("Common_next.png"), nullptr);
+            ASSERT_TRUE(play("drag 601,629 243,713 1 \n wait 3.2"));
+        }
+        EXPECT_NE(findInView("Common_next.png"), nullptr);
+        EXPECT_EQ(Choise_Corn, cone);
+    }
+    EXPECT_THAT(missingFiles(), ::testing::IsEmpty());
+}
+
+TEST_F(SnowConeTest, EveryShapeTakesEverySyrup) {
+    constexpr int kSyrups = 9;
+    for (int shape = 1; shape <= kShapeCount; ++shape) {
+        ASSERT_TRUE(play("open Phase4_Part3"));
+        ASSERT_TRUE(chooseCard(shape));
+        ASSERT_TRUE(play("rub 384,753 300,700 50 \n tap \"Common_next.png\" \n until Phase4_Part4"));
+        EXPECT_EQ(Choise_Corn_Patten, shape);
+        for (int syrup = 0; syrup < kSyrups; ++syrup) {
+            ASSERT_TRUE(
+                play(format("open Phase4_Part4 \n wait 2.6 \n repeat %d drag 600,800 230,800 0.1", syrup)));
+            ASSERT_TRUE(play("tap 380,872 \n wait 3"));
+        }
+    }
+    EXPECT_EQ(timesPlayed("add cream.mp3"), kShapeCount * kSyrups);
+    EXPECT_THAT(missingFiles(), ::testing::IsEmpty());
+}
+
+TEST_F(SnowConeTest, EveryDecorationCanBeTaken) {
+    ASSERT_TRUE(play("open Phase4_Part5 \n wait 1"));
+    for (const auto& [family, count] : {std::pair{3, 8}, {4, 8}, {5, 8}, {6, 16}}) {
+        ASSERT_TRUE(play("tap 627,273 \n wait 1"));
+        for (int item = 1; item <= count; ++item) {
+            ASSERT_TRUE(play(format("tap \"ph2_part6_DecorationPanel%d_%d.png\"", family, item)));
+            if (item % 4 != 0) continue;
+            ASSERT_TRUE(play("tap 733,264 \n wait 0.6"));
+        }
+        ASSERT_TRUE(play("tap 693,960 \n wait 1"));
+    }
+    EXPECT_EQ(timesPlayed("tap selection from panel.mp3"), 40);
+    EXPECT_TRUE(play("until LevelCompleteScreen 2"));
+    EXPECT_THAT(missingFiles(), ::testing::IsEmpty());
 }
 
 TEST_F(SnowConeTest, PlainIceStandsInForAMissingOrDamagedPhoto) {
