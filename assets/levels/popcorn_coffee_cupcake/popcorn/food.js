@@ -61,7 +61,7 @@ function pile(width, height, spacing, piece, seed) {
 function popcornHeap(width, height, seed = 3) {
   const core = k.clip(
     k.box(0, height / 2 - 4, width, height + 8),
-    k.flat(k.ellipse(0, 0, width * 0.45, height * 0.9), TOASTED),
+    k.flat(k.ellipse(0, 0, width * 0.45, height * 0.75), TOASTED),
   );
   return [core, pile(width - 44, height - 18, 27, (n) => puff(22, n), seed)];
 }
@@ -102,7 +102,7 @@ function roundLabel(x, y, radius, color, sign) {
       k.solid(k.scallop(x, y, radius, radius, { bumps: 14, depth: 0.09, uneven: 0 }), color),
       2,
     ),
-    k.solid(k.circle(x, y, radius * 0.8), white, { depth: 2 }),
+    k.solid(k.circle(x, y, radius * 0.8), k.palette.frost, { depth: 2 }),
     k.stock(sign, x, y, radius * 1.25),
   ];
 }
@@ -111,7 +111,7 @@ const flavourLabel = ({ color, sign }) => roundLabel(0, 27, 42, color, sign);
 
 /** A carton 196 wide and 220 high, in two layers between which the popcorn goes. */
 function carton({ color, paper, sign }) {
-  const [mouth, foot, height] = [190, 132, 180];
+  const [mouth, foot, height] = [190, 132, 174];
   const flare = (x, y) => [x * k.lerp(foot / mouth, 1, y / height), y];
   const arches = (y, width) =>
     k.times(5, (i) => k.ellipse(((i - 2) * width) / 5, y, width / 10, 15));
@@ -135,10 +135,10 @@ function carton({ color, paper, sign }) {
   ];
   const back = [
     k.shadow(3, 1, 190, 26, 0.5),
-    k.flat(lining, k.downward(k.lighten(color, 0.6), k.darken(color, 0.3))),
-    k.edge(lining, k.lighten(color, 0.25), 2.5),
+    k.edge(lining, color, 5),
+    k.flat(lining, k.downward(cream, k.darken(cream, 0.6))),
   ];
-  return { back, front, full: [back, k.at(0, 186, popcornHeap(190, 104)), front] };
+  return { back, front, full: [back, k.at(0, 180, popcornHeap(190, 104)), front] };
 }
 
 /** A scoop that opens to the left, with the middle of its pan on the origin. */

@@ -73,7 +73,7 @@ function frontPosts() {
 
 function door() {
   const pane = k.box(MIDDLE, 470, 236, 350, 8);
-  return [k.fade(0.8, k.glass(pane)), k.solid(k.box(MIDDLE, 352, 54, 11, 5), GOLD)];
+  return [k.fade(0.8, k.glass(pane)), k.edge(pane, GOLD, 5), k.ball(pane.right - 12, 392, 8, GOLD)];
 }
 
 /** The sill beneath the door. */

@@ -32,7 +32,7 @@ function machineLayers() {
 }
 
 function bowlLayers() {
-  const piece = (name, drawing) => k.picture(name, 260, 220, k.at(0, -74, drawing));
+  const piece = (name, drawing) => k.picture(name, 260, 230, k.at(0, -88, drawing));
   return [
     piece('PV_Bowl.png', bowl.back),
     k.family('PV_Flavour_%d.png', FLAVOURS, (name, kind) => piece(name, food.cornInBowl(kind))),
@@ -73,7 +73,7 @@ function pouringLayers() {
 }
 
 function cartonLayers() {
-  const piece = (name, drawing) => k.picture(name, 237, 240, k.at(0, -104, drawing));
+  const piece = (name, drawing) => k.picture(name, 237, 240, k.at(0, -102, drawing));
   return CARTONS.map(food.carton).map(({ back, front }, i) => [
     piece(`PV_PopcornBox_${i + 1}.png`, [back, front]),
     piece(`PV_PopcornBox_Up_${i + 1}.png`, front),
@@ -83,7 +83,7 @@ function cartonLayers() {
 /** A stall under an awning, with a place for each of the four choices. */
 function choiceBoard() {
   const places = [354, 690].flatMap((x) =>
-    [503, 258].map((y) => k.hollow(k.box(x, y, 296, 234, 34), k.mix(sky, white, 0.72))),
+    [501, 260].map((y) => k.hollow(k.box(x, y, 296, 232, 34), k.mix(sky, white, 0.72))),
   );
   const awning = k.times(11, (i) =>
     k.solid(k.box(522 + (i - 5) * 66, 690, 66, 110, 30), i % 2 ? cream : cherry, { depth: 5 }),
@@ -93,7 +93,7 @@ function choiceBoard() {
     places,
     k.lifted(awning, 6),
     k.solid(k.box(522, 738, 732, 30, 15), lemon, { gloss: 0.5 }),
-    k.at(522, 750, food.popcornHeap(190, 62)),
+    k.at(522, 758, food.popcornHeap(190, 62)),
   ];
 }
 
@@ -102,13 +102,13 @@ module.exports = [
   bowlLayers(),
   pouringLayers(),
   cartonLayers(),
-  layer('PV_Panel.png', [515, 403], [756, 850], choiceBoard()),
+  layer('PV_Panel.png', [515, 403], [756, 870], choiceBoard()),
   k.picture('PV_Plate.png', 260, 240, [
     k.shadow(0, -66, 258, 104),
     k.at(0, -44, k.plate(236, white, { tilt: 0.48, trim: cherry })),
   ]),
   // Its size puts the carton in the corner of the photo.
-  k.picture('PV_Shadow.png', 217, 260, k.shadow(10, -100, 150, 40)),
+  k.picture('PV_Shadow.png', 217, 260, k.shadow(10, -90, 130, 40)),
   k.picture('PV_Corn.png', 52, 52, food.puff(24, 2)),
   k.picture('PV_PopCorn.png', 210, 190, k.at(0, -16, food.popcornHeap(190, 92))),
   k.picture('PV_Spoon.png', 340, 150, k.lifted(k.at(-50, -4, food.scoop()), 4)),

@@ -26,7 +26,7 @@ void ChoiceBoard::init() {
 }
 
 int ChoiceBoard::tileAt(Vec2 point) const {
-    return y() == 0 && !isBusy() ? tiles_.itemAt(point) : kNoTile;
+    return isAway() || isBusy() ? kNoTile : tiles_.itemAt(point);
 }
 
 bool ChoiceBoard::offerVideoFor(int tile) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "levels/shared/item_pages.h"
 #include "screens/video_lock.h"
 
@@ -21,6 +23,7 @@ public:
 
     explicit ChoiceBoard(Stock stock) : stock_(std::move(stock)) {}
 
+    bool isAway() const { return y() != 0; }
     /// No tile answers unless the board is at rest.
     int tileAt(Vec2 point) const;
     /// Asks for the video if the tile is locked, and says whether it is.

@@ -26,6 +26,8 @@ constexpr Vec2 kSpoonFromFinger{-50, 0};
 constexpr Vec2 kTipFromFinger{-80, 0};
 constexpr int kContactsToFillSpoon = 50;
 constexpr Vec2 kBoxMouth{762, 382};
+/// A white ring would be lost against the pale tiles.
+constexpr Color kRingColor{255, 170, 0};
 constexpr Rect kDropZone{742, 289, 150, 150};
 
 struct Heap {
@@ -83,6 +85,7 @@ void PopCorn_View::init() {
     addBoxAndSpoon();
     addBoards();
     scoopHint = addChild(make<HintAnimation>(), kScoopHintZ);
+    scoopHint->roundMarker()->setTint(kRingColor);
 
     hintOverlay->ShowTapHintHand(ChoiceBoard::kTilePlaces[0], 0, 0.8f);
     scheduleIntro(0.7f);
@@ -136,7 +139,8 @@ void PopCorn_View::onTouchesBegan(Vec2 point) {
         if (!flavourPanel->offerVideoFor(flavour)) chooseFlavour(flavour);
     } else if (const int design = boxPanel_->tileAt(point); design != ChoiceBoard::kNoTile) {
         if (!boxPanel_->offerVideoFor(design)) chooseBox(design);
-    } else if (popcornStep == Step::BowlWaits && !bowl_->isBusy() && isTouched(bowl_)) {
+    } else if (popcornStep == Step::BowlWaits && flavourPanel->isAway() && !bowl_->isBusy() &&
+               isTouched(bowl_)) {
         pickUpBowl();
     } else if (popcornStep == Step::SpoonWaits && !spoon_->isBusy() && isTouched(spoon_)) {
         pickUpSpoon();
