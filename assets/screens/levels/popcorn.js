@@ -3,7 +3,7 @@ const k = require('../../kit/draw');
 const { DESIGNS, wrappedGift } = require('../../levels/popcorn_coffee_cupcake/gift_box/box');
 const food = require('../../levels/popcorn_coffee_cupcake/popcorn/food');
 const { wholeMachine } = require('../../levels/popcorn_coffee_cupcake/popcorn/machine');
-const { levelCards, tap, drag, cheer, standing } = require('../level_cards');
+const { levelCards, arrow, hand, tap, drag, cheer, standing } = require('../level_cards');
 
 const [flavour] = food.FLAVOURS;
 const carton = food.carton(food.CARTONS[0]);
@@ -24,12 +24,17 @@ module.exports = levelCards(5, {
       standing(122, -150, bowlOfCorn, { scale: 0.7 }),
       drag([130, -70], [105, 15], [20, 50]),
     ],
-    [machineAt(0, { isOn: true, contents: popping }), tap(0, -148)],
+    [machineAt(0, { isOn: true, contents: popping }), tap(0, -140)],
     [
       machineAt(-80, { contents: popped }),
       k.at(128, -185, [carton.back, carton.front], { scale: 0.68 }),
-      k.at(30, 40, fullScoop, { scale: 0.55 }),
-      drag([118, 52], [150, 10], [132, -40]),
+      k.at(50, 110, fullScoop, { scale: 0.55 }),
+      arrow([
+        [55, 58],
+        [85, 5],
+        [115, -30],
+      ]),
+      hand(135, 120),
     ],
     [k.at(0, -185, wrappedGift(DESIGNS[0], carton.full), { scale: 0.7 }), cheer(0, 10, 185)],
   ],

@@ -36,10 +36,11 @@ function satin(shape, color) {
 }
 
 function back(design) {
-  const glow = k.flat(k.circle(240, 220, 170), k.outward([white, 0.9], [white, 0]));
+  const glow = k.flat(k.circle(240, 220, 170), k.outward([white, 0.4], [white, 0]));
   return [
     k.soft(k.box(MIDDLE + 3, FOOT + 4, 396, 18, 9), k.palette.plum, 4, 0.45),
-    k.flat(WALL.scale(0.98), k.darken(lining(design), 0.1)),
+    // Deep enough for pale popcorn or cream to stand out.
+    k.flat(WALL.scale(0.98), k.darken(design.color, 0.4)),
     k.clip(WINDOW, glow),
     k.hollow(MOUTH, k.darken(lining(design), 0.15)),
     k.edge(MOUTH, design.color, 6),
