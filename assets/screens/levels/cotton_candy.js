@@ -18,21 +18,25 @@ const inStand = (drawing) => k.at(0, -170, [drawing, k.at(0, 24, floss.stand())]
 
 module.exports = levelCards(4, {
   color: k.palette.grape,
-  subject: k.at(0, -18, [floss.cottonCandy(), sprinkles, k.at(0, 40, bow)], {
-    scale: 0.54,
+  subject: k.at(-10, -8, [floss.cottonCandy(), sprinkles, k.at(0, 40, bow)], {
+    scale: 0.48,
     rotate: 8,
   }),
   pages: [
     [
       machine(),
-      k.pour([8, 112], [0, 20], 12, strawberry.color),
+      k.texture.specks(k.taper(3, 66, 14, 44, 96), {
+        count: 170,
+        size: 2.4,
+        color: strawberry.color,
+      }),
       k.at(40, 130, [stall.spoon(), stall.spoonful(strawberry)], { rotate: -24, scale: 0.8 }),
-      drag([165, 150], [140, 90], [85, 55]),
+      drag([135, 168], [135, 100], [85, 55]),
     ],
     [
       machine(floss.swirl(strawberry.color)),
       k.at(205, 125, floss.cottonCandy([0]), { rotate: -108, scale: 0.62 }),
-      stir(0, 0, 150, 55),
+      stir(0, -14, 160, 50),
     ],
     [inStand([floss.cottonCandy(), sprinkles]), tap(50, 60)],
     [

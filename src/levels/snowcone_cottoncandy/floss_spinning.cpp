@@ -308,8 +308,13 @@ void Phase1_Part1::bringStickToMachine() {
 }
 
 void Phase1_Part1::showStirHint() {
-    hintOverlay->OneWayHintAnimation(0, stick_->position() - Vec2{0, 50}, machine_->placeOfFloss(),
-                                     HintAnimation::kForever, 1);
+    constexpr Vec2 kBelowStick{0, -50};
+    constexpr float kShortestStroke = 100;
+    const Vec2 start = stick_->position() + kBelowStick;
+    Vec2 end = machine_->placeOfFloss();
+    // A stick left over the bowl's middle is led back out, or the hand would stand still.
+    if (distance(start, end) < kShortestStroke) end = kStickAtMachine + kBelowStick;
+    hintOverlay->OneWayHintAnimation(0, start, end, HintAnimation::kForever, 1);
 }
 
 /// Once its layer is finished, the stick can still be waved about.

@@ -1,8 +1,22 @@
 // The treat itself: flavours, spun floss, sticks, bags and bows.
 const k = require('../../../kit/draw');
 
-const { berry, orange, lemon, lime, mint, sky, grape, cherry, cream, white, pink, blue, leaf } =
-  k.palette;
+const {
+  berry,
+  orange,
+  lemon,
+  lime,
+  mint,
+  sky,
+  grape,
+  cherry,
+  cream,
+  white,
+  slate,
+  pink,
+  blue,
+  leaf,
+} = k.palette;
 
 /** In the order of the jars. src/levels/snowcone_cottoncandy/sugar_spoon.cpp repeats the colours. */
 const FLAVOURS = [
@@ -46,46 +60,53 @@ const flossOutline = () =>
   PUFFS.map((puff, i) => k.flat(puffShape(puff, i + 1).scale(0.96), white));
 
 function puff([x, y, radius], color, seed) {
-  const chance = k.random(seed);
   const shape = puffShape([x, y, radius], seed);
-  const threads = k.times(34, (i) => {
-    const reach = radius * chance(0.35, 1.04);
-    const from = chance(0, 360);
-    const [dx, dy] = [chance(-6, 6), chance(-6, 6)];
-    const points = k.arc(x + dx, y + dy, reach, reach * 0.86, from, from + chance(35, 85));
-    return i % 4
-      ? thread(points, 1.3, k.mix(color, white, 0.8), 0.55)
-      : thread(points, 1.3, k.darken(color, 0.2), 0.25);
-  });
-  const shade = k.mix(color, k.darken(color, 0.3), 0.55);
+  const shade = k.mix(color, k.darken(color, 0.3), 0.4);
+  const light = k.mix(color, white, 0.6);
   return [
-    k.soft(shape.scale(1.04), k.mix(color, white, 0.25), 2.5, 0.9),
-    k.soft(shape, shade, 1.3),
-    k.soft(shape.scale(0.9).move(-radius * 0.06, radius * 0.12), color, radius * 0.11),
-    k.soft(
-      shape.scale(0.55).move(-radius * 0.2, radius * 0.3),
-      k.mix(color, white, 0.6),
-      radius * 0.2,
-    ),
-    threads,
+    k.soft(shape, shade, 2.5),
+    k.soft(shape.scale(0.94).move(-radius * 0.05, radius * 0.11), color, radius * 0.1),
+    k.soft(shape.scale(0.55).move(-radius * 0.2, radius * 0.3), light, radius * 0.2),
   ];
+}
+
+/** Small tufts and stray threads, which make a puff's edge downy. */
+function down([x, y, radius], color, seed) {
+  const chance = k.random(seed);
+  const tufts = k.times(22, (i) => {
+    const [across, up] = k.polar(radius * chance(0.8, 0.94), i * 16.4);
+    const tuft = k.circle(x + across, y + up * 0.94, chance(5, 11));
+    return k.flat(tuft, k.mix(color, white, up > 0 ? 0.4 : 0.12), 0.6);
+  });
+  const threads = k.times(26, () => {
+    const reach = radius * chance(0.4, 1.06);
+    const from = chance(0, 360);
+    const [dx, dy] = [chance(-5, 5), chance(-5, 5)];
+    const points = k.arc(x + dx, y + dy, reach, reach * 0.9, from, from + chance(25, 70));
+    return thread(points, 1.2, k.mix(color, white, 0.75), 0.42);
+  });
+  return [k.blur(2.2, tufts), threads];
 }
 
 /** One layer, 300 x 250 round the origin. */
 function flossLayer(sugar) {
   const color = spun(sugar);
   const chance = k.random(5);
-  const winding = k.times(26, (_, t) => {
+  const winding = k.times(22, (_, t) => {
     const level = k.lerp(-70, 85, t);
     const reach = 138 * Math.sqrt(1 - (level / 125) ** 2);
     const from = chance(90, 190);
     const points = k.arc(0, level, reach, 36, from, from + chance(50, 80));
-    return thread(points, 1.6, white, 0.4);
+    return thread(points, 3.5, white, 0.3);
   });
+  const glints = k.texture.sparkles(k.ellipse(0, 0, 120, 95), { count: 9, size: 5, color: white });
   return [
-    PUFFS.map((place, i) => puff(place, color, i + 1)),
-    k.soft(k.ellipse(-8, 2, 92, 66), k.mix(color, white, 0.15), 16, 0.45),
-    k.at(0, 0, winding, { rotate: -7 }),
+    PUFFS.map((place, i) => [puff(place, color, i + 1), down(place, color, i + 1)]),
+    // A haze over the middle melts the puffs into one cloud.
+    k.soft(k.ellipse(-4, 4, 108, 78), k.mix(color, white, 0.2), 14, 0.6),
+    k.soft(k.ellipse(-36, 40, 60, 38), white, 20, 0.35),
+    k.blur(1, k.at(0, 0, winding, { rotate: -7 })),
+    glints,
   ];
 }
 
@@ -93,11 +114,11 @@ function flossLayer(sugar) {
 function swirl(sugar, phase = 0) {
   const color = spun(sugar);
   const chance = k.random(3);
-  const [radiusX, radiusY] = [185, 54];
+  const [radiusX, radiusY] = [196, 58];
   // Each piece is repeated round the ring, so that a third of a turn closes the loop.
   const roundRing = (make) => k.times(3, (i) => make((i + phase) * 120));
   const tufts = k.times(7, (i) => {
-    const [size, stray] = [chance(30, 43), chance(0.92, 1.08)];
+    const [size, stray] = [chance(32, 46), chance(0.92, 1.08)];
     return roundRing((turn) => {
       const [across, up] = k.polar(stray, turn + (i * 120) / 7);
       return { x: across * radiusX, y: up * radiusY, size: size * (1 - 0.14 * up) };
@@ -107,7 +128,7 @@ function swirl(sugar, phase = 0) {
     .flat()
     .sort((a, b) => b.y - a.y)
     .map(({ x, y, size }) => [
-      k.soft(k.ellipse(x, y - 3, size * 1.25, size * 0.8), k.darken(color, 0.08), 4, 0.9),
+      k.soft(k.ellipse(x, y - 3, size * 1.25, size * 0.8), k.mix(color, sugar, 0.7), 4),
       k.soft(k.ellipse(x - 4, y + 6, size, size * 0.55), k.mix(color, white, 0.35), 6),
     ]);
   const threads = k.times(30, (i) => {
@@ -209,7 +230,7 @@ function bag([name, color], { film = 0.12, motifScale = 1 } = {}) {
     [0, -251],
   ]);
   const isAllOver = ['stripes', 'waves', 'gingham'].includes(name);
-  const print = k.pattern[name](null, color, (isAllOver ? 56 : 92) * motifScale, 20);
+  const print = k.pattern[name](null, color, (isAllOver ? 64 : 108) * motifScale, 20);
   const creases = [-1, -0.55, -0.15, 0.3, 0.7, 1].map((side) => {
     const fold = [
       [side * 18, NECK + 4],
@@ -224,7 +245,7 @@ function bag([name, color], { film = 0.12, motifScale = 1 } = {}) {
   ];
   const skin = (shape) => [
     k.flat(shape, k.mix(color, white, 0.6), film),
-    k.flat(shape, print, isAllOver ? 0.16 + film * 0.6 : 0.5 + film * 0.6),
+    k.flat(shape, print, (isAllOver ? 0.12 : 0.42) + film * 0.7),
   ];
   return [
     skin(body),
@@ -253,7 +274,7 @@ const RIBBONS = [
   ['waves', mint, white],
   [null, orange],
   ['checks', grape, pink],
-  ['stars', blue, white],
+  ['stars', slate, lemon],
 ];
 
 /** 170 x 120, its knot a little above the origin. */

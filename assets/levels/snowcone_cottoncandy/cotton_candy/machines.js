@@ -42,7 +42,10 @@ function powerButton(x, y, isRunning) {
 }
 
 function glassBowl(profile, tint, rim, tilt) {
-  return k.vessel(profile, k.mix(frost, tint, 0.3), { clear: true, tilt, rim });
+  const bowl = k.vessel(profile, k.mix(frost, tint, 0.5), { clear: true, tilt, rim });
+  // The far wall is frosted, so that the floss does not get lost in the fairground behind it.
+  const frosting = k.across([k.lighten(tint, 0.4), 0.85], [white, 0.75, 0.55], [white, 0.85]);
+  return { back: [k.flat(bowl.shape, frosting), bowl.back], front: bowl.front };
 }
 
 /** A plump table-top machine with a wide pan. */
@@ -137,7 +140,10 @@ function cart() {
   );
   const stars = [-78, 78].map((x) => k.glossy(k.star(AXIS + x, 196, 19), lemon));
   return {
-    shadow: k.shadow(AXIS + 8, 84, 600, 90),
+    shadow: [
+      k.shadow(AXIS + 8, 96, 560, 70),
+      [-168, 168].map((x) => k.shadow(AXIS + x + 4, 85, 150, 30)),
+    ],
     body: [
       k.metal(handle),
       k.ball(AXIS + 269, 340, 20, berry),

@@ -75,42 +75,60 @@ function bigTop(x, y, width) {
   ]);
 }
 
-function balloons(x, y) {
-  const bunch = [
-    [-34, 110, pink],
-    [34, 122, mint],
-    [0, 168, lemon],
-  ];
-  return k.at(
-    x,
-    y,
-    bunch.map(([across, up, color]) => [
-      k.flat(
-        k.curve(
-          [
-            [0, 0],
-            [across * 0.7, up * 0.5],
-            [across, up],
-          ],
-          2,
-        ),
-        white,
-      ),
-      k.glossy(k.ellipse(across, up, 30, 36), k.mix(color, white, 0.3)),
-    ]),
-  );
-}
-
 function fairground() {
   const skyPaint = k.downward(far(grape), k.mix(grape, white, 0.72), k.mix(pink, cream, 0.75));
   return [
     k.flat(k.box(384, 1000, 1100, 960), skyPaint),
-    k.fade(0.85, [k.cloud(130, 868, 150), k.cloud(420, 1040, 130), k.cloud(800, 980, 170)]),
+    k.fade(0.85, [k.cloud(150, 850, 140), k.cloud(470, 900, 110), k.cloud(800, 980, 170)]),
     k.flat(k.ellipse(640, 540, 420, 105), k.mix(mint, white, 0.6)),
     bigWheel(610, 790, 125),
     k.flat(k.ellipse(110, 530, 440, 100), k.mix(lime, white, 0.58)),
     bigTop(135, 596, 200),
     k.flat(k.ellipse(620, 520, 380, 70), k.mix(lime, white, 0.5)),
+  ];
+}
+
+/** A cup of them, standing on the origin. */
+function lollipops() {
+  const cup = k.cup(84, 70, far(mint), { inside: (wall) => k.flat(wall.stripe(0.4, 0.6), white) });
+  const sweets = [berry, sky, lemon].map((color, i) => {
+    const coil = k.times(40, (_, t) => k.polar(20 * t, 800 * t));
+    const head = k.glossy(k.circle(0, 0, 23), far(color), {
+      inside: k.flat(
+        k.band(coil, () => 4),
+        white,
+      ),
+    });
+    const sweet = [k.solid(k.box(0, 50, 6, 90, 3), cream), k.at(0, i === 1 ? 116 : 98, head)];
+    return k.at(0, 36, sweet, { rotate: (i - 1) * 17 });
+  });
+  return [cup.shadow, cup.holding(sweets)];
+}
+
+/** The counter's front: striped cloth under a scalloped edge with a row of lamps. */
+function skirt() {
+  const EDGE = 215;
+  const cloth = k.box(384, EDGE - 340, 1100, 680);
+  const folds = k.times(12, (i) => {
+    const x = 384 + (i - 5.5) * 96;
+    const stripe = i % 2 ? far(pink) : cream;
+    return k.flat(
+      k.box(x, cloth.y, 97, cloth.height),
+      k.across(stripe, stripe, k.darken(stripe, 0.08)),
+    );
+  });
+  const scallops = k.times(12, (i) => k.box(384 + (i - 5.5) * 96, EDGE - 48, 96, 96, 46));
+  const lamps = k.times(12, (i) => {
+    const [x, y] = [384 + (i - 5.5) * 96, EDGE - 60];
+    return [k.soft(k.circle(x, y, 17), cream, 5), k.ball(x, y, 10, far(lemon))];
+  });
+  const rail = k.box(384, EDGE - 14, 1100, 32);
+  return [
+    folds,
+    k.flat(k.box(384, EDGE - 90, 1100, 120), k.downward([plum, 0.25], [plum, 0])),
+    k.flat(k.union(scallops).plus(k.box(384, EDGE - 25, 1100, 50)), k.mix(grape, white, 0.3)),
+    lamps,
+    k.solid(rail, far(grape), { depth: 6 }),
   ];
 }
 
@@ -121,16 +139,13 @@ function stall() {
   };
   return [
     fairground(),
-    balloons(690, 880),
     post(-4),
     post(772),
-    k.bunting(1040),
+    k.bunting(1050),
     k.awning(1120, grape),
-    k.counter(COUNTER, k.mix(grape, white, 0.5), {
-      surface: 'dots',
-      front: 70,
-      doors: k.mix(grape, pink, 0.3),
-    }),
+    k.counter(COUNTER, k.mix(grape, white, 0.5), { surface: 'dots' }),
+    k.at(58, 452, lollipops()),
+    skirt(),
   ];
 }
 
@@ -159,7 +174,7 @@ function sugarJar({ color }) {
 const jarBack = () => [glass.shadow, glass.back];
 
 function lid() {
-  const top = k.cylinder(120, 13, cream, { tilt: 0.14, top: white, gloss: 0 });
+  const top = k.cylinder(120, 13, pink, { tilt: 0.14, top: k.lighten(pink, 0.5), gloss: 0 });
   return [top, k.ball(0, 21, 9, berry)];
 }
 

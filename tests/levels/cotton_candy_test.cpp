@@ -1,0 +1,150 @@
+// What the cotton candy's plays do not try: its hints as they really show, slips and stray touches.
+
+#include <gmock/gmock.h>
+
+#include "levels/snowcone_cottoncandy/choices.h"
+#include "levels/snowcone_cottoncandy/floss_spinning.h"
+#include "support/game/game_fixture.h"
+
+namespace wembleton {
+namespace {
+
+using playtest::findInView;
+using testing::ElementsAre;
+
+constexpr const char* kHand = "Indication Hand.png";
+constexpr const char* kToTheJars = R"(open Phase1_Part1
+    wait 1.8
+    tap 210,512
+    wait 2.3
+    tap "ph2_Machine1_butn.png"
+    wait 1.9)";
+constexpr const char* kOnToTheStirring = R"(tap 275,950
+    wait 2.6
+    drag 335,1004 454,705 0.5
+    wait 3
+    tap "Common_next.png"
+    wait 2.1
+    tap "Ph1_Part1_StickThumb_1.png"
+    tap "Ph1_Part1_StickThumb_3.png"
+    tap "Common_next.png"
+    wait 2.1)";
+
+class CottonCandyTest : public GameTest {
+protected:
+    void SetUp() override { options.size = {768, 1024}; }
+
+    /// Waits for the hand, and then does what it does.
+    testing::AssertionResult followHint() {
+        if (auto shown = play(format("until \"%s\" 4 \n wait 1.3", kHand)); !shown) return shown;
+        if (auto shown = play(format("until \"%s\" 1", kHand)); !shown) return shown;
+        const Node* hand = findInView(kHand);
+        if (hand->anchor() == Vec2(0, 1)) return play(format("tap %f,%f", hand->x(), hand->y()));
+
+        // A sliding hand hides at the end of its stroke and jumps back. Its fingertip is 50 to the left.
+        Vec2 end;
+        while (hand->isVisible()) {
+            end = hand->position();
+            if (auto stepped = play("wait 0.016"); !stepped) return stepped;
+        }
+        return play(format("drag %f,%f %f,%f 0.5", hand->x() - 50, hand->y(), end.x - 50, end.y));
+    }
+
+    /// Exactly that many moves, to and fro on one spot.
+    void wiggle(int x, int y, int moves) {
+        for (int move = 0; move < moves; ++move) ASSERT_TRUE(play(format("move %d,%d", x + move % 2, y)));
+    }
+
+    static std::vector<int> flossOpacities() {
+        std::vector<int> opacities;
+        for (const Sprite* layer : findNode<FlossStick>()->layers()) opacities.push_back(layer->opacity());
+        return opacities;
+    }
+};
+
+TEST_F(CottonCandyTest, AChildWhoOnlyCopiesTheHandWindsAllThreeLayers) {
+    const struct {
+        Size screen;
+        const char* machine;
+    } cases[] = {{{768, 1024}, "210,512"},
+                 {{768, 1024}, "558,512"},
+                 {{720, 1600}, "210,512"},
+                 {{720, 1600}, "558,512"}};
+    for (const auto& [screen, machine] : cases) {
+        SCOPED_TRACE(format("%.0f high, machine at %s", screen.height, machine));
+        quit();
+        options.size = screen;
+        ASSERT_TRUE(
+            play(format("set IsGreatJobShow false \n open Phase1_Part1 \n wait 1.8 \n tap %s", machine)));
+        for (int gesture = 0; gesture < 40 && findNode<Phase1_Part1>(); ++gesture) {
+            ASSERT_TRUE(findInView("Common_next.png") ? play("tap \"Common_next.png\"") : followHint());
+            ASSERT_TRUE(play("wait 3"));
+        }
+        EXPECT_TRUE(play("until Phase1_Part2 0"));
+    }
+}
+
+TEST_F(CottonCandyTest, OnlyOnePlainTapInsideTheWindowOpensAJar) {
+    ASSERT_TRUE(play(kToTheJars));
+    for (const char* slip : {"tap 100,830", "tap 690,950", "drag 260,950 275,950 0.3"}) {
+        ASSERT_TRUE(play(slip));
+        EXPECT_EQ(findInView("ph1_panel_Open.png"), nullptr) << slip;
+    }
+    ASSERT_TRUE(play("tap 461,950 \n wait 2.5 \n tap 275,830"));
+    EXPECT_EQ(var_ph1_SelectedCotton[1], 2);
+}
+
+TEST_F(CottonCandyTest, ATouchOnTheControlPanelLeavesTheJarUnderItAlone) {
+    ASSERT_TRUE(play(kToTheJars));
+    ASSERT_TRUE(play("down 150,950 \n move 130,950 \n move 115,950"));
+    EXPECT_EQ(findNode<SugarShelf>()->percent(), 0);
+    ASSERT_TRUE(play("move 150,950 \n up \n until ExitPopup 1"));
+    EXPECT_EQ(findInView("ph1_panel_Open.png"), nullptr);
+}
+
+TEST_F(CottonCandyTest, ASpoonTakenEarlyEndsItsHintAndComesBackAfterAMiss) {
+    ASSERT_TRUE(play(kToTheJars));
+    ASSERT_TRUE(play("tap 275,950 \n wait 2.05 \n down 335,1004 \n move 300,700 \n wait 1"));
+    EXPECT_EQ(findInView(kHand), nullptr);
+    ASSERT_TRUE(play("up \n wait 4"));
+    EXPECT_EQ(findInView("Common_next.png"), nullptr);
+    EXPECT_TRUE(play("drag 335,1004 454,705 0.5 \n until \"Common_next.png\" 3"));
+}
+
+TEST_F(CottonCandyTest, ALayerGrowsOnlyOverTheBowlAndStopsWhenItIsFull) {
+    ASSERT_TRUE(play(kToTheJars));
+    ASSERT_TRUE(play(kOnToTheStirring));
+    EXPECT_EQ(var_ph1_SelectedStick, 3);
+
+    ASSERT_TRUE(play("down 590,600"));
+    wiggle(400, 200, 10);
+    EXPECT_THAT(flossOpacities(), ElementsAre(0, 0, 0));
+    wiggle(400, 600, 50);
+    EXPECT_THAT(flossOpacities(), ElementsAre(250, 0, 0));
+    EXPECT_EQ(findInView("Common_next.png"), nullptr);
+
+    wiggle(400, 200, 1);
+    EXPECT_NE(findInView("Common_next.png"), nullptr);
+    wiggle(400, 600, 60);
+    ASSERT_TRUE(play("up \n rub 400,600 300,600 60"));
+    EXPECT_THAT(flossOpacities(), ElementsAre(255, 0, 0));
+}
+
+TEST_F(CottonCandyTest, SprinklesShowOnlyOnTheFlossRightUpToItsTop) {
+    const auto pixelsAround = [this](int x, int y) {
+        const Image shot = run().screenshot();
+        std::vector<Color> pixels;
+        for (int dx = -12; dx <= 12; ++dx) pixels.push_back(shot.at(x + dx, shot.height - y));
+        return pixels;
+    };
+    ASSERT_TRUE(play("open Phase1_Part2 \n wait 1 \n tap \"ph2_part6_DecorationPanel3_1.png\""));
+    const auto air = pixelsAround(250, 900);
+    const auto floss = pixelsAround(384, 850);
+
+    ASSERT_TRUE(play("tap 250,900 \n tap 384,850"));
+    EXPECT_TRUE(pixelsAround(250, 900) == air);
+    EXPECT_FALSE(pixelsAround(384, 850) == floss);
+}
+
+}  // namespace
+}  // namespace wembleton
