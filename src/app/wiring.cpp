@@ -8,6 +8,9 @@
 #include "levels/snowcone_cottoncandy/floss_spinning.h"
 #include "levels/snowcone_cottoncandy/ice_making.h"
 #include "minigames/picker/picker.h"
+#include "promotion/download_popup.h"
+#include "promotion/local_ads.h"
+#include "promotion/promotion_data.h"
 #include "screens/home_screen.h"
 #include "screens/level_list.h"
 #include "screens/praise_popup.h"
@@ -46,6 +49,13 @@ Scene* firstSceneOfLevel(int view) {
     }
 }
 
+/// Does nothing on a scene that has no in-house ads.
+Callback onLocalAds(void (LocalAds::*act)()) {
+    return [act] {
+        if (LocalAds* ads = LocalAds::current()) (ads->*act)();
+    };
+}
+
 /// The one place where the lower layers learn of the screens, levels and games above them.
 void fillLinks(Links& table) {
     table.splashScene = createScene<SplashScreen>;
@@ -54,6 +64,15 @@ void fillLinks(Links& table) {
     table.isLevelList = [](const Node* node) { return dynamic_cast<const LevelScreen*>(node) != nullptr; };
     table.callGreatJobPopup = CallGreatJobPopup;
     table.miniGamePickerScene = createScene<MiniGameLS>;
+
+    table.downloadMoreAppJson = DownloadMoreAppJson;
+    table.addLocalAds = [] { AddLocalAdsClass(); };
+    table.hasLocalAds = [] { return LocalAds::current() != nullptr; };
+    table.isTouchOnLocalAd = [] { return LocalAds::current() && LocalAds::current()->isTouchOnAd(); };
+    table.hideLocalBanner = onLocalAds(&LocalAds::HideLocalBannerAds);
+    table.showLocalSQBanner = onLocalAds(&LocalAds::showLocalSQBannerAd);
+    table.hideLocalSQBanner = onLocalAds(&LocalAds::hideLocalSQBannerAd);
+    table.makeAssetDownload = [] { return make<AssetDownload>(); };
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "levels/slushy_icecandy/ice_candy/candy_globals.h"
 #include "levels/snowcone_cottoncandy/choices.h"
 #include "minigames/minigame_globals.h"
+#include "promotion/promotion_globals.h"
 
 namespace wembleton {
 
@@ -25,6 +26,7 @@ DesktopGame::~DesktopGame() {
     director().reset();
     resetFrameworkGlobals();
     resetBridgeGlobals();
+    resetPromotionGlobals();
     resetFairChoices();
     resetIceCandyGlobals();
     resetMiniGameGlobals();

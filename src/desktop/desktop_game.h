@@ -31,6 +31,7 @@ public:
 
     /// Created, but not launched.
     engine::Application& application();
+    DesktopHost& host() { return *host_; }
 
 private:
     std::optional<DesktopHost> host_;

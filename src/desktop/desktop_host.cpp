@@ -125,6 +125,12 @@ void DesktopHost::queuePacks(const std::vector<std::string>& packs) {
 
 void DesktopHost::advanceDelivery(int percent) {
     entries::getDownloadPercentage(std::to_string(percent));
+    // Early, because the game asks again for a pack that was cancelled near its end, and would for ever.
+    if (std::erase_if(pendingPacks_, [this](const std::string& pack) { return folderOf(pack).empty(); }) >
+        0) {
+        entries::downLoadCancelCallback(true);
+    }
+    if (pendingPacks_.empty()) return;
     if (percent < 100) {
         return afterSteps(kStepsPerReport, [this, percent] { advanceDelivery(percent + kPercentPerReport); });
     }
@@ -133,7 +139,7 @@ void DesktopHost::advanceDelivery(int percent) {
     afterSteps(1, [this] { pendingPacks_.clear(); });
 }
 
-void DesktopHost::deliver(const std::string& pack) const {
+std::string DesktopHost::folderOf(const std::string& pack) const {
     namespace fs = std::filesystem;
     std::error_code error;
     fs::path folder = fs::absolute(fs::path(packsFolder_) / pack, error);
@@ -142,10 +148,13 @@ void DesktopHost::deliver(const std::string& pack) const {
         folder = files().writablePath("packs/" + pack);
         fs::create_directories(folder, error);
     }
-    if (!fs::is_directory(folder, error)) {
-        logWarning("There is no asset pack at %s", folder.c_str());
-        return entries::downLoadCancelCallback(true);
-    }
+    if (fs::is_directory(folder, error)) return folder;
+    logWarning("There is no asset pack at %s", folder.c_str());
+    return {};
+}
+
+void DesktopHost::deliver(const std::string& pack) const {
+    const std::string folder = folderOf(pack);
     keys::AssetPackPath(pack).write(folder);
     keys::AssetPackDownload(pack).set(true);
     entries::AssetPackSearchPath(folder);

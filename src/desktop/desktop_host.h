@@ -34,15 +34,19 @@ public:
     /// Tells `observer` of each call that the game makes, before it is served.
     void onCall(Observer observer) { observer_ = std::move(observer); }
 
+    /// Changes one setting, as if it had been given at the start.
+    void apply(const Override& setting);
+
     HostValue call(const HostMethod& method, const HostArguments& arguments) override;
 
 private:
-    void apply(const Override& setting);
     /// Counted in steps, so that it is the same on a simulated clock and under any scene.
     void afterSteps(int steps, std::function<void()> work);
     void report(const std::string& method, const HostArguments& arguments) const;
     void queuePacks(const std::vector<std::string>& packs);
     void advanceDelivery(int percent);
+    /// "" if the pack is not to be had.
+    std::string folderOf(const std::string& pack) const;
     void deliver(const std::string& pack) const;
 
     Observer observer_;

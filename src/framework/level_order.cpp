@@ -1,10 +1,9 @@
 #include "framework/level_order.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 
 #include "engine/storage/files.h"
+#include "engine/storage/json.h"
 #include "framework/globals.h"
 #include "framework/stored_keys.h"
 
@@ -14,20 +13,15 @@ namespace {
 constexpr int kLockablePlaces = 50;
 constexpr std::size_t kShortestObject = 2;
 
-/// The file has the key's name. Answers false, after a warning, when the text is no JSON.
-bool parseLevelFile(const Key<std::string>& key, rapidjson::Document& document) {
+/// The file has the key's name.
+std::optional<rapidjson::Document> parseLevelFile(const Key<std::string>& key) {
     std::string text = key.get();
     if (text.size() < kShortestObject) text = files().read(key.name() + ".json").value_or("");
-    // Iterative, since the text comes from outside and may be nested without limit.
-    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str());
-    if (document.HasParseError()) logWarning("Error parsing JSON: %d", document.GetParseError());
-    return !document.HasParseError();
+    return parseJson(text);
 }
 
 const rapidjson::Value* memberFor(const rapidjson::Document& document, int place) {
-    if (!document.IsObject()) return nullptr;
-    const auto member = document.FindMember(format("Level%d", place).c_str());
-    return member == document.MemberEnd() ? nullptr : &member->value;
+    return findMember(document, format("Level%d", place).c_str());
 }
 
 bool isView(const rapidjson::Value& value) {
@@ -66,22 +60,22 @@ std::vector<std::string> GetLevelName() {
 void setUpLevelDisplaySequenceFromJson() {
     if (isLevelOrderApplied) return;
     SetViewSequence();
-    rapidjson::Document document;
-    if (!parseLevelFile(keys::leveldisplaysequece, document)) return;
+    const auto document = parseLevelFile(keys::leveldisplaysequece);
+    if (!document) return;
 
     for (int place = 1; place <= std::ssize(ViewSequence); ++place) {
-        const rapidjson::Value* view = memberFor(document, place);
+        const rapidjson::Value* view = memberFor(*document, place);
         if (view && isView(*view)) ViewSequence[place - 1] = view->GetInt();
     }
     isLevelOrderApplied = true;
 }
 
 void setUpLevelVideoDisplayFromJson() {
-    rapidjson::Document document;
-    if (!parseLevelFile(keys::levelvideodisplay, document)) return;
+    const auto document = parseLevelFile(keys::levelvideodisplay);
+    if (!document) return;
 
     for (int place = 1; place <= kLockablePlaces; ++place) {
-        if (const rapidjson::Value* locked = memberFor(document, place)) {
+        if (const rapidjson::Value* locked = memberFor(*document, place)) {
             keys::IsVideoForLevel(place).set(locked->IsTrue());
             IsLevelVideoJsonParsed = true;
         }

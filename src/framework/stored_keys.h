@@ -84,9 +84,19 @@ inline constexpr Key<bool> isSmallAdLoaded{"isSmallAdLoaded"};
 inline constexpr Key<bool> IsMSFirstTime{"IsMSFirstTime"};
 inline constexpr Key<bool> IsOpenAdNeedToDisplay{"IsOpenAdNeedToDisplay"};
 inline constexpr Key<bool> isGamePlayFirstTime{"isGamePlayFirstTime"};
-inline constexpr Key<int> CurrentLocalAdsCounter{"CurrentLocalAdsCounter"};
 /// The name of the key that the pending rewarded video unlocks.
 inline constexpr Key<std::string> TempItem{"TempItem"};
+
+// Promotion
+
+/// The list of promoted apps that was received last, whether or not it can be read.
+inline constexpr Key<std::string> MoreAppJsonContent{"MoreAppJsonContent"};
+/// By app id: where its icon was fetched from, or is being fetched from.
+inline constexpr KeyFamily<std::string, std::string> AppIconUrl{"App%s_IconUrl"};
+/// The place, from 1, of the app whose turn it is in the in-house ads.
+inline constexpr Key<int> CurrentLocalAdsCounter{"CurrentLocalAdsCounter"};
+/// Another app's turn has come, and the ads do not show it yet.
+inline constexpr Key<bool> IsLocalAdRefreshed{"IsLocalAdRefreshed"};
 
 // Levels and progress
 

@@ -3,6 +3,10 @@
 #include "bridge/demo_class.h"
 #include "bridge/settings.h"
 #include "framework/shortcuts.h"
+#include "promotion/app_icons.h"
+#include "promotion/promotion_globals.h"
+#include "promotion/promotion_links.h"
+#include "promotion/rotation.h"
 #include "screens/menu_popup.h"
 #include "screens/screen.h"
 
@@ -21,6 +25,15 @@ void addAdBadge(Sprite* button) {
 
 void placeOnBar(Node* button, float x) {
     button->setPosition({x, nearBottom(kButtonY)});
+}
+
+/// An icon that is not cached yet is asked for, and shows on a later bar.
+std::string primaryAppIcon() {
+    const std::string id = getPrimaryAdsDetail(MAPP_APPID);
+    const std::string cached = cachedIconOr(id, "");
+    if (!cached.empty()) return cached;
+    DownloadMoreAppAppIcon(id, getPrimaryAdsDetail(MAPP_ANDROIDICONURL));
+    return getPrimaryAdsDetail(MAPP_IMAGENAME);
 }
 
 }  // namespace
@@ -43,6 +56,7 @@ void SupportBTN::init() {
                   [] { demoClass::showMoreAppWeb(settings().PromotionPageLink()); }};
     addAdBadge(video_.sprite);
     addAdBadge(moreGames_.sprite);
+    if (!PrimaryAppDetailsNew.empty()) setUpPrimaryAd(primaryAppIcon(), getPrimaryAdsDetail(MAPP_ANDROIDURL));
 }
 
 Sprite* SupportBTN::addButton(std::string_view picture, std::string_view icon, std::string_view label) {
@@ -89,7 +103,7 @@ bool SupportBTN::onTouchBegan(const Touch& touch) {
     }
     if (isTapped(promotedIcon_, touch.position)) {
         TapSound();
-        if (!promotedLink_.empty()) OpenURL(promotedLink_ + "&referrer=utm_source%3D24primaryicon");
+        openStorePage(promotedLink_, "primaryicon");
     }
     return true;
 }

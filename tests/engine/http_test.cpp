@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/scene/director.h"
+#include "support/loopback.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -15,54 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace std::string_literals;
-using httplib::Request;
-using httplib::Response;
-
-const std::string kBody = "bin\0ary"s;
-
-/// Serves on a free loopback port for as long as it lives.
-class Loopback {
-public:
-    explicit Loopback(httplib::Server& server)
-        : server_(server), port_(server.bind_to_any_port("127.0.0.1")) {
-        server.Get("/ok", [](const Request&, Response& out) { out.set_content(kBody, "text/plain"); });
-        server.Get("/go",
-                   [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("to")); });
-        server.Get("/loop", [](const Request&, Response& out) { out.set_redirect("/loop"); });
-        server.Get("/hang", [this](const Request&, Response&) { released_.wait(); });
-        server.Get("/endless", [](const Request&, Response& out) {
-            out.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
-                return sink.write("0123456789", 10);
-            });
-        });
-        server.Get("/cut", [](const Request&, Response& out) {
-            out.set_content_provider(100, "text/plain",
-                                     [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                         sink.write("half", 4);
-                                         return false;
-                                     });
-        });
-        server.set_keep_alive_max_count(1);
-        thread_ = std::jthread([&server] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-    }
-
-    ~Loopback() {
-        release_.set_value();
-        server_.stop();
-    }
-
-    std::string url(const std::string& path, const std::string& scheme = "http") const {
-        return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-private:
-    httplib::Server& server_;
-    int port_;
-    std::promise<void> release_;
-    std::shared_future<void> released_ = release_.get_future();
-    std::jthread thread_;
-};
 
 HttpResponse fetch(const std::string& url, HttpLimits limits = {}) {
     std::optional<HttpResponse> answer;
@@ -92,7 +45,7 @@ TEST_F(HttpThreads, DeliversTheStatusAndBodyAndFollowsRedirects) {
     for (const char* path : {"/ok", "/go?to=/ok"}) {
         const HttpResponse response = fetch(site.url(path));
         EXPECT_TRUE(response.succeeded()) << response.error;
-        EXPECT_EQ(response.body, kBody);
+        EXPECT_EQ(response.body, Loopback::kBody);
     }
     const HttpResponse absent = fetch(site.url("/absent"));
     EXPECT_EQ(absent.status, 404);

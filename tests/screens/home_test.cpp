@@ -12,15 +12,6 @@ using Texts = std::vector<std::string>;
 
 class HomeTest : public GameTest {
 protected:
-    Texts openedLinks() {
-        Texts links;
-        for (const auto& call : run().record().hostCalls) {
-            const bool opens = call.method == "openLink" || call.method == "openMoreAppUrl";
-            if (opens) links.push_back(std::get<std::string>(call.arguments.at(0)));
-        }
-        return links;
-    }
-
     long titleLines() {
         return std::ranges::count(run().record().sounds, "wembleton.mp3",
                                   &playtest::RunRecord::PlayedSound::file);

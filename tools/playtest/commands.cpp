@@ -82,6 +82,7 @@ const ScriptPlayer::Command& ScriptPlayer::commandNamed(const std::string& name)
         {"foreground", 0, 0, &ScriptPlayer::foreground},
         {"tilt X Y", 2, 2, &ScriptPlayer::tilt},
         {"set KEY VALUE", 2, 2, &ScriptPlayer::set},
+        {"configure SETTING VALUE", 2, 2, &ScriptPlayer::configure},
         {"expect KEY VALUE", 2, 2, &ScriptPlayer::expect},
         {"expect-sound FILE", 1, 1, &ScriptPlayer::expectSound},
         {"expect-no-loops", 0, 0, &ScriptPlayer::expectNoLoops},
@@ -203,6 +204,11 @@ void ScriptPlayer::tilt(Arguments& words) {
 void ScriptPlayer::set(Arguments& words) {
     const std::string key = words.text();
     writeStored(key, words.word());
+}
+
+void ScriptPlayer::configure(Arguments& words) {
+    const std::string setting = words.text();
+    run_.configure({setting, words.text()});
 }
 
 void ScriptPlayer::expect(Arguments& words) {

@@ -98,6 +98,11 @@ void GameRun::launch() {
     });
 }
 
+void GameRun::configure(const Override& setting) {
+    if (!game_) throw PlayError("this run has no host");
+    game_->host().apply(setting);
+}
+
 void GameRun::step(int count) {
     launch();
     for (int done = 0; done < count; ++done) playFrame({});

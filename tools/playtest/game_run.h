@@ -39,6 +39,8 @@ public:
     /// open and can be prepared. Whatever needs a running game calls this itself.
     void launch();
     engine::Application& application() { return *application_; }
+    /// Changes a setting of the desktop host, before the launch or after it.
+    void configure(const Override& setting);
 
     void step(int count = 1);
     /// One step that begins with `work`, whose time counts towards the frame's.

@@ -11,6 +11,9 @@
 #include "screens/screen.h"
 
 // Screens and promotion
+#include "promotion/local_ads.h"
+#include "promotion/more_apps_button.h"
+#include "promotion/more_games.h"
 #include "screens/home_screen.h"
 #include "screens/level_catalogue.h"
 #include "screens/level_list.h"
@@ -85,12 +88,23 @@ void chooseIceCandy() {
     num_ProgressBar = 3;
 }
 
+/// The game never shows its full-screen ad, so here it covers the home screen once the ads are there.
+Scene* sceneWithFullScreenAd() {
+    keys::isLocalAdsShow.set(true);
+    Scene* scene = createScene<MainScreen>();
+    scene->after(2, [] { LocalAds::current()->showLocalFullAd(); });
+    return scene;
+}
+
 std::vector<Opening> openings() {
     return {
         // Screens and promotion
         screen<StoryScreen>(),
         screen<MainScreen>(),
         {"LevelScreen", LevelScreen::createScene},
+        {"moreApp", moreApp::createScene},
+        {"FullScreenAdForm", sceneWithFullScreenAd},
+        screen<MoreAppBTNCommon>(),
 
         // Slushy and ice candy
         screen<View_1>(chooseIceCandy),

@@ -64,6 +64,7 @@ private:
     void foreground(Arguments& words);
     void tilt(Arguments& words);
     void set(Arguments& words);
+    void configure(Arguments& words);
     void expect(Arguments& words);
     void expectSound(Arguments& words);
     void expectNoLoops(Arguments& words);

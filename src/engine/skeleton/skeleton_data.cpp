@@ -1,7 +1,5 @@
 #include "engine/skeleton/skeleton_data.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -9,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json.h"
 
 namespace engine {
 namespace {
@@ -39,10 +38,9 @@ void require(bool holds, std::string_view complaint) {
 
 rapidjson::Document parse(std::string_view text) {
     require(!text.empty(), "a file is missing or empty");
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    require(!document.HasParseError(), "not JSON");
-    return document;
+    std::optional<rapidjson::Document> document = parseJson(text);
+    require(document.has_value(), "not JSON");
+    return std::move(*document);
 }
 
 Json::ConstObject asObject(const Json& value) {

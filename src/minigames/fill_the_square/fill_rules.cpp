@@ -1,10 +1,10 @@
 #include "minigames/fill_the_square/fill_rules.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <span>
+
+#include "engine/storage/json.h"
 
 namespace wembleton::fill {
 namespace {
@@ -35,9 +35,9 @@ std::vector<Cell> Board::openCells() const {
 }
 
 std::optional<Board> parseBoard(const std::string& json) {
-    rapidjson::Document file;
-    file.Parse<rapidjson::kParseIterativeFlag>(json.c_str());
-    if (file.HasParseError() || !file.IsObject()) return {};
+    const auto parsed = engine::parseJson(json);
+    if (!parsed || !parsed->IsObject()) return {};
+    const rapidjson::Value& file = *parsed;
     if (!file.HasMember("rows") || !file.HasMember("s")) return {};
 
     Board board;

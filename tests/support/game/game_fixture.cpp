@@ -37,6 +37,15 @@ playtest::ScriptPlayer& GameTest::player() {
     return *player_;
 }
 
+std::vector<std::string> GameTest::openedLinks() {
+    std::vector<std::string> links;
+    for (const auto& call : run().record().hostCalls) {
+        const bool opens = call.method == "openLink" || call.method == "openMoreAppUrl";
+        if (opens) links.push_back(std::get<std::string>(call.arguments.at(0)));
+    }
+    return links;
+}
+
 void GameTest::quit() {
     player_.reset();
     run_.reset();

@@ -26,6 +26,8 @@ protected:
     playtest::ScriptPlayer& player();
     /// Quits the game. It starts again, when next needed, with what it has saved.
     void quit();
+    /// Every link that the game has had the host open.
+    std::vector<std::string> openedLinks();
 
     template <class T>
     static T* findNode() {

@@ -1,0 +1,71 @@
+#include "promotion/app_icons.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/net/http.h"
+#include "engine/storage/files.h"
+#include "framework/stored_keys.h"
+#include "promotion/promotion_globals.h"
+#include "promotion/promotion_links.h"
+#include "promotion/promotion_reader.h"
+
+namespace wembleton {
+
+using namespace engine;
+
+namespace {
+
+/// "" for an id that might lead out of the writable folder.
+std::string iconPath(const std::string& id) {
+    return isSafeAppId(id) ? files().writablePath(id + "_MoreAppIcon.png") : "";
+}
+
+bool saveIcon(const std::string& id, std::string_view bytes) {
+    logDebug("##MoreAppIcon Response 1");
+    const std::optional<Image> icon = decodeIcon(bytes);
+    logDebug("##MoreAppIcon Response 2");
+    const bool isSaved = icon && savePng(*icon, iconPath(id), Channels::Rgb);
+    logDebug("##MoreAppIcon save file %s", isSaved ? "success" : "failure");
+    return isSaved;
+}
+
+void receiveIcon(const std::string& id, const std::string& address, const HttpResponse& response) {
+    const auto storedAddress = keys::AppIconUrl(id);
+    const bool isStillWanted = storedAddress.get() == address && iconsUnderWay.contains(id);
+    if (!isStillWanted) return;
+
+    // Otherwise the old icon would pass for the new one from now on.
+    if (!response.succeeded() || !saveIcon(id, response.body)) storedAddress.set(iconsUnderWay[id]);
+    iconsUnderWay.erase(id);
+}
+
+}  // namespace
+
+std::string cachedIconOr(const std::string& id, std::string otherwise) {
+    const std::string path = iconPath(id);
+    return files().exists(path) ? path : std::move(otherwise);
+}
+
+void DownloadMoreAppAppIcon(const std::string& id, const std::string& address) {
+    logDebug("##MoreAppIcon ProfilePic 0 ");
+    const std::string path = iconPath(id);
+    if (path.empty()) return;
+
+    const auto storedAddress = keys::AppIconUrl(id);
+    if (storedAddress.get() == address && (files().exists(path) || iconsUnderWay.contains(id))) return;
+    if (!isFetchable(address)) return;
+
+    logDebug("##MoreAppIcon ProfilePic 3");
+    iconsUnderWay.try_emplace(id, storedAddress.get());
+    storedAddress.set(address);
+    httpGet(address, [id, address](const HttpResponse& response) { receiveIcon(id, address, response); });
+}
+
+std::optional<Image> decodeIcon(std::string_view bytes) {
+    const std::optional<Size> size = probeImage(bytes);
+    if (!size || std::max(size->width, size->height) > kLongestIconSide) return std::nullopt;
+    return decodeImage(bytes);
+}
+
+}  // namespace wembleton

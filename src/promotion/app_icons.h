@@ -1,0 +1,24 @@
+#pragma once
+
+// The promoted apps' icons, which are cached in the writable folder.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/image.h"
+
+namespace wembleton {
+
+inline constexpr int kLongestIconSide = 4096;
+
+/// The path of the app's cached icon; `otherwise` while there is none.
+std::string cachedIconOr(const std::string& id, std::string otherwise);
+
+/// Fetches the app's icon, unless the one from that address is cached or on its way.
+void DownloadMoreAppAppIcon(const std::string& id, const std::string& address);
+
+/// None when the bytes are no picture, or one that claims to be larger than an icon may be.
+std::optional<engine::Image> decodeIcon(std::string_view bytes);
+
+}  // namespace wembleton

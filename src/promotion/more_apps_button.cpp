@@ -1,0 +1,57 @@
+#include "promotion/more_apps_button.h"
+
+#include "bridge/bridge_globals.h"
+#include "bridge/demo_class.h"
+#include "engine/storage/files.h"
+#include "framework/toolkit.h"
+
+namespace wembleton {
+namespace {
+
+constexpr int kButtonZ = 20;
+
+}  // namespace
+
+void MoreAppBTNCommon::init() {
+    demoClass::VeyraPromotion_ShowHomeScreenPopup(false);
+    demoClass::VeyraPromotion_HideMoreButton();
+
+    button_ = createSprite(this, "", kParked, kButtonZ);
+    button_->hide();
+
+    listener_ = listenForTouch({
+        .began = [this](const Touch& touch) { return onTouchesBegan(touch); },
+        .ended = [this](const Touch& touch) { onTouchesEnded(touch); },
+    });
+    listener_->swallows = false;
+
+    logDebug("More download c++ called");
+    setUpdating(true);
+}
+
+void MoreAppBTNCommon::update(float /*seconds*/) {
+    if (!isMoreAppShowFromService || !files().exists(MoreAppPath)) return;
+    button_->setPicture(MoreAppPath);
+    button_->show();
+    setUpdating(false);
+}
+
+void MoreAppBTNCommon::Touch_Method(float seconds) {
+    DisableTouch();
+    scheduleOnce("EnableTouch", seconds, [this] { EnableTouch(); });
+}
+
+bool MoreAppBTNCommon::onTouchesBegan(const Touch& touch) {
+    if (isTapped(this, button_, toLocal(touch.position))) {
+        logDebug("imgMoreAppBTN Touch");
+        demoClass::MoreAppBTNOnClickListener(false);
+    }
+    return true;
+}
+
+void MoreAppBTNCommon::onTouchesEnded(const Touch& touch) {
+    const Vec2 point = toLocal(touch.position);
+    logDebug("%f,%f", point.x, point.y);
+}
+
+}  // namespace wembleton
