@@ -108,7 +108,8 @@ const PAPERS = [
 
 const CONES = PAPERS.map(([paint, color], i) => {
   const { draw, rimY, width } = OUTLINES[Math.floor(i / 4)];
-  return { ...draw(rimY, paint, color), rimY, width };
+  const { back, front } = draw(rimY, paint, color);
+  return { back, lip: k.clip(k.box(0, rimY, width, 170), front), rimY, width };
 });
 
 const seat = k.symmetric([

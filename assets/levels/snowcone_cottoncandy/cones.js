@@ -9,9 +9,8 @@ const { sky, white } = k.palette;
 const CONE_HEIGHT = 430;
 const ICE_SIZE = 340;
 
-function conePictures({ back, front, rimY, width }, i) {
+function conePictures({ back, lip, width }, i) {
   const place = { at: [0, CONE_HEIGHT / 2], size: [width, CONE_HEIGHT] };
-  const lip = k.clip(k.box(0, rimY, width, 170), front);
   return [
     k.cut(`Choise_Cones_${i + 1}.png`, place, [k.shadow(10, FOOT - 8, 290, 66), back]),
     k.cut(`Choise_Part_${i + 1}_${i + 1}.png`, place, lip),

@@ -21,8 +21,8 @@ const [dome, , , bear] = SHAPES;
 const [strawberry, lemon, blueberry] = SYRUPS;
 
 /** A cone that stands on the origin, with ice drawn about the middle of its rim. */
-function filled({ back, front, rimY }, ice) {
-  return k.at(0, -FOOT, [back, k.at(0, rimY, ice), front]);
+function filled({ back, lip, rimY }, ice) {
+  return k.at(0, -FOOT, [back, k.at(0, rimY, ice), lip]);
 }
 
 /** The first syrup lies lowest. */
