@@ -5,6 +5,7 @@
 #include "levels/burger_pizza/bun_slicing.h"
 #include "levels/popcorn_coffee_cupcake/popcorn/popcorn_view.h"
 #include "levels/slushy_icecandy/ice_candy/mould_choice.h"
+#include "levels/slushy_icecandy/slushy/play_area.h"
 #include "levels/snowcone_cottoncandy/floss_spinning.h"
 #include "levels/snowcone_cottoncandy/ice_making.h"
 #include "minigames/picker/picker.h"
@@ -21,7 +22,9 @@ namespace {
 
 Scene* firstSceneOfLevel(int view) {
     switch (view) {
-            // 1 slushy
+        // 1 slushy
+        case 1:
+            return createScene<PlayArea>();
 
             // 2 ice candy
         case 2:

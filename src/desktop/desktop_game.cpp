@@ -5,6 +5,7 @@
 #include "framework/globals.h"
 #include "framework/stored_keys.h"
 #include "levels/slushy_icecandy/ice_candy/candy_globals.h"
+#include "levels/slushy_icecandy/slushy/slushy_globals.h"
 #include "levels/snowcone_cottoncandy/choices.h"
 #include "minigames/minigame_globals.h"
 #include "promotion/promotion_globals.h"
@@ -30,6 +31,7 @@ DesktopGame::~DesktopGame() {
     resetFairChoices();
     resetIceCandyGlobals();
     resetMiniGameGlobals();
+    resetSlushyGlobals();
 }
 
 Application& DesktopGame::application() {

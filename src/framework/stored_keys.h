@@ -134,6 +134,14 @@ inline constexpr KeyFamily<bool, int> Tool_Sub_candy_fruit{"Tool_Sub_candy_fruit
 /// By the editor's tab and the item's number.
 inline constexpr KeyFamily<bool, int, int> Tool_Sub_IceCandy{"Tool_Sub_IceCandy_%d_%d"};
 
+// The slushy's items that a video has unlocked
+
+inline constexpr KeyFamily<bool, int> VideoGlass{"VideoGlass%d"};
+/// By flavour.
+inline constexpr KeyFamily<bool, int> Tool_Sub_candy_Slucy{"Tool_Sub_candy_Slucy_%d"};
+/// By decoration tab and item.
+inline constexpr KeyFamily<bool, int, int> Tool_Sub_Slushy{"Tool_Sub_Slushy_%d_%d"};
+
 // Settings and rating
 
 /// The values of `effects` and `music`.

@@ -27,6 +27,8 @@
 #include "levels/slushy_icecandy/ice_candy/mould_choice.h"
 #include "levels/slushy_icecandy/ice_candy/pouring.h"
 #include "levels/slushy_icecandy/ice_candy/stick_choice.h"
+#include "levels/slushy_icecandy/slushy/drinking_scene.h"
+#include "levels/slushy_icecandy/slushy/play_area.h"
 
 // Snow cone and cotton candy
 #include "levels/snowcone_cottoncandy/cone_decoration.h"
@@ -114,6 +116,8 @@ std::vector<Opening> openings() {
         screen<View_5>(chooseIceCandy),
         screen<View_6>(chooseIceCandy),
         screen<View_7>(chooseIceCandy),
+        screen<PlayArea>([] { LevelSelection = 1; }),
+        screen<Camera_fnal_main>([] { LevelSelection = 1; }),
 
         // Snow cone and cotton candy
         screen<Phase4_Part1>([] { LevelSelection = 3; }),

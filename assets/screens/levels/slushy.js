@@ -1,75 +1,70 @@
 // The slushy level's thumbnail and how-to pages.
 const k = require('../../kit/draw');
 const { child } = require('../../kit/children');
+const { FLAVOURS } = require('../../levels/slushy_icecandy/slushy/flavours');
+const { GLASSES, standingGlass } = require('../../levels/slushy_icecandy/slushy/glasses');
+const { wholeMachine } = require('../../levels/slushy_icecandy/slushy/machine');
+const { GARNISHES, STICKERS } = require('../../levels/slushy_icecandy/slushy/stickers');
+const { straw } = require('../../levels/slushy_icecandy/slushy/straws');
 const { levelCards, tap, drag, cheer, standing } = require('../level_cards');
 
-const { berry, lemon, sky, grape, steel, cherry } = k.palette;
+const { berry, sky, blue, grape } = k.palette;
 
-const glass = k.tumbler(140, 170);
-const layer = (color, level, from) =>
-  glass.liquid(color, level, { from, inside: k.texture.crystals });
-const layers = [layer(berry, 0.36, 0), layer(lemon, 0.68, 0.36), layer(sky, 0.98, 0.68)];
-const straw = k.straw(
-  [
-    [20, 150],
-    [38, 225],
-    [70, 245],
-  ],
-  berry,
-  13,
-);
-const heap = k.ice(k.mound(0, 160, 128, 62), sky);
-const plain = glass.holding(layers, heap);
-const slushy = [
-  glass.holding(layers, straw, heap),
-  k.stock('strawberry', -66, 172, 62, { rotate: -15 }),
-];
+const glass = GLASSES[1];
+const [blueberry, cherry] = [FLAVOURS[2], FLAVOURS[6]];
 
-const tinted = (i) => k.tint([sky, grape, k.palette.mint][i], 0.7, [glass, glass]);
+/** About 560 high, standing on the origin. */
+function slushy(flavour, ...decorations) {
+  return standingGlass(
+    glass,
+    k.at(440, 470, straw(1), { scale: 0.62 }),
+    glass.filling(flavour),
+    decorations,
+  );
+}
 
-const machine = [
-  k.glossy(k.box(0, 20, 270, 330, 36), grape),
-  k.hollow(k.box(0, -40, 210, 180, 22), k.lighten(grape, 0.55)),
-  k.metal(k.box(0, 56, 44, 44, 10)),
-  k.ice(k.box(0, 125, 200, 80, 20), berry),
-  k.metal(
-    k.line(
-      [
-        [130, 50],
-        [172, 120],
-      ],
-      14,
-    ),
-    steel,
-  ),
-  k.ball(172, 125, 24, cherry),
+const wheel = k.at(268, 572, GARNISHES[0]);
+const sticker = k.at(374, 430, STICKERS[1]);
+
+const emptyGlass = (n) => [k.tint(blue, 0.6, standingGlass(GLASSES[n])), standingGlass(GLASSES[n])];
+const halfFull = standingGlass(glass, k.clip(k.box(374, 300, 400, 300), glass.filling(blueberry)));
+const pouring = [
+  k.pour([473, 390], [473, 200], 22, blueberry.color),
+  k.at(474, 73, halfFull, { scale: 0.5 }),
 ];
 
 module.exports = levelCards(1, {
   color: berry,
-  subject: k.at(0, 8, slushy),
+  subject: [
+    k.at(-88, 16, standingGlass(GLASSES[0], GLASSES[0].filling(FLAVOURS[1])), { scale: 0.33 }),
+    k.at(92, 16, standingGlass(GLASSES[4], GLASSES[4].filling(blueberry)), { scale: 0.31 }),
+    k.at(0, 0, slushy(cherry, wheel), { scale: 0.47 }),
+  ],
   pages: [
     [
-      [-135, 0, 135].map((x, i) => standing(x, -140, tinted(i), { scale: 0.8, width: 150 })),
-      tap(0, -70),
+      [0, 1, 3].map((n, i) =>
+        standing((i - 1) * 136, -150, emptyGlass(n), { scale: 0.48, width: 260 }),
+      ),
+      tap(0, -30),
     ],
     [
-      k.at(-25, 0, [
-        machine,
-        k.pour([0, 36], [0, -90], 20, berry),
-        k.at(0, -125, glass.holding(layers[0]), { scale: 0.7 }),
-      ]),
-      drag([150, 120], [165, 40], [160, -40]),
+      k.at(-20, -215, k.at(-473, 0, wholeMachine(blueberry, pouring)), { scale: 0.5 }),
+      drag([50, 34], [112, -30], [112, -130]),
     ],
     [
-      standing(-50, -165, plain, { scale: 1.2, width: 150 }),
-      k.stock('strawberry', 145, 130, 90),
-      drag([140, 110], [85, 110], [45, 75]),
+      standing(-60, -185, slushy(cherry, wheel), { scale: 0.66, width: 280 }),
+      [STICKERS[2], STICKERS[1]].map((choice, i) =>
+        k.at(135, 110 - i * 130, [
+          k.tile(124, 116, i ? grape : sky),
+          k.at(0, 0, choice, { scale: 0.68 }),
+        ]),
+      ),
+      tap(150, -45),
     ],
     [
       child('girl', 105, -250, { height: 420, pose: 'cheeks', mood: 'yummy' }),
-      standing(-85, -175, slushy, { scale: 1.1, width: 150 }),
-      cheer(-85, 20, 110),
+      standing(-90, -185, slushy(cherry, wheel, sticker), { scale: 0.6, width: 280 }),
+      cheer(-90, 20, 110),
     ],
   ],
 });

@@ -1,0 +1,42 @@
+#include "levels/slushy_icecandy/slushy/photo_frame.h"
+
+#include "framework/toolkit.h"
+#include "levels/shared/photo.h"
+
+namespace wembleton {
+
+void PhotoFrame::init() {
+    setPicture("PSV_Frame_1.png");
+    setPosition(kCanvasCenter);
+    hide();
+    closeButton_ = createSprite(this, "Setting_Close.png", {35, 992}, 2);
+    backing_ = createSprite(this, "PopUp_Bg.png", size().center(), -1);
+    backing_->setScale(3, 5);
+    holder_ = createSprite(this, "", size().center(), -1);
+    holder_->setScale(0.95f, IPAD_HEIGHT / IPAD_HEIGHT1);
+}
+
+void PhotoFrame::show_Photo(Picture photo) {
+    holder_->setPicture(std::move(photo));
+    show();
+
+    // The last showing has left the frame shrunk, or even in mid-turn.
+    stopActions();
+    setScale(1);
+    setRotation(0);
+    for (Sprite* extra : {backing_, closeButton_}) extra->hide();
+    savePhoto(photograph(parent(), {this}), "Image_Save.png");
+    for (Sprite* extra : {backing_, closeButton_}) extra->show();
+
+    setScale(0);
+    run(together(scaleTo(0.5f, 0.79f, 0.78f), rotateBy(0.5f, 360)));
+}
+
+void PhotoFrame::pressAt(Vec2 point) {
+    if (!isTapped(parent(), closeButton_, point)) return;
+    TapSound();
+    hide();
+    holder_->setPicture("");
+}
+
+}  // namespace wembleton
