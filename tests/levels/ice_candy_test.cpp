@@ -4,7 +4,9 @@
 #include "engine/storage/files.h"
 #include "framework/toolkit.h"
 #include "levels/slushy_icecandy/ice_candy/decorating.h"
-#include "levels/slushy_icecandy/ice_candy/stripes.h"
+#include "levels/slushy_icecandy/ice_candy/eating.h"
+#include "levels/slushy_icecandy/ice_candy/freezing.h"
+#include "levels/slushy_icecandy/ice_candy/pouring.h"
 #include "support/game/game_fixture.h"
 
 namespace wembleton {
@@ -199,6 +201,32 @@ TEST_F(IceCandyTest, TheEditPanelWorksOnTheSelectedStickerWhileItShows) {
     ASSERT_TRUE(play("tap 590,700 \n tap \"delete.png\""));
     EXPECT_FALSE(findInView("candy_use_2.png"));
     EXPECT_FALSE(findInView("v6_side_panel.png"));
+}
+
+TEST_F(IceCandyTest, EveryMouldStickAndTrayItemHasItsPictures) {
+    ASSERT_TRUE(play("open View_6"));
+    for (int tab = 1; tab <= 4; ++tab) {
+        for (int item = 1; item <= 10; ++item) {
+            keys::Tool_Sub_IceCandy(tab, item).set(true);
+            run().stepAfter([] { director().replace(createScene<View_6>()); });
+            ASSERT_TRUE(play(format("tap \"bottom_panel_%d.png\" \n wait 0.5", tab)));
+            for (int turn = 0; turn < (item - 1) / 4; ++turn) ASSERT_TRUE(play("tap 731,253"));
+            ASSERT_TRUE(play(format("tap %d,256 \n wait 0.6 \n tap 390,700", 150 + (item - 1) % 4 * 150)));
+            EXPECT_TRUE(tab == 4 ? which_bg == item : findInView("Common_Replay.png")->scale() == 1)
+                << tab << item;
+        }
+    }
+    for (stick_num = 1; stick_num <= 20; ++stick_num) {
+        which_candy = stick_num % 6 + 1;
+        for (const auto makeScene :
+             {createScene<View_2>, createScene<View_5>, createScene<View_6>, createScene<View_7>}) {
+            run().stepAfter([makeScene] { director().replace(makeScene()); });
+        }
+        for (const char* prefix : {"", "v3_"}) {
+            for (int flavour = 1; flavour <= 8; ++flavour) make<CandyStripes>(prefix)->addStripe(flavour, 50);
+        }
+    }
+    EXPECT_EQ(missingFiles(), std::vector<std::string>{});
 }
 
 TEST_F(IceCandyTest, AClosedTrayTurnsNoPagesAndAResetStartsAfresh) {

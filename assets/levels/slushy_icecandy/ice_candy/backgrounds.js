@@ -214,7 +214,7 @@ function podium(color) {
   return [
     k.shadow(396, 168, 340, 70),
     k.slab(k.ellipse(390, 208, 130, 32), 26, cream, { side: color }),
-    k.shadow(392, 208, 110, 24),
+    k.shadow(391, 214, 110, 24),
   ];
 }
 

@@ -13,7 +13,7 @@ function fruitRoom() {
     k.tiles(candy.ROOM, 300, 3),
     k.shelf(60, 570, 220, [lemon, 'potted-plant']),
     k.shelf(730, 570, 200, [berry, lime]),
-    k.bunting(1130),
+    k.bunting(1165),
     k.pendant(130, 1220),
     k.pendant(640, 1250),
     k.counter(300, undefined, { front: 20, doors: candy.ROOM }),

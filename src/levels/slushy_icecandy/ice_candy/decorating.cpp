@@ -32,6 +32,8 @@ constexpr Vec2 kDropPlaces[][4] = {
     {{250, 726}, {247, 927}, {567, 639}, {522, 930}}, {{250, 726}, {342, 884}, {567, 639}, {499, 891}},
 };
 
+constexpr float kFrameOrTwo = 0.03f;
+
 constexpr int kMovesToFirstStamp = 2;
 constexpr int kMovesBetweenStamps = 4;
 constexpr float kLowestSticker = 100;
@@ -284,8 +286,9 @@ void View_6::finish() {
     TapSound();
     stayBusyFor(4);
     finishButton_->stopActions();
+    // The photos and the new scene get a frame each: together they would make the game stutter.
     finishButton_->run(
-        pressed(), [this] { handOver(); }, delay(3));
+        pressed(), [this] { take_Finel_Photo(); }, delay(kFrameOrTwo), [] { handOver(); }, delay(3));
 }
 
 void View_6::take_Finel_Photo() {
@@ -299,7 +302,6 @@ void View_6::take_Finel_Photo() {
 
 /// The editor stays beneath the eating step, never to be seen again, until the level is left.
 void View_6::handOver() {
-    take_Finel_Photo();
     Scene* eating = createScene<View_7>();
     eating->add<ColorLayer>(kBlack)->run(fadeOut(0.1f), removeSelf());
     director().push(eating);

@@ -90,11 +90,9 @@ function looseStick(stick) {
 
 /** With a medallion `reach` below the origin, and its mirror image above. */
 function doubleStick(stick, reach) {
-  const end = medallion(stick, HANDLE_RADIUS);
   return [
-    shaft(stick, -reach, reach, SHAFT_WIDTH),
-    k.at(0, -reach, end),
-    k.at(0, reach, end, { scale: [1, -1] }),
+    k.at(0, -reach, heldStick(stick, 2 * reach)),
+    k.at(0, reach, medallion(stick, HANDLE_RADIUS), { scale: [1, -1] }),
   ];
 }
 
