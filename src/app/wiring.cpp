@@ -80,10 +80,10 @@ void fillLinks(Links& table) {
 
 }  // namespace
 
-void createApplication() {
+void createApplication(bool logsEntry) {
     static std::unique_ptr<GameApplication> application;
 
-    logWarning("main: createApplication");
+    if (logsEntry) logWarning("main: createApplication");
     fillLinks(links());
     application.reset();
     application = std::make_unique<GameApplication>();

@@ -6,6 +6,8 @@ namespace wembleton {
 
 /// The process entry: connects the layers and makes the one application, in place of any made
 /// before. The host calls it before anything else, and then drives `Application::current()`.
-void createApplication();
+/// It writes one line to the log, whatever the debug switch says; a host whose log is the player's
+/// terminal passes false.
+void createApplication(bool logsEntry = true);
 
 }  // namespace wembleton

@@ -13,7 +13,7 @@
 namespace wembleton {
 
 DesktopGame::DesktopGame(const DesktopGameOptions& options) {
-    createApplication();
+    createApplication(options.verbose);
     host_.emplace(
         DesktopHostOptions{options.readsSettingsFile ? defaultSettingsFile() : "", options.overrides});
     host_->onCall(options.onHostCall);
