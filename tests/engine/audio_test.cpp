@@ -78,6 +78,18 @@ TEST_F(AudioTest, EffectsOverlapAndEndByTheClockWithoutADevice) {
     EXPECT_TRUE(sound.activeSounds().empty());
 }
 
+TEST_F(AudioTest, AMissingDeviceCostsOneLineHoweverMuchItsDriverComplains) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "no-such-device", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(sound.openDevice());
+    const std::string log = testing::internal::GetCapturedStderr();
+    unsetenv("AUDIODEV");
+
+    EXPECT_TRUE(log.starts_with("Playing without sound: ")) << log;
+    EXPECT_EQ(log.find('\n'), log.size() - 1) << log;
+}
+
 TEST_F(AudioTest, PausingAllEffectsHoldsOnlyThoseThenPlaying) {
     sound.playMusic(tone);
     const SoundId held = sound.playEffect(tone);

@@ -1,9 +1,12 @@
 #include "engine/audio/mixer.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
 
@@ -19,18 +22,48 @@ int mixVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+/// Discards the error stream for as long as it lives. While the sound drivers look for a device they
+/// print every dead end there, and they share no switch for that.
+class QuietErrorStream {
+public:
+    QuietErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        if (stream_ >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietErrorStream(const QuietErrorStream&) = delete;
+    QuietErrorStream& operator=(const QuietErrorStream&) = delete;
+    ~QuietErrorStream() {
+        if (stream_ < 0) return;
+        dup2(stream_, STDERR_FILENO);
+        close(stream_);
+    }
+
+private:
+    const int stream_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+/// Answers why there is no device, or nothing once it is open.
+std::optional<std::string> tryOpeningDevice() {
+    const QuietErrorStream quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kBufferFrames, nullptr, 0) == 0) return {};
+
+    const std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return reason;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver &&
-        Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kBufferFrames, nullptr, 0) == 0) {
-        Mix_AllocateChannels(kChannelCount);
-        return std::unique_ptr<Mixer>(new Mixer);
+    if (const auto reason = tryOpeningDevice()) {
+        logWarning("Playing without sound: %s", reason->c_str());
+        return nullptr;
     }
-    logWarning("Playing without sound: %s", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    Mix_AllocateChannels(kChannelCount);
+    return std::unique_ptr<Mixer>(new Mixer);
 }
 
 Mixer::~Mixer() {
