@@ -1,6 +1,10 @@
 #include "desktop/engine_setup.h"
 
+#include <optional>
+
+#include "desktop/temporary_folder.h"
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/net/http.h"
 #include "engine/render/picture.h"
 #include "engine/scene/director.h"
@@ -11,8 +15,23 @@ namespace wembleton {
 
 using namespace engine;
 
+namespace {
+
+/// Several levels hand the child's treat from step to step as a photo file, so even a game that
+/// saves nothing needs somewhere to write.
+std::optional<TemporaryFolder> photoFolder;
+
+}  // namespace
+
 void openSavedData(const std::string& dataFolder) {
-    if (files().setWritableFolder(dataFolder)) store().open(files().writablePath("store.sqlite"));
+    if (dataFolder.empty()) {
+        logWarning("There is no home folder: nothing will be saved");
+    } else if (files().setWritableFolder(dataFolder)) {
+        store().open(files().writablePath("store.sqlite"));
+        return;
+    }
+    const std::string& standIn = photoFolder.emplace().path();
+    if (!standIn.empty()) files().setWritableFolder(standIn);
 }
 
 void shutDownEngine() {
@@ -22,6 +41,7 @@ void shutDownEngine() {
     releaseUnusedPictures();
     store().close();
     files().reset();
+    photoFolder.reset();
 }
 
 }  // namespace wembleton

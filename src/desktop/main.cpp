@@ -9,7 +9,6 @@
 #include "desktop/desktop_game.h"
 #include "desktop/engine_setup.h"
 #include "engine/audio/audio.h"
-#include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/scene/director.h"
@@ -60,11 +59,7 @@ Size frameIn(Size surface, std::optional<Size> asked) {
 
 void play(Options options) {
     findAssets();
-    if (options.dataFolder.empty()) {
-        logWarning("There is no home folder: nothing will be saved");
-    } else {
-        openSavedData(options.dataFolder);
-    }
+    openSavedData(options.dataFolder);
 
     auto game = std::make_unique<DesktopGame>(options.game);
     Application& application = game->application();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <utility>
 
 #include "desktop/engine_setup.h"
@@ -26,12 +24,6 @@ namespace {
 /// Every run starts at noon UTC on 15 January 2025.
 constexpr double kStartOfRun = 1736942400;
 
-std::string makeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "wembleton-play-XXXXXX";
-    if (!mkdtemp(path.data())) throw PlayError("cannot make a temporary folder");
-    return path;
-}
-
 /// Most scenes are plain holders, and go by the first screen layer in them.
 std::string screenName(const Scene& scene) {
     if (typeid(scene) == typeid(Scene)) {
@@ -49,7 +41,8 @@ int stepsIn(float seconds) {
 }
 
 GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
-    if (options_.dataFolder.empty()) options_.dataFolder = temporaryFolder_ = makeTemporaryFolder();
+    if (options_.dataFolder.empty()) options_.dataFolder = temporaryFolder_.emplace().path();
+    if (options_.dataFolder.empty()) throw PlayError("cannot make a temporary folder");
     clearMissingFiles();
     clearMissingTexts();
     seedRandom(options_.seed);
@@ -72,8 +65,6 @@ void GameRun::tearDown() {
     game_.reset();
     shutDownEngine();
     setWallClock({});
-    std::error_code ignored;
-    if (!temporaryFolder_.empty()) std::filesystem::remove_all(temporaryFolder_, ignored);
 }
 
 void GameRun::createGame() {

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "desktop/desktop_game.h"
+#include "desktop/temporary_folder.h"
 #include "engine/platform/application.h"
 #include "engine/render/image.h"
 #include "playtest/run_record.h"
@@ -63,7 +65,7 @@ private:
     void noteScene();
 
     RunOptions options_;
-    std::string temporaryFolder_;
+    std::optional<TemporaryFolder> temporaryFolder_;
     RunRecord record_;
     std::atomic<int> steps_ = 0;  ///< The clock, which any thread may read.
     std::unique_ptr<DesktopGame> game_;
