@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bridge/demo_class.h"
+#include "framework/hints/master_hint_animation.h"
 #include "framework/toolkit.h"
 
 namespace wembleton {
@@ -46,6 +47,11 @@ void AlertPopup::SetTextName(const std::string& message, Kind kind) {
     }
 }
 
+void AlertPopup::PauseMethod() {
+    setHintsVisible(false);
+    Popup::PauseMethod();
+}
+
 void AlertPopup::onTouchesBegan(Vec2 point) {
     if (isPressed(okButton_, point)) {
         acknowledge(okButton_);
@@ -68,10 +74,14 @@ void AlertPopup::acknowledge(Sprite* button) {
 }
 
 void AlertPopup::close() {
-    Node* grandparent = parent()->parent();
-    Node* hints = grandparent ? grandparent->childByName("MasterHintAnimation") : nullptr;
-    if (hints) hints->show();
+    setHintsVisible(true);
     removeFromParent();
+}
+
+void AlertPopup::setHintsVisible(bool visible) {
+    const Node* view = parent() ? parent()->parent() : nullptr;
+    if (Node* hints = view ? view->childByName(MasterHintAnimation::kName) : nullptr)
+        hints->setVisible(visible);
 }
 
 }  // namespace wembleton

@@ -4,7 +4,8 @@
 
 namespace wembleton {
 
-/// Tells the child in one short message that something cannot be done now. It pauses nothing.
+/// Tells the child in one short message that something cannot be done now. It pauses nothing
+/// by itself, and so its buttons resume nothing.
 class AlertPopup : public Popup {
 public:
     enum class Kind {
@@ -22,6 +23,8 @@ public:
 
     /// Call it once.
     void SetTextName(const std::string& message, Kind kind);
+    /// Also hides the hints of the view beneath, which the close button brings back.
+    void PauseMethod();
 
 protected:
     void init() override;
@@ -31,6 +34,7 @@ protected:
 private:
     void acknowledge(Sprite* button);
     void close();
+    void setHintsVisible(bool visible);
 
     Sprite* okButton_ = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "bridge/alert_popup.h"
+#include "framework/hints/master_hint_animation.h"
 #include "framework/stored_keys.h"
 #include "support/game/hosted_stage.h"
 
@@ -63,6 +64,17 @@ TEST_F(Popups, TheAlertClosesOnlyByItsButtonsAndResumesNothing) {
         EXPECT_FALSE(keys::IsSQBannerShown.get());
         EXPECT_TRUE(level->isPaused());
     }
+}
+
+TEST_F(Popups, AnAlertThatPausesAViewHidesItsHintsUntilItIsClosed) {
+    Node* view = scene->add<Layer>();
+    const Node* hints = view->add<MasterHintAnimation>();
+    AlertPopup::showOn(view->add<Layer>(), "Oh dear", AlertPopup::Kind::Plain)->PauseMethod();
+    EXPECT_FALSE(hints->isVisible());
+
+    press("Shop_close.png");
+    wait(0.5f);
+    EXPECT_TRUE(hints->isVisible());
 }
 
 TEST_F(Popups, AnAlertOverTheExitPopupLeavesItsBannerUp) {

@@ -36,6 +36,7 @@ void showMarker(Sprite* marker, Vec2 position, float wait, Action motion) {
 }  // namespace
 
 void MasterHintAnimation::init() {
+    setName(kName);
     hand_ = createSprite(this, "HandIndicaiton.png", kParked, kMarkerZ);
     hand_->setAnchor(kFingertip);
     hand_->setGlobalZ(kHandGlobalZ);

@@ -12,6 +12,8 @@ namespace wembleton {
 class MasterHintAnimation : public Layer {
 public:
     static constexpr int kMarkerCount = 20;
+    /// What the alert finds it by.
+    static constexpr const char* kName = "MasterHintAnimation";
 
     // The hand repeats its hint, the wait included, until it is hidden.
 
