@@ -79,14 +79,11 @@ public class Checks {
 
         Thread hostThread = new Thread(() -> {
             AndroidJNI.getReward(1);
-            AndroidJNI.FullAdClosedCallback();
-            AndroidJNI.videoFailCallback();
             AndroidJNI.ScaleMyView("89.5");
             AndroidJNI.GetNotchPixel(44.5f);
             AndroidJNI.PauseView();
             AndroidJNI.getMorePath("more.png");
             AndroidJNI.isMoreAppShowFromService(true);
-            AndroidJNI.isshowFullAdAtLevelScreenFromService(true);
             AndroidJNI.AssetPackSearchPath(pack.toString());
             AndroidJNI.AssetPackState("busy");
             AndroidJNI.getDownloadPercentage("42%");
@@ -98,13 +95,31 @@ public class Checks {
         expect(false, AndroidJNI.isSoundFIleExist("voice.mp3"));
 
         GameSurfaceView.step();
-        expect("scale=89 notch=44.5 paused=1 praise=1 more=more.png,1,1 pack=busy,42,1 straw=1", probe("game"));
+        expect("scale=89 notch=44.5 paused=1 praise=1 more=more.png,1,0 pack=busy,42,1 straw=1", probe("game"));
         expect(true, AndroidJNI.isSoundFIleExist("voice.mp3"));
 
         AndroidJNI.ResumeView();
         AndroidJNI.getMorePath(null);
+        AndroidJNI.isshowFullAdAtLevelScreenFromService(true);
         GameSurfaceView.step();
         expect("scale=89 notch=44.5 paused=0 praise=1 more=,1,1 pack=busy,42,1 straw=1", probe("game"));
+    }
+
+    /** The two lines that this writes to the log are checked in CMakeLists.txt. */
+    static void adEndings() {
+        load();
+        GameSurfaceView.putBool("isVeyraStoreInstalled", true);
+        GameSurfaceView.putString("TempItem", "Straw");
+        String untouched = probe("game");
+
+        AndroidJNI.videoFailCallback();
+        GameSurfaceView.step();
+        expect(untouched, probe("game"));
+
+        AndroidJNI.FullAdClosedCallback();
+        GameSurfaceView.step();
+        expect(untouched.replace("praise=0", "praise=1"), probe("game"));
+        expect(true, untouched.contains("praise=0"));
     }
 
     static void failures() {
