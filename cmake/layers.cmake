@@ -22,11 +22,6 @@ function(add_layer name)
     list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/)
 
     add_library(${name} STATIC ${sources})
-    if(NOT sources)
-        # A library needs a source, even while its layer has only headers.
-        file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers/empty.cpp CONTENT "")
-        target_sources(${name} PRIVATE ${CMAKE_BINARY_DIR}/layers/empty.cpp)
-    endif()
     target_include_directories(${name} PUBLIC ${links})
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_HIDES})
 endfunction()

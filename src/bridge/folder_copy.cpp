@@ -18,8 +18,8 @@ using engine::logWarning;
 
 constexpr mode_t kFolderPermissions = 0755;
 
+/// Joined at exit.
 std::vector<std::jthread>& copiers() {
-    files();  // Made first, so that it is still there while the copiers are joined at exit.
     static std::vector<std::jthread> threads;
     return threads;
 }

@@ -12,13 +12,6 @@ constexpr int kDimmerOpacities[] = {225, 255};
 constexpr int kWheelFrames = 13;
 constexpr float kWheelFrameSeconds = 0.1f;
 
-std::vector<std::string> wheelFrames() {
-    std::vector<std::string> pictures;
-    for (int frame = 0; frame < kWheelFrames; ++frame)
-        pictures.push_back(format("FB_LB_RoundLoad%d.png", frame));
-    return pictures;
-}
-
 }  // namespace
 
 AppOpen_Loading* AppOpen_Loading::showOn(Node* parent) {
@@ -33,7 +26,7 @@ void AppOpen_Loading::init() {
         createSprite(this, "Complete_PopupBg.png", kCanvasCenter)->setOpacity(opacity);
     }
 
-    const std::vector<std::string> frames = wheelFrames();
+    const std::vector<std::string> frames = numberedRange("FB_LB_RoundLoad%d.png", 0, kWheelFrames - 1);
     Sprite* wheel = createSprite(this, frames.front(), kCanvasCenter);
     wheel->run(frameLoop(kWheelFrameSeconds, frames));
 
