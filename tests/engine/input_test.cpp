@@ -105,6 +105,20 @@ TEST_F(Touches, AnEndThatCameDuringAPauseArrivesOnResume) {
     EXPECT_EQ(stepAndHear(), "s)");
 }
 
+TEST_F(Touches, WhatBeginsWhileTheDirectorIsPausedIsNotReplayedAfterwards) {
+    listen(scene, 's');
+    scene->listenForKeys([this](int) { heard += "key"; });
+    input().touchDown(1, {5, 5});
+    EXPECT_EQ(stepAndHear(), "s(");
+
+    director().pause();
+    input().touchUp(1);
+    input().releaseKey(kBackKey);
+    EXPECT_EQ(tap(), "");
+    director().resume();
+    EXPECT_EQ(stepAndHear(), "s)");
+}
+
 TEST_F(Touches, AHandlerMayRemoveItsOwnNode) {
     Node* popup = scene->add<Node>();
     popup->listenForTouch({.began =

@@ -12,6 +12,12 @@ Vec2 clampToScreen(Vec2 point) {
     return {std::clamp(point.x, 0.0f, screen.width), std::clamp(point.y, 0.0f, screen.height)};
 }
 
+/// Nothing is dispatched while the director is paused, and presses that waited for the end of a
+/// pause would all land at once. A touch that began before it still gets its moves and its end.
+bool isUnheard() {
+    return director().isPaused();
+}
+
 void collectListeningNodes(Node& node, std::vector<Node*>& inDrawingOrder) {
     const auto& children = node.sortedChildren();
     auto child = children.begin();
@@ -33,6 +39,7 @@ Input& input() {
 }
 
 void Input::touchDown(int finger, Vec2 position) {
+    if (isUnheard()) return;
     queue_.push_back({Event::Kind::Down, finger, clampToScreen(position)});
 }
 
@@ -56,10 +63,12 @@ void Input::cancelTouches() {
 }
 
 void Input::releaseKey(int code) {
+    if (isUnheard()) return;
     queue_.push_back({Event::Kind::Key, code});
 }
 
 void Input::tilt(Vec2 gravity) {
+    if (isUnheard()) return;
     queue_.push_back({Event::Kind::Tilt, 0, gravity});
 }
 
