@@ -3,6 +3,7 @@
 #include "framework/game_application.h"
 #include "framework/links.h"
 #include "levels/burger_pizza/bun_slicing.h"
+#include "levels/popcorn_coffee_cupcake/coffee/coffee_mixing.h"
 #include "levels/popcorn_coffee_cupcake/popcorn/popcorn_view.h"
 #include "levels/slushy_icecandy/ice_candy/mould_choice.h"
 #include "levels/slushy_icecandy/slushy/play_area.h"
@@ -41,6 +42,7 @@ Scene* firstSceneOfLevel(int view) {
             return createScene<PopCorn_View>();
 
             // 6 coffee
+        case 6: return createScene<CoffeMakingView1>();
 
         // 7 burger
         case 7:

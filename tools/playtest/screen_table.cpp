@@ -40,6 +40,9 @@
 #include "levels/snowcone_cottoncandy/syrup_pouring.h"
 
 // Popcorn, coffee and cupcake
+#include "levels/popcorn_coffee_cupcake/coffee/coffee_brewing.h"
+#include "levels/popcorn_coffee_cupcake/coffee/coffee_mixing.h"
+#include "levels/popcorn_coffee_cupcake/coffee/coffee_serving.h"
 #include "levels/popcorn_coffee_cupcake/gift_box/gift_box.h"
 #include "levels/popcorn_coffee_cupcake/popcorn/popcorn_view.h"
 
@@ -130,6 +133,9 @@ std::vector<Opening> openings() {
 
         // Popcorn, coffee and cupcake
         screen<PopCorn_View>([] { LevelSelection = 5; }),
+        screen<CoffeMakingView1>([] { LevelSelection = 6; }),
+        screen<CoffeMakingView2>([] { LevelSelection = 6; }),
+        screen<CoffeMakingView3>([] { LevelSelection = 6; }),
         screen<BoxView>([] {
             LevelSelection = 5;
             popcorn_flag = kHandsToGiftBox;

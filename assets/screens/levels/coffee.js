@@ -1,54 +1,57 @@
-// The coffee level's thumbnail and how-to pages.
+// The coffee level's thumbnail and how-to pages, made of the level's own drawings.
 const k = require('../../kit/draw');
-const { levelCards, tap, drag, cheer, standing } = require('../level_cards');
+const food = require('../../levels/popcorn_coffee_cupcake/coffee/food');
+const tools = require('../../levels/popcorn_coffee_cupcake/coffee/tools');
+const ware = require('../../levels/popcorn_coffee_cupcake/coffee/kitchenware');
+const { levelCards, tap, drag, stir, cheer, standing } = require('../level_cards');
 
-const { berry, mint, cocoa, cream, lime, white, slate } = k.palette;
+const { cocoa, cream, mint, wood } = k.palette;
+const { COLORS } = food;
+const { bowl, cup, pot, whole } = ware;
 
-const mug = k.mug(170, 125, berry, { inside: k.flat(k.heart(0, 42, 30), cream) });
-const brew = mug.liquid(cocoa, 0.88);
-const served = (...contents) => [
-  k.at(0, 12, k.plate(260, white, { tilt: 0.26 })),
-  k.at(0, 24, mug.holding(brew, contents)),
+const steamingCup = [whole(cup), k.steam(0, 126, 90, 80)];
+const bowlOf = (x, ...contents) => standing(x, -180, bowl.holding(contents), { scale: 1.3 });
+
+const adding = [
+  bowlOf(50, bowl.liquid(COLORS.milk, 0.86)),
+  standing(-155, -150, tools.coffeeJar(false), { scale: 0.7, width: 120 }),
+  k.pour([48, 92], [34, -80], 17, COLORS.milk),
+  k.at(160, 40, tools.carton(), { rotate: -40, scale: 0.62 }),
+  drag([-140, 20], [-90, 90], [-10, 120]),
 ];
-const topped = served(
-  k.swirl(0, 108, 140, 105),
-  k.texture.sprinkles(k.ellipse(0, 150, 42, 30), { count: 16 }),
-);
 
-const bean = (x, y, rotate) =>
-  k.at(
-    x,
-    y,
-    [k.glossy(k.ellipse(0, 0, 17, 23), cocoa), k.flat(k.box(0, 0, 3, 38, 1), k.darken(cocoa, 0.5))],
-    { rotate },
-  );
-const machine = [
-  k.shadow(0, -178, 300, 44),
-  k.glossy(k.box(0, -25, 240, 300, 34), mint),
-  k.hollow(k.box(0, -75, 190, 160, 20), k.lighten(slate, 0.5)),
-  k.metal(k.box(0, 2, 50, 34, 8)),
-  k.lamp(60, 70, 20, lime),
-  k.knob(-55, 70, 24, berry),
+const blending = [
+  bowlOf(0, food.brew(bowl, 0.88), k.at(0, 50, tools.blender(true), { scale: 0.62 })),
+  stir(0, 110, 120, 36),
 ];
-const underSpout = (drawing) => k.at(0, -142, drawing, { scale: 0.62 });
+
+const brewing = [
+  k.shadow(0, -204, 380, 40),
+  k.solid(k.box(0, -160, 330, 92, 16), cream),
+  k.slab(k.taper(0, -72, 290, 340, 100, 18), 10, k.lighten(mint, 0.4)),
+  k.at(0, -90, [ware.burner(true), k.at(0, 48, [whole(pot), k.steam(0, 180, 130, 130)])], {
+    scale: 0.72,
+  }),
+  k.at(0, -166, ware.stoveSwitch(true), { scale: 0.7 }),
+  tap(8, -166),
+];
+
+const serving = [
+  k.at(-115, -160, steamingCup, { scale: 0.8 }),
+  k.at(100, -160, whole(cup), { scale: 0.8 }),
+  k.pour([72, 50], [98, -74], 14, COLORS.coffee),
+  k.at(-60, 40, whole(pot), { rotate: 50, scale: 0.62 }),
+  cheer(0, -10, 180),
+  tap(-30, 60),
+];
 
 module.exports = levelCards(6, {
-  color: k.mix(cocoa, k.palette.wood, 0.35),
-  subject: topped,
-  pages: [
-    [
-      k.at(-45, -10, [machine, underSpout(mug)]),
-      bean(140, 150, 20),
-      bean(172, 128, -40),
-      bean(170, 172, 70),
-      drag([135, 130], [70, 180], [0, 155]),
-    ],
-    [machine, underSpout(mug.holding(brew)), k.pour([0, -14], [0, -70], 10, cocoa), tap(60, 70)],
-    [
-      standing(-30, -180, served(), { scale: 1.15 }),
-      k.at(150, 70, k.jug(90, 110, white), { rotate: -60 }),
-      tap(140, 85),
-    ],
-    [standing(0, -180, topped, { scale: 1.3 }), cheer(0, 10, 170)],
+  color: k.mix(cocoa, wood, 0.35),
+  subject: [
+    k.at(-6, 46, steamingCup, { scale: 1.08 }),
+    k.lifted(food.cookie(92, 22, 42), 3),
+    food.bean(-104, 16, 16, 60),
+    food.bean(-74, 4, 15, -50),
   ],
+  pages: [adding, blending, brewing, serving],
 });
