@@ -39,10 +39,10 @@ const brewing = [
 const serving = [
   k.at(-115, -160, steamingCup, { scale: 0.8 }),
   k.at(100, -160, whole(cup), { scale: 0.8 }),
-  k.pour([72, 50], [98, -74], 14, COLORS.coffee),
-  k.at(-60, 40, whole(pot), { rotate: 50, scale: 0.62 }),
+  k.pour([68, 32], [98, -74], 14, COLORS.coffee),
+  k.at(-50, 22, whole(pot), { rotate: 50, scale: 0.56 }),
   cheer(0, -10, 180),
-  tap(-30, 60),
+  tap(-26, 44),
 ];
 
 module.exports = levelCards(6, {

@@ -64,7 +64,7 @@ function coffeePool() {
   const foam = k.scallop(0, 0, POOL_RADIUS - 14, POOL_RADIUS - 14, { bumps: 22, depth: 0.05 });
   return [
     k.flat(POOL, crema),
-    k.soft(foam, coffee, 4),
+    k.soft(foam, k.mix(coffee, crust, 0.2), 4),
     spirals(3, crema, 13, 0.8),
     spirals(3, grounds, 9, 0.35, 55),
     froth(26, 3),
@@ -72,13 +72,18 @@ function coffeePool() {
 }
 
 function powder(x, y, radius, color, grains, seed) {
-  const pile = k.blob(x, y, radius, radius * 0.9, { seed, lumps: 11, wobble: 0.1 });
+  const pile = k.blob(x, y, radius, radius * 0.94, { seed, lumps: 19, wobble: 0.08 });
+  const peak = pile.scale(0.42).move(-radius * 0.14, radius * 0.2);
   const specks = (shape, count, paint) =>
     k.texture.specks(shape, { count, size: 1.8, color: paint, seed });
   return [
     k.soft(pile.scale(1.14), k.mix(grains, crema, 0.5), 7, 0.6),
     specks(pile.scale(1.5), 170, color),
-    k.solid(pile, color, { depth: radius * 0.35, inside: specks(pile, 200, grains) }),
+    k.soft(pile.move(3, -5), k.mix(color, k.palette.plum, 0.18), 3),
+    k.soft(pile.scale(0.92), color, 4),
+    k.soft(peak, k.lighten(color, 0.2), 9),
+    specks(pile.scale(1.14), 420, color),
+    specks(pile, 260, grains),
   ];
 }
 
@@ -93,11 +98,11 @@ const mixtures = () => [
   groundsOnMilk(),
   [groundsOnMilk(), sugarOnMilk()],
   [
-    spirals(4, grounds, 24, 0.9),
+    spirals(4, coffee, 24, 0.9),
     spirals(4, white, 10, 0.9, 45),
     k.texture.specks(POOL.scale(0.85), { count: 130, color: grounds }),
   ],
-  [spirals(5, grounds, 14, 0.7), spirals(5, milk, 12, 0.9, 36), froth(40, 8)],
+  [spirals(5, coffee, 22, 0.9), spirals(5, milk, 12, 0.9, 36), froth(40, 8)],
 ];
 
 /** Coffee in a vessel, with a rim of foam. */

@@ -2,9 +2,10 @@
 const k = require('../../../kit/draw');
 const { brew, COLORS } = require('./food');
 
-const { berry, cherry, cocoa, cream, lemon, lime, sky, slate, steel, white } = k.palette;
+const { berry, cherry, cocoa, cream, lemon, lime, orange, sky, slate, steel, white } = k.palette;
 
-const BOWL_LINING = k.lighten(sky, 0.5);
+// Warm, because it shows through the mixture while that is half blended.
+const BOWL_LINING = k.lighten(orange, 0.55);
 
 /** Seen from almost straight above, round what it will hold. */
 function mixingBowl() {
@@ -12,8 +13,8 @@ function mixingBowl() {
   const well = k.circle(0, 6, 182);
   const dots = k.times(26, (i) => k.circle(0, 197, 4).rotate((i * 360) / 26, [0, 6]));
   const floor = [
-    k.flat(well, k.outward(k.lighten(sky, 0.7), [BOWL_LINING, 1, 0.6], k.lighten(sky, 0.15))),
-    k.edge(k.circle(0, -6, 88), sky, 4, { opacity: 0.3 }),
+    k.flat(well, k.outward(k.lighten(orange, 0.62), [BOWL_LINING, 1, 0.6], k.lighten(orange, 0.4))),
+    k.edge(k.circle(0, -6, 88), orange, 4, { opacity: 0.3 }),
     k.soft(k.curve(k.arc(0, 4, 150, 150, 105, 165), [2, 16, 2]), white, 3, 0.7),
   ];
   return [
@@ -97,7 +98,7 @@ function burner(isLit) {
     k.hollow(plate, k.darken(steel, 0.3)),
     k.edge(plate, k.lighten(steel, 0.6), 6),
     isLit && k.soft(k.ellipse(0, 26, 124, 54), lemon, 8, 0.7),
-    k.slab(k.ellipse(0, 36, 92, 38), 12, slate),
+    k.slab(k.ellipse(0, 44, 94, 40), 18, slate),
     isLit && fire,
     prongs,
   ];

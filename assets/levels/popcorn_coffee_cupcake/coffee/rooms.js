@@ -30,17 +30,18 @@ function cookiePlate(x, y, tilt) {
 }
 
 function mixingTable() {
-  const mat = k.box(487, 540, 520, 500, 44);
-  const weave = k.flat(mat, k.pattern.gingham(null, k.lighten(berry, 0.4), 65), 0.7);
+  // The yellow ring of the hint needs a deep colour behind it.
+  const mat = k.box(484, 584, 530, 576, 44);
+  const weave = k.flat(mat, k.pattern.gingham(null, white, 66), 0.3);
   return [
-    room({ horizon: 880, tileRows: 2 }),
-    k.shelf(384, 1080, 420, [...mugs(berry, lemon), 'potted-plant', ...mugs(sky)]),
-    k.bunting(1310),
-    k.lifted(k.solid(mat, white, { inside: weave, depth: 3 }), 4, 0.2),
+    room({ horizon: 900, tileRows: 2 }),
+    k.shelf(520, 1080, 400, [...mugs(berry, lemon), 'potted-plant', ...mugs(sky)]),
+    k.bunting(1330),
+    k.lifted(k.solid(mat, k.lighten(grape, 0.3), { inside: weave, depth: 3 }), 4, 0.2),
     spilledBeans(330, 190, 2),
     cookiePlate(610, 130, 0.8),
-    k.lifted([sugarCube(250, -20, 38, -12), sugarCube(305, -48, 38, 14)], 4),
-    spilledBeans(560, -190, 6),
+    k.lifted([sugarCube(250, -60, 38, -12), sugarCube(305, -88, 38, 14)], 4),
+    spilledBeans(560, -260, 6),
   ];
 }
 
@@ -64,9 +65,9 @@ function cooker() {
 
 const stoveCorner = () => [
   room({ horizon: 560, front: 300 }),
-  k.roomWindow(190, 880, 230, 200, ACCENT),
-  k.shelf(570, 1060, 300, mugs(berry, lemon, sky)),
-  k.wallClock(200, 1150, 56, ACCENT),
+  k.roomWindow(560, 862, 280, 220, ACCENT),
+  k.shelf(170, 790, 280, mugs(berry, lemon, sky)),
+  k.wallClock(384, 1090, 56, ACCENT),
   k.bunting(1340),
   cooker(),
   k.at(62, 440, [k.shadow(4, 4, 110, 26), k.stock('potted-plant', 0, 58, 128)]),
@@ -81,7 +82,7 @@ function servingTable() {
     k.shelf(60, 810, 150, [grape]),
     k.shelf(708, 810, 150, ['potted-plant']),
     k.bunting(1170),
-    k.pendant(130, 1250),
+    k.pendant(300, 1250),
     k.pendant(640, 1280),
     cookiePlate(250, 250, 0.5),
     k.at(560, 200, [
@@ -90,7 +91,8 @@ function servingTable() {
       k.lifted(k.stock('croissant', 0, 28, 170), 4),
     ]),
     k.lifted([sugarCube(392, 410, 34, -8), sugarCube(436, 396, 34, 10)], 4),
-    spilledBeans(330, 30, 4),
+    spilledBeans(370, 70, 4),
+    k.lifted([cookie(590, -110, 50, 4), sugarCube(170, -90, 36, 12)], 4),
   ];
 }
 

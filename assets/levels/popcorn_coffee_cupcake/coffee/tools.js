@@ -2,7 +2,7 @@
 const k = require('../../../kit/draw');
 const { COLORS, bean, sugarCube } = require('./food');
 
-const { berry, blue, cream, grape, lime, mint, orange, sky, steel, white, wood } = k.palette;
+const { berry, blue, cream, lime, mint, orange, sky, steel, white, wood } = k.palette;
 
 /** Its open spout is at (-95, 189). */
 function carton() {
@@ -106,10 +106,10 @@ function blender(isRunning) {
     isRunning ? [k.blur(1.6, wires), whirl] : wires,
     k.metal(k.box(0, 146, 17, 60, 6)),
     k.metal(k.taper(0, 166, 56, 34, 30, 8)),
-    k.glossy(body, grape, { inside: k.flat(k.box(0, 206, 120, 16), cream) }),
+    k.glossy(body, berry, { inside: k.flat(k.box(0, 206, 120, 16), cream) }),
     k.solid(k.box(0, 290, 44, 92, 22), cream, { depth: 3 }),
     k.lamp(0, 312, 16, lime, isRunning),
-    k.ball(0, 270, 14, berry),
+    k.ball(0, 270, 14, sky),
   ];
 }
 
