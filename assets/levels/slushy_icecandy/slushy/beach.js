@@ -1,4 +1,5 @@
 // The bar by the sea, in layers from the sky to the counter. The children stand behind the last.
+// Each layer ends where the next one hides it, because software GL pays for every pixel drawn.
 const k = require('../../../kit/draw');
 const garden = require('../../../screens/start/garden');
 
@@ -11,10 +12,10 @@ const strip = (from, to) => k.box(384, (from + to) / 2, 1100, Math.abs(to - from
 const layerUpTo = (name, y, drawing) =>
   k.cut(name, { at: [384, 512], size: [1024, 2 * (y - 512)] }, drawing);
 
-const heavens = k.flat(
-  strip(-450, 1470),
-  k.downward([k.lighten(sky, 0.12), 1, 0], [k.lighten(sky, 0.5), 1, 0.24], ['#fff4e4', 1, 0.4]),
-);
+function heavens() {
+  const air = k.downward(k.lighten(sky, 0.12), [k.lighten(sky, 0.5), 1, 0.6], '#fff4e4');
+  return [k.flat(strip(HORIZON - 8, 1470), air), k.awning(1120, k.lighten(berry, 0.15))];
+}
 
 function sea() {
   const chance = k.random(3);
@@ -24,28 +25,25 @@ function sea() {
   return [
     k.at(600, HORIZON + 20, garden.palm(300, 50), { scale: 0.2, flip: true, opacity: 0.8 }),
     k.solid(k.mound(560, HORIZON - 4, 190, 38, 2), k.lighten(k.palette.lime, 0.4), { depth: 4 }),
-    k.flat(strip(SHORE - 40, HORIZON), k.downward(k.lighten(blue, 0.45), k.lighten(mint, 0.4))),
+    k.flat(strip(SHORE - 24, HORIZON), k.downward(k.lighten(blue, 0.45), k.lighten(mint, 0.4))),
     k.flat(k.union(glints), white, 0.5),
     k.stock('sailboat', 250, HORIZON + 16, 70, { opacity: 0.85 }),
   ];
 }
 
 function sand() {
-  const shore = k.wave(384, SHORE - 100, 1100, 200, { waves: 4, swell: 9 });
+  const shore = k.wave(384, SHORE - 96, 1100, 192, { waves: 4, swell: 9 });
   return [
     k.flat(shore.move(-14, 13), white, 0.85),
     k.flat(shore, k.downward('#fbe2b4', '#fff1d2')),
     k.texture.specks(shore, { count: 200, color: [wood, white] }),
     k.at(-10, SHORE - 50, garden.palm(430, 60)),
-    k.shadow(690, SHORE - 52, 110, 20),
-    k.at(690, SHORE - 52, garden.parasol(berry), { scale: 0.6 }),
   ];
 }
 
-function kiosk() {
-  const posts = [-70, 838].map((x) => k.solid(k.box(x, 800, 44, 900, 10), k.lighten(wood, 0.3)));
-  return [posts, k.awning(1120, k.lighten(berry, 0.15))];
-}
+const parasol = k.at(690, SHORE - 52, [k.shadow(0, 0, 180, 32), garden.parasol(berry)], {
+  scale: 0.6,
+});
 
 function fence() {
   const pickets = k.times(19, (i) => k.box(384 + (i - 9) * 58, COUNTER + 30, 40, 150, 20));
@@ -79,10 +77,10 @@ function counter() {
 }
 
 module.exports = [
-  k.backdrop('SM_bg.png', heavens),
+  k.backdrop('SM_bg.png', heavens()),
   layerUpTo('SM_bg11.png', 850, sea()),
   layerUpTo('SM_Bg2.png', 1110, sand()),
-  k.backdrop('SM_Bg3.png', kiosk()),
+  layerUpTo('SM_Bg3.png', 680, parasol),
   layerUpTo('white-part.png', 660, fence()),
   // The counter's shade on the fence.
   layerUpTo(

@@ -163,10 +163,12 @@ void PlayArea::handOver() {
 
 void PlayArea::TakePhoto() {
     const RenderTexture* photo = photograph(this, machinePanel_->machine().poured());
-    save(photo, "_photo_candy.png");
+    const std::string path = save(photo, "_photo_candy.png");
+    // The file is cheaper to draw, because its empty margins are known. The canvas stands in without one.
+    const Picture picture = path.empty() ? photo->picture() : loadPicture(path);
     logDebug("p3....glass%d", Selected_Glass);
     for (Sprite* sprite : {slush_, slushVeil_}) {
-        sprite->setPicture(photo->picture());
+        sprite->setPicture(picture);
         sprite->setScale(2);
         sprite->setPosition(kSlushPhotoPlaces[Selected_Glass - 1]);
     }
