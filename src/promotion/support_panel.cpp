@@ -13,18 +13,28 @@
 namespace wembleton {
 namespace {
 
-constexpr Size kBarSize{IPAD_WIDTH, 172};
-constexpr float kButtonY = 100;
-constexpr float kMoreGamesX = 412;
-constexpr Vec2 kPromotedAppPosition{689, 95};
+constexpr Size kLyingBar{IPAD_WIDTH, 172};
+constexpr Size kStandingBar{171, 768};
+constexpr float kRowY = 100;
+constexpr float kLabelWidth = 128;
+/// On the level list Home, Video and Support stand 108 apart, and their labels must not meet.
+constexpr float kCrowdedLabelWidth = 102;
 constexpr Color kLabelColor{255, 121, 85};
 
 void addAdBadge(Sprite* button) {
     createSprite(button, "SB_ADS.png", {button->width() - 30, button->height() - 20});
 }
 
-void placeOnBar(Node* button, float x) {
-    button->setPosition({x, nearBottom(kButtonY)});
+Vec2 inRow(float x) {
+    return {x, nearBottom(kRowY)};
+}
+
+float nearLeft(float x) {
+    return x - WidthAdjust + NotchPixel;
+}
+
+float nearRight(float x) {
+    return x + WidthAdjust - NotchPixel;
 }
 
 /// An icon that is not cached yet is asked for, and shows on a later bar.
@@ -39,71 +49,122 @@ std::string primaryAppIcon() {
 }  // namespace
 
 void SupportBTN::init() {
-    listenForTouch({.began = [this](const Touch& touch) { return onTouchBegan(touch); }})->swallows = false;
+    listener_ = listenForTouch({.began = [this](const Touch& touch) { return onTouchesBegan(touch); }});
+    listener_->swallows = false;
     guard_ = add<Node>();
+    bar_ = add<SC9Sprite>("SB_SidePanel.png", kStandingBar);
 
-    bar_ = add<SC9Sprite>("SB_SidePanel.png", kBarSize);
-    bar_->setAnchor({0.5f, 1});
-    bar_->setScale(1.5f);
-    park(bar_);
-
-    home_ = {addButton("SB_BTN2.png", "SB_Home.png", "Home"), [this] { openExitPopup(parent()); }};
-    video_ = {addButton("SB_BTN2.png", "SB_YoutubeIcon.png", "Video"),
+    home_ = {addButton("SB_BTN2.png", "SB_Home.png", "Home", kCrowdedLabelWidth),
+             [this] { openExitPopup(parent()); }};
+    video_ = {addButton("SB_BTN2.png", "SB_YoutubeIcon.png", "Video", kCrowdedLabelWidth),
               [] { demoClass::showMoreAppWeb(keys::youtubelink.get()); }};
-    support_ = {addButton("SB_BTN1.png", "SB_WhatsappIcon.png", "Support"),
+    support_ = {addButton("SB_BTN1.png", "SB_WhatsappIcon.png", "Support", kCrowdedLabelWidth),
                 [] { OpenURL(settings().MessagingChannelLink); }};
-    moreGames_ = {addButton("SB_BTN2.png", "SB_MoreGameIcon.png", "More Games"),
+    moreGames_ = {addButton("SB_BTN2.png", "SB_MoreGameIcon.png", "More Games", kLabelWidth),
                   [] { demoClass::showMoreAppWeb(settings().PromotionPageLink()); }};
+    park(home_.sprite);
     addAdBadge(video_.sprite);
     addAdBadge(moreGames_.sprite);
-    if (!PrimaryAppDetailsNew.empty()) setUpPrimaryAd(primaryAppIcon(), getPrimaryAdsDetail(MAPP_ANDROIDURL));
+    setUpPrimaryAd({78 - WidthAdjust, 82}, 1);
 }
 
-Sprite* SupportBTN::addButton(std::string_view picture, std::string_view icon, std::string_view label) {
-    Sprite* button = createSprite(this, picture, kParked);
+Sprite* SupportBTN::addButton(std::string_view picture, std::string_view icon, std::string_view label,
+                              float labelWidth) {
+    Sprite* button = createSprite(this, picture, {});
     const Vec2 center = button->size().center();
     createSprite(button, icon, center + Vec2{0, 15});
-    createLabelTTF(button, label, 27, {128, 27}, center - Vec2{0, 37}, kLabelColor);
+    createLabelTTF(button, label, 27, {labelWidth, 27}, center - Vec2{0, 37}, kLabelColor);
     return button;
 }
 
-void SupportBTN::setUpPrimaryAd(std::string_view icon, std::string link) {
-    if (!keys::IsPrimaryAdDisplay.get()) return;
+void SupportBTN::setUpPrimaryAd(Vec2 position, float scale) {
+    if (promotedFrame_) promotedFrame_->removeFromParent();
+    promotedFrame_ = add<SC9Sprite>("LocalAds_PrimaryAdBG.png");
+    promotedFrame_->setScale(scale);
+    SetMoreAppBTN_POSI(position);
 
-    auto* frame = add<SC9Sprite>("LocalAds_PrimaryAdBG.png");
-    frame->setPosition({kPromotedAppPosition.x, nearBottom(kPromotedAppPosition.y)});
-    promotedIcon_ = frame->addChild(make<SC9Sprite>(icon), -1);
-    promotedIcon_->setPosition(frame->size().center() + Vec2{0, 2});
-    AdjustScale1(promotedIcon_, frame->height() * 0.87f);
-    promotedLink_ = std::move(link);
+    promotedIcon_ = nullptr;
+    if (PrimaryAppDetailsNew.empty()) return;
+    promotedIcon_ = promotedFrame_->addChild(make<SC9Sprite>(primaryAppIcon()), -1);
+    promotedIcon_->setPosition(promotedFrame_->size().center() + Vec2{0, 2});
+    promotedIcon_->setName(getPrimaryAdsDetail(MAPP_ANDROIDURL));
+    AdjustScale1(promotedIcon_, promotedFrame_->height() * 0.87f);
 }
 
 void SupportBTN::SetMainScreenBTN_POSI() {
-    layOut(80, 239);
+    layOutRow(80, 239);
     park(home_.sprite);
 }
 
 void SupportBTN::SetLevelScreenBTN_POSI() {
-    layOut(180, 290);
-    placeOnBar(home_.sprite, 72);
+    layOutRow(180, 290);
+    SetHomeBTN_POSI(inRow(72));
 }
 
-void SupportBTN::layOut(float videoX, float supportX) {
-    bar_->setPosition({IPAD_WIDTH / 2, nearBottom(kBarSize.height)});
-    placeOnBar(video_.sprite, videoX);
-    placeOnBar(support_.sprite, supportX);
-    if (keys::isMoreAppShowFromConfig.get()) placeOnBar(moreGames_.sprite, kMoreGamesX);
+void SupportBTN::SetPlayareaBTN_POSI(bool rightSide) {
+    park(bar_);
+    if (rightSide) {
+        layOutColumn(nearRight(931), 562, 434, 302, {nearRight(930), 82});
+    } else {
+        layOutColumn(nearLeft(95), 682, 554, 422, {nearLeft(78), 82});
+    }
 }
 
-bool SupportBTN::onTouchBegan(const Touch& touch) {
+void SupportBTN::SetExitScreenBTN_POSI() {
+    bar_->setAnchor({0, 0.5f});
+    bar_->setSize(kStandingBar);
+    bar_->setPosition({nearLeft(0), IPAD_HEIGHT / 2});
+    layOutColumn(nearLeft(85), 695, 575, 455, {nearLeft(85), 83});
+}
+
+void SupportBTN::layOutRow(float videoX, float supportX) {
+    bar_->setAnchor({0.5f, 1});
+    bar_->setSize(kLyingBar);
+    bar_->setScale(1.5f);
+    bar_->setPosition({IPAD_WIDTH / 2, nearBottom(kLyingBar.height)});
+    SetButtonPOSManually(inRow(videoX), inRow(supportX), inRow(412), {}, {689, nearBottom(95)});
+}
+
+void SupportBTN::layOutColumn(float x, float videoY, float supportY, float moreGamesY, Vec2 primary) {
+    SetButtonPOSManually({x, videoY}, {x, supportY}, {x, moreGamesY}, {}, primary);
+}
+
+void SupportBTN::SetButtonPOSManually(Vec2 video, Vec2 support, Vec2 moreGames, Vec2 /*fourth*/,
+                                      Vec2 primary) {
+    SetYouTubeBTN_POSI(video);
+    SetWhatsAppBTN_POSI(support);
+    SetMoreGameBTN_POSI(moreGames);
+    SetMoreAppBTN_POSI(primary);
+}
+
+void SupportBTN::SetButtonScaleManually(float video, float support, float moreGames, float /*fourth*/,
+                                        float primary) {
+    video_.sprite->setScale(video);
+    support_.sprite->setScale(support);
+    moreGames_.sprite->setScale(moreGames);
+    promotedFrame_->setScale(primary);
+}
+
+void SupportBTN::SetMoreGameBTN_POSI(Vec2 position) {
+    moreGames_.sprite->setPosition(keys::isMoreAppShowFromConfig.get() ? position : kParked);
+}
+
+void SupportBTN::SetMoreAppBTN_POSI(Vec2 position) {
+    const bool isPromoted = !PrimaryAppDetailsNew.empty() && keys::IsPrimaryAdDisplay.get();
+    promotedFrame_->setPosition(isPromoted ? position : kParked);
+}
+
+bool SupportBTN::onTouchesBegan(const Touch& touch) {
     if (!isShown()) return false;
 
     for (const BarButton* button : {&support_, &video_, &home_, &moreGames_}) {
-        if (!guard_->isBusy() && isTapped(button->sprite, touch.position)) press(*button);
+        if (guard_->isBusy() || !isTapped(button->sprite, touch.position)) continue;
+        press(*button);
+        return true;
     }
     if (isTapped(promotedIcon_, touch.position)) {
         TapSound();
-        openStorePage(promotedLink_, "primaryicon");
+        openStorePage(promotedIcon_->name(), "primaryicon");
     }
     return true;
 }

@@ -4,17 +4,35 @@
 
 namespace wembleton {
 
-/// The bar along the bottom of the home screen and the level list, whose buttons lead out of the game.
-/// It goes on the screen's own layer, and shows nothing until one of its layouts is chosen.
+/// A bar of buttons that lead out of the game, and the icon of the promoted app. It goes on a screen's
+/// own layer, which then chooses one of its layouts.
 class SupportBTN : public Layer {
 public:
+    /// A row along the bottom edge.
     void SetMainScreenBTN_POSI();
-    /// Adds the Home button, which opens the exit popup.
+    /// The same with the Home button, which opens the exit popup.
     void SetLevelScreenBTN_POSI();
+    /// A column at one side, without the bar.
+    void SetPlayareaBTN_POSI(bool rightSide);
+    /// A column on a bar that stands at the left edge.
+    void SetExitScreenBTN_POSI();
 
-    /// Shows the promoted app at the end of the bar, unless the host has switched that off. `icon` is a
-    /// picture's name or path, and a tap on it opens `link`.
-    void setUpPrimaryAd(std::string_view icon, std::string link);
+    // For a layout of the caller's own. The fourth value belongs to no button.
+    void SetButtonPOSManually(Vec2 video, Vec2 support, Vec2 moreGames, Vec2 fourth, Vec2 primary);
+    void SetButtonScaleManually(float video, float support, float moreGames, float fourth, float primary);
+    void SetHomeBTN_POSI(Vec2 position) { home_.sprite->setPosition(position); }
+    void SetYouTubeBTN_POSI(Vec2 position) { video_.sprite->setPosition(position); }
+    void SetWhatsAppBTN_POSI(Vec2 position) { support_.sprite->setPosition(position); }
+    /// Parks the button instead while the host has it switched off.
+    void SetMoreGameBTN_POSI(Vec2 position);
+    /// Parks the promoted app instead while there is none, or the host has it switched off.
+    void SetMoreAppBTN_POSI(Vec2 position);
+
+    /// Makes the promoted app's icon and its frame, in place of the earlier ones.
+    void setUpPrimaryAd(Vec2 position, float scale);
+
+    void EnableTouch() { listener_->enabled = true; }
+    void DisableTouch() { listener_->enabled = false; }
 
 protected:
     void init() override;
@@ -25,11 +43,14 @@ private:
         Callback action;
     };
 
-    Sprite* addButton(std::string_view picture, std::string_view icon, std::string_view label);
-    void layOut(float videoX, float supportX);
-    bool onTouchBegan(const Touch& touch);
+    Sprite* addButton(std::string_view picture, std::string_view icon, std::string_view label,
+                      float labelWidth);
+    void layOutRow(float videoX, float supportX);
+    void layOutColumn(float x, float videoY, float supportY, float moreGamesY, Vec2 primary);
+    bool onTouchesBegan(const Touch& touch);
     void press(const BarButton& button);
 
+    TouchListener* listener_ = nullptr;
     /// Busy while a press is being carried out.
     Node* guard_ = nullptr;
     Node* bar_ = nullptr;
@@ -37,8 +58,9 @@ private:
     BarButton video_;
     BarButton support_;
     BarButton moreGames_;
+    Node* promotedFrame_ = nullptr;
+    /// Null while no app is promoted. Its name is the app's store link.
     Node* promotedIcon_ = nullptr;
-    std::string promotedLink_;
 };
 
 }  // namespace wembleton

@@ -4,6 +4,7 @@
 #include "framework/level_order.h"
 #include "framework/play_clocks.h"
 #include "promotion/exit_popup.h"
+#include "promotion/support_panel.h"
 #include "screens/balloon.h"
 #include "screens/level_complete.h"
 #include "screens/screen.h"
@@ -36,7 +37,7 @@ void SettingPanel::init() {
     setName(kName);
     rearmAds(this);
     preloadSquareBannerOnce();
-    demoClass::VeyraPromotion_HideMoreButton();
+    Navigate();
     addButtons();
     startLevelClock();
     balloon_ = add<Balloon>([this](int position) { celebrateUnlock(position); });
@@ -54,12 +55,22 @@ void SettingPanel::init() {
     input().setEnabled(true);
 }
 
+void SettingPanel::Navigate() {
+    demoClass::VeyraPromotion_HideMoreButton();
+}
+
 void SettingPanel::addButtons() {
     const float y = nearTop(960);
     levelsButton_ = createSprite(this, "PlayareaLevelBTN.png", {177, y}, 100);
     settingsButton_ = createSprite(this, "PlayareaSettingBTN.png", {66, y});
     doneButton_ = createSprite(this, "PlayareaDoneBTN.png", {IPAD_WIDTH - 100, y});
     doneButton_->setScale(0);
+
+    // Nothing leads out of the game from inside a level.
+    auto* support = add<SupportBTN>();
+    support->SetPlayareaBTN_POSI(false);
+    support->hide();
+    park(support);
 }
 
 void SettingPanel::ShowDoneBTN() {

@@ -27,6 +27,8 @@ protected:
     void init() override;
 
 private:
+    /// Tells the host that the player has left the menus.
+    static void Navigate();
     void addButtons();
     void onTouchesBegan(const Touch& touch);
     void onTouchesMoved(const Touch& touch);

@@ -2,6 +2,7 @@
 
 #include "framework/stored_keys.h"
 #include "promotion/exit_popup.h"
+#include "promotion/promotion_globals.h"
 #include "promotion/support_panel.h"
 #include "support/game/game_fixture.h"
 
@@ -51,8 +52,13 @@ TEST_F(HomeTest, TheSupportBarOpensOneLinkAtATime) {
 
 TEST_F(HomeTest, ThePromotedAppNeedsItsSwitchAndALink) {
     const auto promote = [this](const char* link) {
+        EXPECT_TRUE(play("wait 0.1"));
+        PromotedApp app;
+        app.set(MAPP_PRIMARYTYPE, "primary");
+        app.set(MAPP_IMAGENAME, "Loading_Loading.png");
+        app.set(MAPP_ANDROIDURL, link);
+        PrimaryAppDetailsNew = {{"primary", {{"1", app}}}};
         EXPECT_TRUE(play("open MainScreen"));
-        findNode<SupportBTN>()->setUpPrimaryAd("Loading_Loading.png", link);
     };
     promote("test:app?id=1");
     EXPECT_TRUE(play("absent \"Loading_Loading.png\" 0 \n set IsPrimaryAdDisplay true"));
@@ -61,6 +67,40 @@ TEST_F(HomeTest, ThePromotedAppNeedsItsSwitchAndALink) {
         ASSERT_TRUE(play("tap \"Loading_Loading.png\""));
     }
     EXPECT_EQ(openedLinks(), Texts{"test:app?id=1&referrer=utm_source%3D24primaryicon"});
+}
+
+TEST_F(HomeTest, TheSupportBarAnswersWhereItsLatestLayoutPutIt) {
+    options.overrides = {"messagingChannelLink=test:chat", "isMoreAppShowFromConfig=false"};
+    const struct {
+        std::function<void(SupportBTN&)> layOut;
+        std::string support;
+    } cases[] = {
+        {[](SupportBTN& bar) { bar.SetPlayareaBTN_POSI(false); }, "95,510"},
+        {&SupportBTN::SetExitScreenBTN_POSI, "85,620"},
+        {[](SupportBTN& bar) {
+             bar.SetButtonPOSManually({100, 400}, {300, 400}, {500, 400}, {}, {});
+         },
+         "300,400"},
+    };
+    ASSERT_TRUE(play("open MainScreen"));
+    Texts expected;
+    for (const auto& [layOut, support] : cases) {
+        layOut(*findNode<SupportBTN>());
+        ASSERT_TRUE(play("tap " + support + " \n wait 0.6 \n absent \"More Games\" 0"));
+        expected.push_back("test:chat");
+        EXPECT_EQ(openedLinks(), expected) << support;
+    }
+}
+
+TEST_F(HomeTest, TheSupportBarsLabelsCannotMeetOnTheLevelList) {
+    ASSERT_TRUE(play("open LevelScreen"));
+    float lastRight = 0;
+    for (const char* text : {"Home", "Video", "Support", "More Games"}) {
+        const Node* label = playtest::findInView(text);
+        ASSERT_NE(label, nullptr) << text;
+        EXPECT_GT(label->toWorld({}).x, lastRight) << text;
+        lastRight = label->toWorld({label->width(), 0}).x;
+    }
 }
 
 TEST_F(HomeTest, TheHomeButtonOpensNoSecondExitPopup) {
