@@ -68,12 +68,12 @@ void SplashScreen::init() {
 }
 
 void SplashScreen::addTitle() {
+    createSprite(this, "StartScreen_TitleBanner.png", kTitlePosition);
     Sprite* frame = createSprite(this, "StartScreen_IconFrame.png", {IPAD_WIDTH / 2, 821 + HeightAdjust / 2});
     frame->setScale(1.5f);
     AdjustScale1(createSprite(frame, "StartScreen_Icon.png", frame->size().center(), -1), 240);
 
-    createSprite(this, "StartScreen_TitleBanner.png", kTitlePosition);
-    createLabelTTF(this, "Wembleton", 80, {620, 250}, kTitlePosition, kBlack, -10);
+    createLabelTTF(this, "Wembleton", 80, {620, 250}, kTitlePosition, kBlack, -10)->setOutline(kWhite, 5);
 }
 
 void SplashScreen::addSpinnerAndStartButton() {

@@ -27,15 +27,61 @@ function iconFrame() {
   return k.lifted(k.solid(frame, cream, { depth: 3 }), 2);
 }
 
-/** The children stand behind the sign on which the game writes its name. */
-function titleBanner() {
-  const holder = (who, x, pose, mood) => child(who, x, -112, { height: 350, pose, mood });
+/** The game writes its name in black across the side, like chocolate piping. */
+function cake() {
+  const side = k.box(0, 4, 490, 160, 34);
+  const icing = k.union(k.box(0, 82, 502, 36, 18), k.drips(0, 92, 470, 46, { count: 9, seed: 4 }));
+  const toppings = [-160, -80, 0, 80, 160].map((x, i) =>
+    i % 2
+      ? k.swirl(x, 88, 58, 50, white)
+      : k.stock('strawberry', x, 116, 64, { rotate: (i - 2) * 8 }),
+  );
   return [
-    garden.cloud(-256, -116, 230),
-    garden.cloud(256, -116, 230),
-    holder('boy', -258, 'cheer', 'excited'),
-    holder('girl', 258, 'cheer', 'laughing'),
-    k.panel(540, 132, berry, { radius: 58, border: 12 }),
+    k.lifted(k.solid(k.box(0, -84, 560, 26, 13), k.palette.mint, { depth: 4 }), 3),
+    k.solid(side, k.downward(k.lighten(lemon, 0.75), k.lighten(lemon, 0.45))),
+    k.times(17, (i) => k.ball((i - 8) * 29, -64, 14, i % 2 ? white : k.lighten(berry, 0.3))),
+    k.lifted(toppings, 2),
+    k.lifted(
+      k.glossy(icing, k.lighten(berry, 0.12), {
+        inside: k.texture.sprinkles(k.box(0, 82, 470, 22), { count: 30, size: 9 }),
+      }),
+      2,
+    ),
+  ];
+}
+
+function rainbow(footY) {
+  const bands = [berry, orange, lemon, lime, sky, grape].map((color, i) => {
+    const radius = 440 - i * 24;
+    return k.flat(k.line(k.arc(0, footY, radius - 70, radius, -90, 90), 25), k.lighten(color, 0.2));
+  });
+  return k.glow(bands, 10, white);
+}
+
+function cloudBank() {
+  const puffs = k.times(11, (i) => k.circle((i - 5) * 86, i % 2 ? -92 : -102, i % 2 ? 56 : 64));
+  const crests = [-1, 1].map((side) => k.circle(side * 356, -56, 58));
+  return k.flat(k.union(...puffs, ...crests), k.downward(white, white, k.lighten(sky, 0.6)));
+}
+
+/** The children cheer for a cake, on a bank of clouds under a rainbow. */
+function titleBanner() {
+  const cheering = (who, x, mood) => child(who, x, -122, { height: 320, pose: 'cheer', mood });
+  const twinkles = [
+    [-320, 330, 22],
+    [-262, 440, 14],
+    [-338, 520, 11],
+    [316, 350, 15],
+    [276, 470, 24],
+    [344, 540, 12],
+  ];
+  return [
+    twinkles.map(([x, y, size]) => k.flat(k.twinkle(x, y, size), k.lighten(lemon, 0.6))),
+    rainbow(-90),
+    cloudBank(),
+    cake(),
+    cheering('boy', -284, 'excited'),
+    cheering('girl', 284, 'laughing'),
   ];
 }
 
@@ -108,7 +154,7 @@ module.exports = [
   // For the window and the desktop's menu.
   k.picture('wembleton.png', 256, 256, k.at(0, 0, icon(), { scale: 256 / 480 })),
   k.picture('StartScreen_IconFrame.png', 264, 264, iconFrame()),
-  k.picture('StartScreen_TitleBanner.png', 800, 540, titleBanner()),
+  k.picture('StartScreen_TitleBanner.png', 1024, 1120, titleBanner()),
   k.picture('StartScreen_LoadingIMG.png', 144, 144, spinner()),
   k.picture(
     'StartScreen_StartButtonOLD.png',
