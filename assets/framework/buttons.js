@@ -18,7 +18,6 @@ const ROUND = [
   ['Cmplt_LevelBTN.png', 140, orange, 'grid'],
   ['Cmplt_ReplayBTN.png', 140, sky, 'replay'],
   ['Cmplt_NextBTN.png', 140, lime, 'next'],
-  ['Shop_close.png', 80, cherry, 'close'],
   ['setting_close1.png', 60, cherry, 'close'],
   ['setting_update.png', 60, sky, 'resize'],
   ['img_eat.png', 200, orange, k.lifted(k.stock('face-savoring-food', 0, 0, 120), 3)],
@@ -54,6 +53,8 @@ module.exports = [
   LABELLED.map(([name, width, height, color]) =>
     k.picture(name, width, height, k.pill(width, height, color, { radius: 36 })),
   ),
+  // Smaller than its hit box: on the exit popup it sits at the very edge of the screen.
+  k.picture('Shop_close.png', 80, 80, k.button(66, cherry, 'close')),
   k.picture('CMN_AdIconPanel.png', 70, 60, videoBadge()),
   choiceDisc('Common_KniefButton.png', 280, sky),
   choiceDisc('common_round_img.png', 320, berry),

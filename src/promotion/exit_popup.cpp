@@ -20,7 +20,8 @@ constexpr float kPanelGlobalZ = 10;
 constexpr float kStripGlobalZ = 20;
 
 constexpr float kQuestionHeight = 140;
-constexpr Size kStripWindow{710, 300};
+/// As wide as the inside of the panel's frame.
+constexpr Size kStripWindow{675, 300};
 constexpr float kStripWidthPerLevel = 282;
 constexpr float kFirstThumbnailX = 135;
 constexpr float kThumbnailScale = 0.76f;
