@@ -67,20 +67,32 @@ void Popup::showSquareBanner() {
     demoClass::showSQBannerAd(this);
 }
 
+void Popup::Touch_Method(float seconds) {
+    DisableTouch();
+    scheduleOnce("EnableTouch", seconds, [this] { EnableTouch(); });
+}
+
 void Popup::PauseMethod() {
-    Node* screen = screenBeneath();
-    if (!screen) return;
+    if (!parent()) return;
     audio().pauseAllEffects();
-    pauseTree(screen);
+    PauseAllActivity();
 }
 
 void Popup::ResumeMethod() {
-    resumeBeneath();
+    ResumeAllActivity();
     audio().resumeAllEffects();
 }
 
-void Popup::resumeBeneath() {
-    if (Node* screen = screenBeneath()) screen->forEachInTree(&Node::resume);
+void Popup::PauseAllActivity() {
+    if (Node* screen = screenBeneath()) pauseTree(screen);
+}
+
+void Popup::ResumeAllActivity() {
+    if (Node* screen = screenBeneath()) ResumeActivity(screen);
+}
+
+void Popup::ResumeActivity(Node* node) {
+    node->forEachInTree(&Node::resume);
 }
 
 void Popup::releaseScreen() {

@@ -22,10 +22,17 @@ public:
     void PauseMethod();
     /// Undoes `PauseMethod`.
     void ResumeMethod();
+    // The same two, but they leave the sound effects as they are.
+    void PauseAllActivity();
+    void ResumeAllActivity();
+    /// Resumes a node and all that is on it.
+    static void ResumeActivity(Node* node);
 
     /// While switched off, touches reach whatever lies beneath.
     void EnableTouch() { listener_->enabled = true; }
     void DisableTouch() { listener_->enabled = false; }
+    /// Switches touch off for a while. The latest call decides when that ends.
+    void Touch_Method(float seconds);
 
 protected:
     /// Adds the listener, the dimmer and the main layer.
@@ -55,8 +62,6 @@ protected:
 
     /// The placement is the name of the popup's class.
     void showSquareBanner();
-    /// Resumes the screen beneath, but not its sound effects.
-    void resumeBeneath();
     /// Lets touches through, and resumes the screen beneath and its sound effects.
     void releaseScreen();
 

@@ -22,7 +22,7 @@ AgeSelectPopup::~AgeSelectPopup() {
 void AgeSelectPopup::init() {
     const bool leavesRoom = keys::isGamePlayFirstTime.get() || keys::showadonagescreen.get();
     buildPage(kAgeGroupCount, leavesRoom);
-    page->after(0.1f, [this] {
+    page_->after(0.1f, [this] {
         if (keys::showadonagescreen.get()) demoClass::showSQBannerAd(this);
     });
 
@@ -34,16 +34,16 @@ void AgeSelectPopup::init() {
     }
 }
 
-void AgeSelectPopup::onRowTapped(int row) {
+void AgeSelectPopup::LangBTNPressed(int row) {
     highlight(row, true);
-    page->after(0.25f, [this] { finishFirstRun(); });
+    page_->after(0.25f, [this] { finishFirstRun(); });
 }
 
 void AgeSelectPopup::finishFirstRun() {
     const float wait = keys::isGamePlayFirstTime.get() ? 0 : 0.2f;
     keys::isGamePlayFirstTime.set(true);
     demoClass::hideSQBannerAd();
-    page->after(wait, StoryScreen::open);
+    page_->after(wait, StoryScreen::open);
 }
 
 }  // namespace wembleton

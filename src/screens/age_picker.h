@@ -11,7 +11,7 @@ public:
 
 protected:
     void init() override;
-    void onRowTapped(int row) override;
+    void LangBTNPressed(int row) override;
 
 private:
     void finishFirstRun();

@@ -17,8 +17,14 @@ constexpr float kAnswerOffset = 180;
 
 void AlertMsgCommon::init() {
     Popup::init();
+    CreatePopup();
+    showSquareBanner();
+    after(0.1f, [this] { PauseMethod(); });
+}
+
+void AlertMsgCommon::CreatePopup() {
     const Vec2 center = addPanel({702, 489}, 45)->size().center();
-    addHeader("Alert");
+    title_ = addHeader("Alert");
     addCloseButton(10);
     okButton_ = addButton("RateUsBTN.png", "Ok", {center.x, kButtonY});
     yesButton_ = addButton("Exit_YesBTN.png", "Yes", kParked);
@@ -28,9 +34,8 @@ void AlertMsgCommon::init() {
     const Vec2 place = center + Vec2{0, 15};
     const Size box{450, std::min(300.0f, 2 * (place.y - okButton_->box().top()))};
     message_ = createLabelTTF(panel_, "Your energy already full.", 80, box, place, kPopupTextColor);
-
-    showSquareBanner();
-    after(0.1f, [this] { PauseMethod(); });
+    extra_ = createLabelTTF(panel_, "", 51, {450, 50}, center + Vec2{0, 100}, kPopupTextColor);
+    extra_->hide();
 }
 
 void AlertMsgCommon::SetTextName(const std::string& message) {
@@ -42,6 +47,16 @@ void AlertMsgCommon::SetConfirmationText(const std::string& question) {
     park(okButton_);
     yesButton_->setPosition({panel_->width() / 2 - kAnswerOffset, kButtonY});
     noButton_->setPosition({panel_->width() / 2 + kAnswerOffset, kButtonY});
+}
+
+void AlertMsgCommon::SetTitleAndText(const std::string& title, const std::string& message) {
+    if (!title.empty()) title_->setText(MultiLanguage(title));
+    if (!message.empty()) SetTextName(message);
+}
+
+void AlertMsgCommon::SetExtraText(const std::string& text) {
+    extra_->setText(MultiLanguage(text));
+    extra_->show();
 }
 
 void AlertMsgCommon::onTouchesBegan(Vec2 point) {
@@ -67,7 +82,7 @@ void AlertMsgCommon::acknowledge(Sprite* button) {
 void AlertMsgCommon::closeWith(Sprite* button, float seconds) {
     acknowledge(button);
     mainLayer_->after(seconds, [this] {
-        resumeBeneath();
+        ResumeAllActivity();
         removeFromParent();
     });
 }

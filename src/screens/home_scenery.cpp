@@ -36,10 +36,14 @@ constexpr TitleLine kTitleLines[] = {
 
 constexpr const char* kTitleVoice = "wembleton.mp3";
 
+Action fun_Tree_Effect(float rest) {
+    return forever(delay(rest), rotateTo(1, 2), delay(0.1f), rotateTo(1, -2));
+}
+
 void addTree(Node* sky, std::string_view picture, float x, float rest) {
     Sprite* tree = createSprite(sky, picture, {x, sky->height() / 2 - 40});
     tree->setAnchor({0.5f, 0});
-    tree->run(delay(0.6f), forever(delay(rest), rotateTo(1, 2), delay(0.1f), rotateTo(1, -2)));
+    tree->run(delay(0.6f), fun_Tree_Effect(rest));
 }
 
 void addSky(Node* screen) {

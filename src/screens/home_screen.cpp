@@ -7,6 +7,7 @@
 #include "screens/change_of_scene.h"
 #include "screens/home_scenery.h"
 #include "screens/level_list.h"
+#include "screens/loading_cover.h"
 #include "screens/menu_popup.h"
 #include "screens/settings_popup.h"
 
@@ -19,6 +20,10 @@ constexpr Vec2 kPlayPosition{548.68f, 270};
 constexpr Color kPressedTint{100, 100, 100};
 
 }  // namespace
+
+void MainScreen::Redirect() {
+    director().replace(createScene<LoadingScreen>());
+}
 
 void MainScreen::init() {
     Screen::init();
@@ -34,8 +39,8 @@ void MainScreen::init() {
     settingsButton_ = createSprite(this, "MS_SettingBTN.png", {63, HeightAdjust + 950}, kSettingsButtonZ);
     addChild(make<SupportBTN>(), kSupportPanelZ)->SetMainScreenBTN_POSI();
 
-    scheduleOnce("Start_Vocal", 0.5f, [] { audio().playMusic("main screen.mp3"); });
-    scheduleOnce("IdelEffect", 4, [this] { startIdling(); });
+    scheduleOnce("Start_Vocal", 0.5f, Start_Vocal);
+    scheduleOnce("IdelEffect", 4, [this] { IdelEffect(); });
 }
 
 void MainScreen::noteArrival() {
@@ -54,7 +59,11 @@ void MainScreen::addPlayButton() {
     playButton_->run(delay(0.7f), moveTo(0.4f, kPlayPosition), delay(0.3f), sway, sway);
 }
 
-void MainScreen::startIdling() {
+void MainScreen::Start_Vocal() {
+    audio().playMusic("main screen.mp3");
+}
+
+void MainScreen::IdelEffect() {
     playButton_->run(forever(delay(4), jumpBy(0.5f, {}, 20, 2)));
     title_->startIdling();
 }

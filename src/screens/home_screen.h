@@ -8,6 +8,10 @@ class HomeTitle;
 
 /// The home screen: the title over a poolside, with Play, Settings and the support bar.
 class MainScreen : public Screen {
+public:
+    /// Replaces the running scene with a loading cover. Whoever calls it has to bring the next scene.
+    static void Redirect();
+
 protected:
     void init() override;
     void onTouchesBegan(Vec2 point) override;
@@ -16,7 +20,8 @@ protected:
 private:
     void noteArrival();
     void addPlayButton();
-    void startIdling();
+    static void Start_Vocal();
+    void IdelEffect();
 
     void pressSettings();
     void pressPlay();

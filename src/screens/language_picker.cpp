@@ -55,29 +55,29 @@ constexpr int kAgePickerZ = 1000;
 void LanguageSelection::init() {
     const bool showsBanner = keys::isGamePlayFirstTime.get() || keys::showadonlanguage.get();
     buildPage(kLanguageCount, showsBanner);
-    page->after(0.1f, [this, showsBanner] {
+    page_->after(0.1f, [this, showsBanner] {
         if (showsBanner) demoClass::showSQBannerAd(this);
     });
 
-    addHeading("Select Language", showsBanner ? Vec2{225, NotchPixel + 555} : Vec2{270, topHeadingY()});
-    addDoneButton(showsBanner ? NotchPixel + 560 : topHeadingY());
+    HW1CreatePopup(showsBanner);
     // The banner's place would stand empty under a host that has none.
     if (showsBanner) decorate("LS_Globe.png", NotchPixel + 610, nearTop(IPAD_HEIGHT));
     for (int row = 0; row < kLanguageCount; ++row) fillRow(row);
     if (!keys::isLanguageFirstTime.get()) select(LanguageID);
-    setGlobalZOfTree(page, kPageGlobalZ);
+    setGlobalZOfTree(page_, kPageGlobalZ);
 }
 
-void LanguageSelection::addDoneButton(float y) {
-    done_ = page->add<SC9Sprite>("LS_DoneBtn.png");
-    done_->setPosition({616, y});
+void LanguageSelection::HW1CreatePopup(bool showsBanner) {
+    addHeading("Select Language", showsBanner ? Vec2{225, NotchPixel + 555} : Vec2{270, topHeadingY()});
+    done_ = page_->add<SC9Sprite>("LS_DoneBtn.png");
+    done_->setPosition({616, showsBanner ? NotchPixel + 560 : topHeadingY()});
     done_->hide();
     ContinuesScaleInOut(done_);
     createLabelTTF(done_, "Done", 55, {160, 55}, done_->size().center() + Vec2{0, 4});
 }
 
 void LanguageSelection::fillRow(int row) {
-    Button* button = rows[row];
+    Button* button = rows_[row];
     const Vec2 boxPosition{button->width() - 55, button->height() / 2};
     createSprite(button, numbered("LS_Flag%d.png", row), {50, boxPosition.y});
     createSprite(button, "", boxPosition)->setName("Box");
@@ -86,7 +86,7 @@ void LanguageSelection::fillRow(int row) {
     tick(row, false);
 }
 
-void LanguageSelection::onRowTapped(int row) {
+void LanguageSelection::LangBTNPressed(int row) {
     TapSound();
     select(row);
 }
@@ -100,8 +100,8 @@ void LanguageSelection::select(int row) {
 
 void LanguageSelection::tick(int row, bool isTicked) {
     highlight(row, isTicked);
-    rows[row]->childByName<Sprite>("Box")->setPicture(isTicked ? "LS_BoxSelected.png" : "LS_BoxNormal.png");
-    rows[row]->childByName("Tick")->setVisible(isTicked);
+    rows_[row]->childByName<Sprite>("Box")->setPicture(isTicked ? "LS_BoxSelected.png" : "LS_BoxNormal.png");
+    rows_[row]->childByName("Tick")->setVisible(isTicked);
 }
 
 void LanguageSelection::onPageTouched(Vec2 world) {
@@ -115,13 +115,13 @@ void LanguageSelection::confirm() {
 
     if (!keys::isGamePlayFirstTime.get()) {
         applyLanguage();
-        page->after(0.25f, [this] { handOverToAgePicker(); });
+        page_->after(0.25f, [this] { handOverToAgePicker(); });
     } else if (selected_ == LanguageID) {
         close();
     } else {
         // A label keeps the language it was made in, so the home screen is built anew.
         applyLanguage();
-        page->after(0.2f, [] { startAfresh(createScene<MainScreen>); });
+        page_->after(0.2f, [] { startAfresh(createScene<MainScreen>); });
     }
 }
 
@@ -139,7 +139,7 @@ void LanguageSelection::handOverToAgePicker() {
 void LanguageSelection::close() {
     const bool bannerStillWanted = dynamic_cast<Setting*>(parent()) != nullptr;
     if (!bannerStillWanted) demoClass::hideSQBannerAd();
-    page->after(0.1f, [this] { NEW_popupExit(page, background, this); });
+    page_->after(0.1f, [this] { NEW_popupExit(page_, background_, this); });
 }
 
 }  // namespace wembleton

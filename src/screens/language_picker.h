@@ -14,11 +14,12 @@ inline constexpr int kLanguageCount = 32;
 class LanguageSelection : public ListPicker {
 protected:
     void init() override;
-    void onRowTapped(int row) override;
+    void LangBTNPressed(int row) override;
     void onPageTouched(Vec2 world) override;
 
 private:
-    void addDoneButton(float y);
+    /// The heading and the Done button.
+    void HW1CreatePopup(bool showsBanner);
     void fillRow(int row);
     void select(int row);
     void tick(int row, bool isTicked);

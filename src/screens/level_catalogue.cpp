@@ -76,7 +76,9 @@ std::vector<std::string> missingPacksOfLevel(int position) {
 
 bool fetchLevelPacks(Node* owner, int position) {
     if (!keys::IsAssetPackEnable.get()) return true;
-    logDebug("AssetPack LeveName===%s", levelNameAt(position).c_str());
+    const std::string name = levelNameAt(position);
+    logDebug("AssetPack LeveName===%s", name.c_str());
+    if (name.empty()) return false;
 
     const std::vector<std::string> missing = missingPacksOfLevel(position);
     if (missing.empty()) return true;

@@ -18,19 +18,22 @@ constexpr const char* kSelectedRow = "SC9_LS_Selected.png";
 }  // namespace
 
 void ListPicker::buildPage(int rowCount, bool leavesRoomForBanner) {
-    listenForTouch({.began = [this](const Touch& touch) {
-        if (!page->isBusy()) onPageTouched(touch.position);
+    listener_ = listenForTouch({.began = [this](const Touch& touch) {
+        if (!page_->isBusy()) onPageTouched(touch.position);
         return true;
     }});
 
-    background = add<SC9Sprite>("LS_BG.png", Size{IPAD_WIDTH1 * 1.5f, IPAD_HEIGHT1 * 1.5f});
-    background->setPosition(kCanvasCenter);
-    page = add<Layer>();
+    background_ = add<SC9Sprite>("LS_BG.png", Size{IPAD_WIDTH1 * 1.5f, IPAD_HEIGHT1 * 1.5f});
+    background_->setPosition(kCanvasCenter);
+    page_ = add<Layer>();
 
-    const float height =
-        leavesRoomForBanner ? HeightAdjust + NotchPixel + 510 : IPAD_HEIGHT1 - NotchPixel - 150;
-    auto* list = page->add<ScrollView>(ScrollView::Axis::Vertical, Size{IPAD_WIDTH, height},
-                                       Size{IPAD_WIDTH, rowCount * kRowPitch + kListPadding});
+    createScrollNew(rowCount,
+                    leavesRoomForBanner ? HeightAdjust + NotchPixel + 510 : IPAD_HEIGHT1 - NotchPixel - 150);
+}
+
+void ListPicker::createScrollNew(int rowCount, float height) {
+    auto* list = page_->add<ScrollView>(ScrollView::Axis::Vertical, Size{IPAD_WIDTH, height},
+                                        Size{IPAD_WIDTH, rowCount * kRowPitch + kListPadding});
     list->setBounces(true);
     list->setPosition({0, -HeightAdjust});
     for (int row = 0; row < rowCount; ++row) addRow(list->content(), row);
@@ -43,21 +46,21 @@ void ListPicker::addRow(Node* list, int row) {
     button->setPosition({list->width() / 2, list->height() - kFirstRowDrop - kRowPitch * row});
     button->setTag(kFirstRowTag + row);
     button->onClick([this, button, row] {
-        if (page->isBusy()) return;
+        if (page_->isBusy()) return;
         TapEffect2(button);
-        page->run(delay(0.1f));
-        onRowTapped(row);
+        page_->run(delay(0.1f));
+        LangBTNPressed(row);
     });
-    rows.push_back(button);
+    rows_.push_back(button);
 }
 
 void ListPicker::decorate(std::string_view picture, float bottom, float top) {
-    Sprite* sprite = createSprite(page, picture, {IPAD_WIDTH / 2, (bottom + top) / 2}, -1);
+    Sprite* sprite = createSprite(page_, picture, {IPAD_WIDTH / 2, (bottom + top) / 2}, -1);
     sprite->setVisible(sprite->height() <= top - bottom);
 }
 
 void ListPicker::addHeading(std::string_view english, Vec2 position) {
-    createLabelTTF(page, english, 60, {450, 60}, position, kBlack);
+    createLabelTTF(page_, english, 60, {450, 60}, position, kBlack);
 }
 
 float ListPicker::topHeadingY() {
@@ -65,13 +68,13 @@ float ListPicker::topHeadingY() {
 }
 
 void ListPicker::highlight(int row, bool isSelected) {
-    rows[row]->setPicture(isSelected ? kSelectedRow : kNormalRow);
+    rows_[row]->setPicture(isSelected ? kSelectedRow : kNormalRow);
 }
 
 Label* ListPicker::addRowLabel(int row, std::string text, std::string font, float size, Size box,
                                Color color) {
     Label* label =
-        createVerbatimLabel(rows[row], std::move(text), size, box, kRowSize.center() + Vec2{-10, 2}, color);
+        createVerbatimLabel(rows_[row], std::move(text), size, box, kRowSize.center() + Vec2{-10, 2}, color);
     label->setFont(std::move(font));
     return label;
 }

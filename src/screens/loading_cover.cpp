@@ -46,7 +46,7 @@ void LoadingScreen::init() {
     percentage_->setGlobalZ(20);
     setUpdating(true);
 
-    listenForTouch({.began = [](const Touch&) { return true; }});
+    listener_ = listenForTouch({.began = [](const Touch&) { return true; }});
     input().setEnabled(true);
 }
 

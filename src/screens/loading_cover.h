@@ -14,6 +14,9 @@ class LoadingScreen : public Layer {
 public:
     ~LoadingScreen() override;
 
+    void EnableTouch() { listener_->enabled = true; }
+    void DisableTouch() { listener_->enabled = false; }
+
 protected:
     void init() override;
     void update(float seconds) override;
@@ -21,6 +24,7 @@ protected:
 private:
     std::string progressText() const;
 
+    TouchListener* listener_ = nullptr;
     ProgressBar* fill_ = nullptr;
     Label* percentage_ = nullptr;
 };

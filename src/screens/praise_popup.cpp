@@ -50,7 +50,10 @@ void CallGreatJobPopup(Node* node, float delay) {
 void GreatJob::init() {
     Popup::init();
     keys::GreatJobShowCount.add(1);
+    HW1CreatePopup();
+}
 
+void GreatJob::HW1CreatePopup() {
     const auto [width, height] = addPanel({700, 488}, 26)->size();
     const char* compliment = kCompliments[randomInt(0, kCompliments.size() - 1)];
     createLabelTTF(panel_, compliment, 120, {0.9f * width, 120}, {width / 2, height - 145}, kComplimentColor);

@@ -23,6 +23,7 @@ protected:
     void onDiscard() override;
 
 private:
+    void HW1CreatePopup();
     void setRevealed(bool revealed);
     void dismissWith(Sprite* button);
     void close();

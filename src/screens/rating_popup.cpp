@@ -26,6 +26,10 @@ bool hasRating() {
 void RateUS::init() {
     Popup::init();
     showSquareBanner();
+    CreatePopup();
+}
+
+void RateUS::CreatePopup() {
     addPanel({700, 488}, 26);
     addHeader("Rate Us");
     addCloseButton(5);

@@ -14,6 +14,7 @@ protected:
     void onTouchesBegan(Vec2 point) override;
 
 private:
+    void CreatePopup();
     void addQuestion();
     void addRateButton();
     void showRating();

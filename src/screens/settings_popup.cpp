@@ -19,6 +19,10 @@ constexpr float kLinkY = 22;
 void Setting::init() {
     Popup::init();
     showSquareBanner();
+    CreatePopup();
+}
+
+void Setting::CreatePopup() {
     addPanel({700, 488}, 26);
     addHeader("Setting");
     addButtonRow();
@@ -128,7 +132,7 @@ void Setting::close() {
     TapEffect(closeButton_);
     demoClass::hideSQBannerAd();
     mainLayer_->after(0.2f, [this] {
-        resumeBeneath();
+        ResumeAllActivity();
         removeFromParent();
     });
 }

@@ -20,6 +20,7 @@ private:
         Sprite* offLine = nullptr;
     };
 
+    void CreatePopup();
     void addButtonRow();
     Sprite* addRowButton(const char* picture, float x, const char* caption, float fontSize);
     SoundSwitch makeSwitch(Sprite* button, const char* offLineName, int state);

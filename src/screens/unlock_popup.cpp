@@ -25,6 +25,10 @@ void UnlockLevelPopup::init() {
     Popup::init();
     showSquareBanner();
     dimmer_->setScale(2);
+    HW1CreatePopup();
+}
+
+void UnlockLevelPopup::HW1CreatePopup() {
     // The panel only frames the layout, and tells a tap that closes from one that does nothing.
     addPanel({700, 488}, 35)->setOpacity(0);
 
@@ -38,6 +42,7 @@ void UnlockLevelPopup::PauseMethod(int position) {
     addTitles();
     addThumbnail(position);
     addConfetti();
+    claimButton_->run(delay(0.5f), backOut(scaleTo(0.2f, 1)), [this] { ContinuesScaleInOut(claimButton_); });
     setGlobalZOfTree(this, kUnlockPopupGlobalZ);
 }
 

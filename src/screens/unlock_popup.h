@@ -21,6 +21,7 @@ protected:
     void onTouchesBegan(Vec2 point) override;
 
 private:
+    void HW1CreatePopup();
     void addTitles();
     void addThumbnail(int position);
     void addConfetti();

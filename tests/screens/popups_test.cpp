@@ -45,6 +45,13 @@ TEST_F(PraiseTest, PausesTheLevelUntilItIsDismissed) {
     EXPECT_EQ(keys::IntertialPlacement.get(), "GreatJob");
 }
 
+// A play fails on a text that the table lacks, but meets only the compliment that the dice give it.
+TEST_F(PraiseTest, EveryComplimentIsInTheTranslationTable) {
+    enterStep();
+    for (int draw = 0; draw < 200; ++draw) step->add<GreatJob>()->removeFromParent();
+    EXPECT_THAT(missingTexts(), testing::IsEmpty());
+}
+
 using UnlockPopupTest = LevelStage;
 
 TEST_F(UnlockPopupTest, StartsTheLevelOnceEitherWayButOnlyClosingCostsAnAd) {
@@ -128,6 +135,7 @@ TEST_F(RatingTest, APoorRatingLeadsToSupportAndIsRemembered) {
 
     rate(0);
     EXPECT_TRUE(isInView("chat:test"));
+    EXPECT_THAT(missingTexts(), testing::IsEmpty());
 }
 
 TEST_F(RatingTest, AGoodRatingLeadsToTheReviewOnceAndThenToTheStore) {
@@ -146,6 +154,17 @@ TEST_F(ConfirmAlertTest, ATapBeforeItHasPausedTheScreenStillClosesIt) {
     step->add<AlertMsgCommon>()->SetTextName("All letters in sudoku are correct!");
     ASSERT_TRUE(play("tap \"Ok\" \n absent AlertMsgCommon 0.3"));
     EXPECT_TRUE(isStepRunning());
+}
+
+TEST_F(ConfirmAlertTest, AnEmptyTitleOrMessageLeavesTheOneThatIsThere) {
+    enterStep();
+    auto* alert = step->add<AlertMsgCommon>();
+    alert->SetTitleAndText("", "Keep Playing");
+    EXPECT_TRUE(isInView("ALERT"));
+    alert->SetTitleAndText("Level", "");
+    alert->SetExtraText("Good Job");
+    for (const char* text : {"Level", "Keep Playing", "Good Job"})
+        EXPECT_TRUE(isInView(MultiLanguage(text))) << text;
 }
 
 TEST_F(ConfirmAlertTest, OnlyYesLeavesForTheMiniGamePicker) {
