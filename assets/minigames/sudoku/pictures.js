@@ -85,8 +85,23 @@ function magnifiedTick() {
 }
 
 function winnerStar() {
-  const rays = k.times(12, (i) => k.flat(k.wedge(0, 0, 165, i * 30, i * 30 + 14), lemon, 0.28));
+  const rays = k.times(12, (i) => k.flat(k.wedge(0, 0, 165, i * 30, i * 30 + 14), white, 0.2));
   return [k.blur(3, rays), k.lifted(k.stock('glowing-star', 0, 0, 250), 5)];
+}
+
+/** A nine-slice, dark enough for white and yellow words. */
+function resultCard() {
+  const fill = k.darken(k.mix(grape, blue, 0.35), 0.25);
+  // Only the corners keep their shape when it is stretched.
+  const twinkles = (x, y) => [
+    k.solid(k.star(x * 90, y * 88, 20), lemon, { depth: 3 }),
+    k.flat(k.twinkle(x * 61, y * 106, 9), white, 0.8),
+    k.flat(k.twinkle(x * 108, y * 60, 8), white, 0.8),
+  ];
+  return [
+    k.panel(300, 300, lemon, { fill, radius: 64, border: 16 }),
+    [-1, 1].map((x) => [-1, 1].map((y) => twinkles(x, y))),
+  ];
 }
 
 /** Tap a key, then a cell, and the digit is written there. */
@@ -173,6 +188,7 @@ module.exports = [
   k.fitted('sudoku_Time_Icon.png', 88, 88, k.lifted(k.stock('alarm-clock', 0, 0, 88), 2)),
   k.picture('sudoku_Time_Pnl2.png', 290, 88, k.panel(290, 88, sky, { radius: 38, border: 7 })),
   k.fitted('sudoku_LC_Timer.png', 230, 230, k.stock('alarm-clock', 0, 0, 230)),
+  k.picture('sudoku_LC_Card.png', 300, 300, resultCard()),
   k.picture('sudoku_LC_Star.png', 350, 350, winnerStar()),
   k.picture('sudoku_Hint.png', 590, 540, help()),
 ];

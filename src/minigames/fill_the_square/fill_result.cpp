@@ -60,6 +60,8 @@ void FTSGameOverScreen::init() {
 }
 
 void FTSGameOverScreen::addCongratulations(int completedLevel) {
+    // They fill the banner's room while there is no banner.
+    createSprite(this, "Cmplt_Stars.png", {IPAD_WIDTH / 2, 730})->setScale(0.65f);
     createLabelTTF(mainLayer_, "CONGRATULATIONS !!!", 60, {600, 60}, {IPAD_WIDTH / 2, 800});
     auto* plate = mainLayer_->add<SC9Sprite>("FTS_NameIMG.png", Size{200, 52});
     plate->setPosition({IPAD_WIDTH / 2, 730});

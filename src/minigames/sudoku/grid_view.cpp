@@ -9,7 +9,8 @@ constexpr Vec2 kGapBetweenBoxes{18, 17};
 
 constexpr int kDigitZ = 1;
 constexpr int kSparkZ = 2;
-constexpr Color kWrongColor{255, 0, 0};
+/// Lighter than pure red, which is hard to read on the dark cells.
+constexpr Color kWrongColor{255, 80, 80};
 
 }  // namespace
 

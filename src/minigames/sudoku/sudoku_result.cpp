@@ -22,11 +22,18 @@ std::string clockText(int seconds) {
 void Sudoku_LevelComplete::init() {
     Popup::init();
     keys::isSudokuMaintain.set(false);
-    if (outcome_ == Outcome::Won) {
+    addCard();
+    if (Sudoku_POPUP_IS == Outcome::Won) {
         showWin();
     } else {
         showTimeOver();
     }
+}
+
+// Words and buttons would be lost among the board's digits. The card grows with the screen, as the
+// title and the buttons move apart.
+void Sudoku_LevelComplete::addCard() {
+    add<SC9Sprite>("sudoku_LC_Card.png", Size{660, 820 + 2 * HeightAdjust})->setPosition({kMiddle, 470});
 }
 
 template <class Next>
@@ -69,8 +76,8 @@ void Sudoku_LevelComplete::addTitle(const char* english) {
 void Sudoku_LevelComplete::addTimeLeft() {
     Sprite* panel = createSprite(this, "sudoku_Time_Pnl2.png", {kMiddle + 12, 400 - HeightAdjust / 2});
     AdjustScale1(createSprite(panel, kClock, {10, panel->height() / 2}), 95);
-    createVerbatimLabel(panel, clockText(secondsLeft_), 50, {193, 50}, panel->size().center() + Vec2{20, 4},
-                        kTimeColor);
+    createVerbatimLabel(panel, clockText(Sudoku_TimeCount), 50, {193, 50},
+                        panel->size().center() + Vec2{20, 4}, kTimeColor);
 }
 
 void Sudoku_LevelComplete::addRockingPicture(const char* picture, Vec2 position) {

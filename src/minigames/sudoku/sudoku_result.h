@@ -12,12 +12,14 @@ class Sudoku_LevelComplete : public Popup {
 public:
     enum class Outcome { Won, TimeOver };
 
-    Sudoku_LevelComplete(Outcome outcome, int secondsLeft) : outcome_(outcome), secondsLeft_(secondsLeft) {}
+    Sudoku_LevelComplete(Outcome outcome, int secondsLeft)
+        : Sudoku_POPUP_IS(outcome), Sudoku_TimeCount(secondsLeft) {}
 
 protected:
     void init() override;
 
 private:
+    void addCard();
     void showWin();
     void showTimeOver();
     void addTitle(const char* english);
@@ -26,8 +28,9 @@ private:
     template <class Next>
     void addWayTo(const char* picture, Vec2 position);
 
-    const Outcome outcome_;
-    const int secondsLeft_;
+    const Outcome Sudoku_POPUP_IS;
+    /// The seconds that were left.
+    const int Sudoku_TimeCount;
 };
 
 }  // namespace wembleton

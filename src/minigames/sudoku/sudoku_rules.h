@@ -16,7 +16,8 @@ public:
     int answer(int cell) const { return answerGrid[cell]; }
     /// A given digit, or one that a hint has filled in.
     bool isLocked(int cell) const { return locked_[cell]; }
-    bool isSolved() const { return playGrid == answerGrid; }
+    /// Whether the board is the answer, in every cell.
+    bool isValid() const { return playGrid == answerGrid; }
 
     int emptyCount() const;
     /// The cells that are empty or wrong.

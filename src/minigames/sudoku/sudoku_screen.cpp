@@ -1,7 +1,6 @@
 #include "minigames/sudoku/sudoku_screen.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "bridge/demo_class.h"
 #include "screens/confirm_alert.h"
@@ -14,8 +13,9 @@ using namespace sudoku;
 namespace {
 
 constexpr int kAlertZ = 100;
-constexpr int kConfettiZ = 1000;
 constexpr int kResultZ = 5000;
+/// The result's card would hide it.
+constexpr int kConfettiZ = kResultZ + 1;
 constexpr int kDimmed = 150;
 constexpr int kOpaque = 255;
 constexpr int kEntriesBetweenPraise = 2;
@@ -74,15 +74,19 @@ Sprite* Sudoku::addVideoButton(const char* picture, Vec2 position) {
 void Sudoku::addCountdown(float top) {
     Sprite* panel = createSprite(this, "sudoku_Time_Pnl.png", {IPAD_WIDTH / 2, top - 70});
     createSprite(panel, "sudoku_Time_Icon.png", {10, panel->height() / 2});
-    timeLabel_ = createVerbatimLabel(panel, clockText(secondsLeft_), 42, {150, 42},
+    timeLabel_ = createVerbatimLabel(panel, clockText(Sudoku_TimeCount), 42, {150, 42},
                                      panel->size().center() + Vec2{18, 2});
     scheduleEvery(kCountdown, 1, [this] { Timer_Update(); });
 }
 
 // The answer, for whoever tests the game.
 void Sudoku::printSudoku() const {
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        std::printf("%d%s", rules_.answer(cell), columnOf(cell) == gridSize - 1 ? "\n" : "");
+    for (int row = 0; row < gridSize; ++row) {
+        std::string digits;
+        for (int column = 0; column < gridSize; ++column) {
+            digits += std::to_string(rules_.answer(row * gridSize + column));
+        }
+        logDebug("%s", digits.c_str());
     }
 }
 
@@ -199,15 +203,15 @@ void Sudoku::checkEntries() {
 }
 
 void Sudoku::finishIfSolved() {
-    if (state_ != State::Playing || !rules_.isSolved()) return;
+    if (state_ != State::Playing || !rules_.isValid()) return;
     state_ = State::Solved;
     pad_->chooseNone();
     scheduleOnce("gameDone", 1, [this] { gameDone(); });
 }
 
 void Sudoku::Timer_Update() {
-    timeLabel_->setText(clockText(--secondsLeft_));
-    if (secondsLeft_ > 0) return;
+    timeLabel_->setText(clockText(--Sudoku_TimeCount));
+    if (Sudoku_TimeCount > 0) return;
     cancelTimer(kCountdown);
     // The finger that wrote the last digit may still be down.
     finishIfSolved();
@@ -230,7 +234,7 @@ void Sudoku::showResult(Sudoku_LevelComplete::Outcome outcome) {
     help_->close();
     cancelTimer(kCountdown);
 
-    auto* result = addChild(make<Sudoku_LevelComplete>(outcome, secondsLeft_), kResultZ);
+    auto* result = addChild(make<Sudoku_LevelComplete>(outcome, Sudoku_TimeCount), kResultZ);
     result->setY(IPAD_HEIGHT);
     result->run(sineOut(moveTo(0.5f, {0, 0})));
 }

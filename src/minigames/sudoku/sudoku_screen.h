@@ -52,7 +52,8 @@ private:
 
     sudoku::Rules rules_{sudoku::fillValues()};
     State state_ = State::Playing;
-    int secondsLeft_ = kSecondsAllowed;
+    /// The seconds that are left.
+    int Sudoku_TimeCount = kSecondsAllowed;
     int entryCount_ = 0;
     bool isErasing_ = false;
 
