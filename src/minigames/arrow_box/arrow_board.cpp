@@ -28,6 +28,12 @@ Sprite* addArrow(Node* parent, Vec2 position, arrow::Direction direction) {
     return sprite;
 }
 
+/// Sets a swirl turning in the middle of a portal's end.
+void Anim_Start(Node* end) {
+    const std::vector<std::string> frames = numberedRange("Swipe_Box_Anim_%d.png", 1, 4);
+    createSprite(end, frames.front(), end->size().center())->run(frameLoop(kSwirlFrameSeconds, frames));
+}
+
 }  // namespace
 
 ArrowBoard::ArrowBoard(const arrow::Level& level, Callback solved)
@@ -50,15 +56,9 @@ void ArrowBoard::Check_Levels() {
     }
     for (const arrow::Arrow& sign : level.signs) addArrow(this, centerOf(sign.cell), sign.direction);
     if (level.portal) {
-        addPortalEnd("Swipe_Box_In.png", level.portal->entrance);
-        addPortalEnd("Swipe_Box_Out.png", level.portal->exit);
+        Anim_Start(createSprite(this, "Swipe_Box_In.png", centerOf(level.portal->entrance)));
+        Anim_Start(createSprite(this, "Swipe_Box_Out.png", centerOf(level.portal->exit)));
     }
-}
-
-void ArrowBoard::addPortalEnd(const char* picture, int cell) {
-    const std::vector<std::string> frames = numberedRange("Swipe_Box_Anim_%d.png", 1, 4);
-    Sprite* end = createSprite(this, picture, centerOf(cell));
-    createSprite(end, frames.front(), end->size().center())->run(frameLoop(kSwirlFrameSeconds, frames));
 }
 
 std::optional<int> ArrowBoard::boxAt(Vec2 point) const {

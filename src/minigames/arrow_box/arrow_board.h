@@ -29,7 +29,6 @@ private:
     };
 
     void Check_Levels();
-    void addPortalEnd(const char* picture, int cell);
 
     /// Slides the boxes to their cells, and runs the checks `checkDelay` seconds from now.
     void slideBoxes(float checkDelay);

@@ -3,6 +3,7 @@
 #include "bridge/demo_class.h"
 #include "minigames/arrow_box/arrow_level_select.h"
 #include "minigames/minigame_globals.h"
+#include "screens/praise_popup.h"
 
 namespace wembleton {
 namespace {
@@ -63,7 +64,7 @@ void SwipeSquiral_Play::onTouchesEnded(Vec2 /*point*/) {
 void SwipeSquiral_Play::tapBox(int box) {
     playSound("Tap_7.mp3");
     board_->Box_Move(box);
-    if (++tapCount_ % kTapsPerPraise == 0) links().callGreatJobPopup(this, 0);
+    if (++tapCount_ % kTapsPerPraise == 0) CallGreatJobPopup(this, 0);
 }
 
 void SwipeSquiral_Play::celebrate() {
@@ -95,15 +96,18 @@ void SwipeSquiral_Play::showResultPanel() {
     title->setOutline({19, 74, 145}, 2);
     StringConvertToUpperCase(title);
 
-    const auto addChoice = [this, frame](const char* picture, float x, Callback chosen) {
-        addButton(frame, picture, {x, 80}, 0, [chosen = std::move(chosen)] {
+    const auto addChoice = [this, frame](const char* picture, float x, Callback chosen,
+                                         TapMotion motion = TapEffect2) {
+        const auto clicked = [chosen = std::move(chosen)] {
             demoClass::hideSQBannerAd();
             chosen();
-        });
+        };
+        addButton(frame, picture, {x, 80}, 0, clicked, motion);
     };
     addChoice("Swipe_Home_BTN.png", middle - 150, [this] { leaveTo<SwipeSquiral_LS>("SwipeSquiral_Home"); });
     addChoice("Swipe_Replay_BTN.png", middle, [this] { replay(); });
-    addChoice("Swipe_Next_BTN.png", middle + 150, [this] { playNext(); });
+    addChoice(
+        "Swipe_Next_BTN.png", middle + 150, [this] { playNext(); }, TapEffect);
 }
 
 void SwipeSquiral_Play::leaveToLevel(int level, std::string placement) {

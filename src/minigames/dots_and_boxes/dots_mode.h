@@ -11,13 +11,17 @@ enum class Mode { AgainstComputer, TwoPlayers };
 struct SideTexts {
     const char* name;
     const char* turn;
+    /// As the last box falls, and on the result screen.
+    const char* wins;
     const char* won;
 };
 
-inline constexpr SideTexts kTextsAgainstComputer[]{{"You", "Your Turn", "You Won"},
-                                                   {"Computer", "Computer Turn", "Computer Won"}};
-inline constexpr SideTexts kTextsForTwoPlayers[]{{"Player 1", "Player 1 Turn", "Player 1 Won"},
-                                                 {"Player 2", "Player 2 Turn", "Player 2 Won"}};
+inline constexpr SideTexts kTextsAgainstComputer[]{
+    {"You", "Your Turn", "You Win", "You Won"},
+    {"Computer", "Computer Turn", "Computer Win", "Computer Won"}};
+inline constexpr SideTexts kTextsForTwoPlayers[]{
+    {"Player 1", "Player 1 Turn", "Player 1 Win", "Player 1 Won"},
+    {"Player 2", "Player 2 Turn", "Player 2 Win", "Player 2 Won"}};
 
 constexpr const SideTexts& textsOf(Mode mode, Side side) {
     return (mode == Mode::AgainstComputer ? kTextsAgainstComputer : kTextsForTwoPlayers)[indexOf(side)];

@@ -21,7 +21,7 @@ void CTD_LevelComplete::init() {
     addDimmer(this);
     addPanel();
     after(0.5f, [this] { demoClass::showSQBannerAd(this); });
-    after(0.6f, [this] { celebrate(); });
+    after(0.6f, [this] { setTouchOn(); });
 }
 
 void CTD_LevelComplete::addPanel() {
@@ -32,15 +32,16 @@ void CTD_LevelComplete::addPanel() {
     popup->run(scaleTo(0.5f, 1));
 
     constexpr float kMiddle = IPAD_WIDTH / 2;
-    const char* outcome = winner_ ? dots::textsOf(mode_, *winner_).won : "It's a Tie !";
+    const char* outcome = winner ? dots::textsOf(Player_Check, *winner).won : "It's a Tie !";
     createSprite(popup, dots::kPanel, kCanvasCenter);
     createLabelTTF(popup, "LEVEL COMPLETED", 60, {454, 60}, {kMiddle, 633}, dots::kInk);
     createLabelTTF(popup, outcome, 50, {454, 50}, {kMiddle, 522}, dots::kInk);
     replayButton_ = createSprite(popup, "CTD_level_complete_Replay.png", {kMiddle + kButtonSpread, kButtonY});
     menuButton_ = createSprite(popup, "CTDMenu.png", {kMiddle - kButtonSpread, kButtonY});
+    createSprite(popup, "Cmplt_Stars.png", {kMiddle, kButtonY + 4})->setScale(0.44f);
 }
 
-void CTD_LevelComplete::celebrate() {
+void CTD_LevelComplete::setTouchOn() {
     playSound("level completed_final.mp3");
     AddParticle(this, "PressView_Finish1Par.plist", {568, 320}, {.z = 3, .removesItself = true});
 }
@@ -48,7 +49,7 @@ void CTD_LevelComplete::celebrate() {
 void CTD_LevelComplete::onTouchesBegan(Vec2 /*point*/) {
     if (isLocked()) return;
     if (isTouched(replayButton_)) {
-        leaveWith(replayButton_, [mode = mode_] { DotsScreen::start(mode); });
+        leaveWith(replayButton_, [mode = Player_Check] { DotsScreen::start(mode); });
     } else if (isTouched(menuButton_)) {
         leaveWith(menuButton_, replaceScene<CTD_ChoosePlayerType>);
     }

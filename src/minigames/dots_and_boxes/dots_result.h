@@ -8,10 +8,9 @@ namespace wembleton {
 /// Tells who won a game of dots and boxes, and offers another of the same mode.
 class CTD_LevelComplete : public MiniGameScreen {
 public:
-    /// No winner is a tie.
     explicit CTD_LevelComplete(dots::Mode mode = dots::Mode::AgainstComputer,
-                               std::optional<dots::Side> winner = dots::Side::First)
-        : mode_(mode), winner_(winner) {}
+                               std::optional<dots::Side> leader = dots::Side::First)
+        : Player_Check(mode), winner(leader) {}
 
 protected:
     void init() override;
@@ -19,11 +18,14 @@ protected:
 
 private:
     void addPanel();
-    void celebrate();
+    /// The fanfare and the confetti. The opening lock decides when touches count.
+    void setTouchOn();
     void leaveWith(Sprite* button, Callback arrive);
 
-    const dots::Mode mode_;
-    const std::optional<dots::Side> winner_;
+    /// The mode of the game that has ended.
+    const dots::Mode Player_Check;
+    /// None is a tie.
+    const std::optional<dots::Side> winner;
     Sprite* replayButton_ = nullptr;
     Sprite* menuButton_ = nullptr;
 };

@@ -26,6 +26,10 @@ std::vector<Edge> undrawnEdges(const Rules& rules, Direction direction) {
 }  // namespace
 
 Rules::Rules(const RandomBelow& randomBelow) {
+    Box_Score_Assign(randomBelow);
+}
+
+void Rules::Box_Score_Assign(const RandomBelow& randomBelow) {
     for (int& value : values_) value = kBoxValues[randomBelow(kBoxValues.size())];
 }
 
@@ -37,12 +41,14 @@ std::optional<Side> Rules::leader() const {
 Move Rules::draw(Edge edge) {
     Move move{edge, sideToMove_, boxesClosedBy(edge)};
     drawn_[static_cast<int>(edge.direction)][edge.index] = true;
-    for (const int box : move.boxesWon) {
-        scores_[indexOf(move.side)] += values_[box];
-        ++boxesOwned_;
-    }
+    for (const int box : move.boxesWon) Player_Score_Change(box);
     if (move.boxesWon.empty()) sideToMove_ = move.side == Side::First ? Side::Second : Side::First;
     return move;
+}
+
+void Rules::Player_Score_Change(int box) {
+    scores_[indexOf(sideToMove_)] += values_[box];
+    ++boxesOwned_;
 }
 
 std::vector<int> Rules::boxesClosedBy(Edge edge) const {

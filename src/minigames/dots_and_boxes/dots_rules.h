@@ -67,6 +67,9 @@ public:
     Move draw(Edge edge);
 
 private:
+    void Box_Score_Assign(const RandomBelow& randomBelow);
+    /// Gives the box to the side to move.
+    void Player_Score_Change(int box);
     std::vector<int> boxesClosedBy(Edge edge) const;
 
     std::array<int, kBoxCount> values_{};

@@ -18,9 +18,8 @@ constexpr int kEdgesBetweenPraise = 8;
 constexpr float kComputerThinks = 1;
 constexpr float kResultDelay = 2;
 
-const char* verdictAgainstComputer(std::optional<dots::Side> winner) {
-    if (!winner) return "Game Tie";
-    return *winner == dots::Side::First ? "You Win" : "Computer Win";
+const char* verdictOf(Mode mode, std::optional<dots::Side> winner) {
+    return winner ? textsOf(mode, *winner).wins : "Game Tie";
 }
 
 }  // namespace
@@ -109,7 +108,7 @@ void DotsScreen::showMove(const Move& move) {
     scoreboard_->Player_Change(rules_);
     // A game for two ends when the finger lifts, and keeps the last turn on the sign.
     if (isAgainstComputer() && rules_.isOver()) {
-        scoreboard_->announce(verdictAgainstComputer(rules_.leader()));
+        scoreboard_->announce(verdictOf(mode_, rules_.leader()));
         endGame();
     }
 }
@@ -130,6 +129,7 @@ void DotsScreen::Computer_Player() {
 void DotsScreen::endGame() {
     if (std::exchange(hasEnded_, true)) return;
     logDebug("Game Over");
+    if (!isAgainstComputer()) logDebug("%s", verdictOf(mode_, rules_.leader()));
     scheduleOnce("NavigationCompleteScreen", kResultDelay, [this] { NavigationCompleteScreen(); });
 }
 

@@ -39,7 +39,11 @@ void CTD_ChoosePlayerType::onTouchesBegan(Vec2 /*point*/) {
 void CTD_ChoosePlayerType::choose(Label* choice, dots::Mode mode) {
     answerTap(choice);
     lockFor(5);
-    scheduleOnce("navigate_To_Next_Screen", 0.4f, [mode] { DotsScreen::start(mode); });
+    scheduleOnce("navigate_To_Next_Screen", 0.4f, [mode] { navigate_To_Next_Screen(mode); });
+}
+
+void CTD_ChoosePlayerType::navigate_To_Next_Screen(dots::Mode mode) {
+    DotsScreen::start(mode);
 }
 
 }  // namespace wembleton

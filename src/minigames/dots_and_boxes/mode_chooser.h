@@ -15,6 +15,7 @@ private:
     /// Heights count from the middle of the panel. Answers the row's label, which is what has to be tapped.
     Label* addRow(const char* english, const char* icon, float boxY, float iconY, float labelY);
     void choose(Label* choice, dots::Mode mode);
+    static void navigate_To_Next_Screen(dots::Mode mode);
 
     Label* onePlayer_ = nullptr;
     Label* twoPlayers_ = nullptr;

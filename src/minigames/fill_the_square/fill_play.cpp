@@ -148,7 +148,11 @@ void FTSPlayarea::eraseLostSteps() {
 
 void FTSPlayarea::openVictoryScreen() {
     lockFor(2 * kVictorySeconds);
-    after(kVictorySeconds, replaceScene<FTSGameOverScreen>);
+    after(kVictorySeconds, Redirect);
+}
+
+void FTSPlayarea::Redirect() {
+    replaceScene<FTSGameOverScreen>();
 }
 
 }  // namespace wembleton

@@ -29,6 +29,7 @@ private:
     void drawLastStep();
     void eraseLostSteps();
     void openVictoryScreen();
+    static void Redirect();
 
     std::optional<fill::Path> path_;
     /// One for each cell of the path. The first has no link.

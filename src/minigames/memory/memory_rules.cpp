@@ -26,6 +26,10 @@ std::vector<int> numbersFrom(int first, int count) {
 }  // namespace
 
 MemoryRules::MemoryRules(int level, const std::function<int(int)>& randomBelow) : grid_(gridOf(level)) {
+    RandomNumberGenerator(randomBelow);
+}
+
+void MemoryRules::RandomNumberGenerator(const std::function<int(int)>& randomBelow) {
     const auto takeOneOf = [&](std::vector<int>& pool) {
         const auto place = pool.begin() + randomBelow(static_cast<int>(pool.size()));
         const int taken = *place;

@@ -48,6 +48,9 @@ public:
     std::optional<Attempt> turn(int index);
 
 private:
+    /// Gives each pair a type of its own, and each card a slot of its own.
+    void RandomNumberGenerator(const std::function<int(int)>& randomBelow);
+
     Grid grid_;
     std::vector<Card> cards_;
     std::optional<int> firstTurned_;

@@ -26,7 +26,7 @@ constexpr std::array kMissVoices{"a aw.mp3", "not that one.mp3", "ops.mp3", "inc
 
 void Memory_Playarea::startAtFirstLevel() {
     MemoryLevel = 1;
-    replaceScene<Memory_Playarea>();
+    Replace_Scene();
 }
 
 Memory_Playarea::Memory_Playarea() : rules_(MemoryLevel, randomBelow) {}
@@ -60,7 +60,6 @@ void Memory_Playarea::StartingVocal() {
     playSound("let's play a memory game.mp3");
 }
 
-// Cards can be turned while they are dealt, so the end of the deal must leave input as it finds it.
 void Memory_Playarea::DistributeCard() {
     dealSound_.play("CARD ENTRY.mp3");
     float wait = kDealGap;
@@ -68,7 +67,12 @@ void Memory_Playarea::DistributeCard() {
         card.deal(wait);
         wait += kDealGap;
     }
-    scheduleOnce("StartGame", wait, [this] { dealSound_.stop(); });
+    scheduleOnce("StartGame", wait, [this] { StartGame(); });
+}
+
+// Cards can be turned while they are dealt, so the end of the deal must leave input as it finds it.
+void Memory_Playarea::StartGame() {
+    dealSound_.stop();
 }
 
 void Memory_Playarea::onTouchesBegan(Vec2 point) {
@@ -151,7 +155,11 @@ void Memory_Playarea::ToolDoneParticleFn(Vec2 position) {
 void Memory_Playarea::finishLevel() {
     if (MemoryLevel >= MemoryRules::kLastLevel) return showResult();
     ++MemoryLevel;
-    scheduleOnce("Replace_Scene", 0.8f, replaceScene<Memory_Playarea>);
+    scheduleOnce("Replace_Scene", 0.8f, Replace_Scene);
+}
+
+void Memory_Playarea::Replace_Scene() {
+    replaceScene<Memory_Playarea>();
 }
 
 void Memory_Playarea::showResult() {

@@ -24,6 +24,7 @@ private:
     void addCards();
     void StartingVocal();
     void DistributeCard();
+    void StartGame();
 
     void answerThen(Node* button, Callback next);
     void turnCardAt(Vec2 point);
@@ -34,6 +35,7 @@ private:
     void Appreciation_Vocal(bool isPair);
     void ToolDoneParticleFn(Vec2 position);
     void finishLevel();
+    static void Replace_Scene();
     void showResult();
 
     MemoryRules rules_;

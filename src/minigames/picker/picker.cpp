@@ -42,7 +42,10 @@ void MiniGameLS::init() {
 
     auto* background = make<SC9Sprite>("MG_BG.png", Size{IPAD_WIDTH1 * 1.1f, IPAD_HEIGHT1 * 1.8f});
     addChild(background, -1)->setPosition(kCanvasCenter);
+    HW1CreatePopup();
+}
 
+void MiniGameLS::HW1CreatePopup() {
     const float headerY = IPAD_HEIGHT - 70 + HeightAdjust;
     StringConvertToUpperCase(
         createLabelTTF(mainLayer_, "Mini Game", 62, {436, 62}, {IPAD_WIDTH / 2, headerY}, kTitleColor));

@@ -11,6 +11,8 @@ protected:
     void onTouchesEnded(Vec2 point) override;
 
 private:
+    /// The title, the tiles and the back button.
+    void HW1CreatePopup();
     void addTiles();
     void MainThumbTouched(const Callback& openGame);
     void goBack();

@@ -17,17 +17,18 @@ void MiniGameScreen::init() {
     mainLayer_->setName("MainLayer");
 }
 
-void MiniGameScreen::answerTap(Node* button) {
+void MiniGameScreen::answerTap(Node* button, TapMotion motion) {
     ButtonSound();
-    TapEffect2(button);
+    motion(button);
 }
 
-Button* MiniGameScreen::addButton(Node* parent, std::string picture, Vec2 position, int z, Callback clicked) {
+Button* MiniGameScreen::addButton(Node* parent, std::string picture, Vec2 position, int z, Callback clicked,
+                                  TapMotion motion) {
     Button* button = parent->addChild(createButtonTP(std::move(picture)), z);
     button->setPosition(position);
-    button->onClick([this, button, clicked = std::move(clicked)] {
+    button->onClick([this, button, motion, clicked = std::move(clicked)] {
         if (isLocked() || isHelpOpen()) return;
-        answerTap(button);
+        answerTap(button, motion);
         clicked();
     });
     return button;

@@ -20,10 +20,13 @@ protected:
     bool isLocked() const { return mainLayer_->isBusy(); }
     void lockFor(float seconds) { mainLayer_->run(delay(seconds)); }
 
+    using TapMotion = void (*)(Node*);
+
     /// The sound and the squash of a tapped button.
-    static void answerTap(Node* button);
+    static void answerTap(Node* button, TapMotion motion = TapEffect2);
     /// A button that answers a click and calls `clicked`, unless input is locked or the help is open.
-    Button* addButton(Node* parent, std::string picture, Vec2 position, int z, Callback clicked);
+    Button* addButton(Node* parent, std::string picture, Vec2 position, int z, Callback clicked,
+                      TapMotion motion = TapEffect2);
 
     HelpPopup* addHelp(const std::string& picture, Vec2 closeOffset);
     bool isHelpOpen() const { return help_ && help_->isOpen(); }

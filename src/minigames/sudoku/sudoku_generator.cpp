@@ -59,14 +59,19 @@ private:
     std::array<Digits, gridSize> boxes_{};
 };
 
-/// The boxes on the diagonal share no row or column, so any order of digits will do in each.
-void fillDiagonal(WorkGrid& grid) {
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        if (rowOf(cell) / boxSize != columnOf(cell) / boxSize) continue;
+/// Shuffles the digits into the box whose top left cell is at that row and column.
+void fillBox(WorkGrid& grid, int row, int column) {
+    for (int place = 0; place < gridSize; ++place) {
+        const int cell = (row + place / boxSize) * gridSize + column + place % boxSize;
         int digit = randomGenerator(gridSize);
         while (!grid.CheckIfSafe(cell, digit)) digit = randomGenerator(gridSize);
         grid.write(cell, digit);
     }
+}
+
+/// The boxes on the diagonal share no row or column, so any order of digits will do in each.
+void fillDiagonal(WorkGrid& grid) {
+    for (int corner = 0; corner < gridSize; corner += boxSize) fillBox(grid, corner, corner);
 }
 
 /// Completes the grid from that cell on, with the lowest digits that work.
@@ -117,11 +122,11 @@ bool removeKDigits(WorkGrid& grid) {
 
 Puzzle fillValues() {
     while (true) {
-        WorkGrid grid;
-        fillDiagonal(grid);
-        fillRemaining(grid);
-        const Grid answer = grid.cells();
-        if (removeKDigits(grid)) return {grid.cells(), answer};
+        WorkGrid workGrid;
+        fillDiagonal(workGrid);
+        fillRemaining(workGrid);
+        const Grid answer = workGrid.cells();
+        if (removeKDigits(workGrid)) return {workGrid.cells(), answer};
     }
 }
 
