@@ -154,13 +154,15 @@ inline constexpr Key<bool> isRateUSDntAsk{"isRateUSDntAsk"};
 /// The host's review dialog has had its one turn.
 inline constexpr Key<bool> RateusOpenOnce{"RateusOpenOnce"};
 
-// Popcorn and gift-box items that a video has unlocked
+// Popcorn, cupcake and gift-box items that a video has unlocked
 
 /// By panel, which is always 1, and item, from 1.
 inline constexpr KeyFamily<bool, int, int> Tool_Sub_PopcornBowl{"Tool_Sub_PopcornBowl_%d_%d"};
 inline constexpr KeyFamily<bool, int, int> Tool_Sub_PopcornWrapper{"Tool_Sub_PopcornWrapper_%d_%d"};
 /// By the gift box's step, from 1, and tile, from 0.
 inline constexpr KeyFamily<bool, int, int> Tool_Sub_PopupcornDeco{"Tool_Sub_PopupcornDeco_%d_%d"};
+/// By the cupcakes' decoration panel and item, both from 0.
+inline constexpr KeyFamily<bool, int, int> Tool_Sub_CupCakeDeco{"Tool_Sub_CupCakeDeco_%d_%d"};
 
 // Fill the square
 

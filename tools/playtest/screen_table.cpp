@@ -43,6 +43,7 @@
 #include "levels/popcorn_coffee_cupcake/coffee/coffee_brewing.h"
 #include "levels/popcorn_coffee_cupcake/coffee/coffee_mixing.h"
 #include "levels/popcorn_coffee_cupcake/coffee/coffee_serving.h"
+#include "levels/popcorn_coffee_cupcake/cupcake/cupcake_view.h"
 #include "levels/popcorn_coffee_cupcake/gift_box/gift_box.h"
 #include "levels/popcorn_coffee_cupcake/popcorn/popcorn_view.h"
 
@@ -136,6 +137,8 @@ std::vector<Opening> openings() {
         screen<CoffeMakingView1>([] { LevelSelection = 6; }),
         screen<CoffeMakingView2>([] { LevelSelection = 6; }),
         screen<CoffeMakingView3>([] { LevelSelection = 6; }),
+        // No level leads to the cupcakes, so their gift box ends as the popcorn level.
+        screen<CupCakeView>([] { LevelSelection = 5; }),
         screen<BoxView>([] {
             LevelSelection = 5;
             popcorn_flag = kHandsToGiftBox;

@@ -1,0 +1,148 @@
+// The tray, the paper molds, the piping bag and the cakes as they rise.
+const k = require('../../../kit/draw');
+const { BATTER } = require('./colors');
+
+const { berry, cream, frost, grape, lemon, lime, mint, pink, sky, steel, white } = k.palette;
+
+const MOLD_COLORS = [berry, sky, lime, grape, k.mix(lemon, k.palette.orange, 0.5)];
+const PLEATS = 12;
+
+/** Stands on the origin. The near rim must be high enough to hide a cake that is not yet filled. */
+function mold(color) {
+  const [foot, rim, height, tilt] = [64, 92, 94, 0.26];
+  const crimped = (from, to) =>
+    k.times(PLEATS * 2 + 1, (i, t) => {
+      const [x, y] = k.polar(rim, k.lerp(from, to, t));
+      return [x, height + y * tilt + (i % 2 ? 4 : -2)];
+    });
+  const pleats = (from, to, paint, opacity) =>
+    k.times(PLEATS, (i) => {
+      const ray = (step) => k.polar(1, k.lerp(from, to, (i + step) / PLEATS));
+      const top = ([x, y]) => [x * rim, height + y * rim * tilt + 6];
+      const bottom = ([x, y]) => [x * foot, y * foot * tilt - 2];
+      const corners = [top(ray(0)), top(ray(0.5)), bottom(ray(0.5)), bottom(ray(0))];
+      return k.flat(k.polygon(corners), paint, opacity);
+    });
+
+  const inner = k.polygon([...crimped(-90, 90), [foot, 10], [-foot, 10]], 2);
+  const outer = k.polygon([...crimped(270, 90), ...k.arc(0, 0, foot, foot * tilt, 90, 270)], 2);
+  const lining = k.downward(k.lighten(color, 0.5), k.darken(color, 0.35));
+  return {
+    back: [k.flat(inner, lining), k.clip(inner, pleats(-90, 90, k.darken(color, 0.3), 0.3))],
+    front: k.solid(outer, color, {
+      depth: 5,
+      inside: [k.flat(outer, k.roundPaint(color)), pleats(270, 90, white, 0.34)],
+    }),
+  };
+}
+
+const wholeMold = (color) => Object.values(mold(color));
+
+/** `baked` runs from 0, a pool of batter, to 1, a golden dome. */
+function cake(baked) {
+  const color = k.mix(BATTER, '#e9a04c', baked);
+  const rise = 2 + 54 * baked;
+  const top = k.symmetric([
+    [0, rise],
+    [52, rise * 0.68 - 6],
+    [84 + 6 * baked, -25 + 10 * baked],
+    [58, -46],
+    [0, -54],
+  ]);
+  const curl = k.band(
+    k.times(40, (_, t) => {
+      const [x, y] = k.polar(8 + 56 * t, t * 620);
+      return [x, y * 0.28 - 23];
+    }),
+    (t) => 1 + 4 * Math.sin(Math.PI * t),
+  );
+  const crust = [
+    k.soft(k.ellipse(-10, rise * 0.4, 52, 22), k.lighten(BATTER, 0.2), 10, 0.7 * baked),
+    k.texture.pores(top, { size: 3, count: Math.ceil(34 * baked) }),
+  ];
+  return [
+    k.solid(k.taper(0, -52, 156, 132, 44, 12), k.mix(BATTER, color, 0.5)),
+    k.solid(top, color, { gloss: 1 - 0.7 * baked, inside: baked ? crust : k.flat(curl, cream) }),
+  ];
+}
+
+// The wells lie under the feet of the two molds.
+const TRAY_SIZE = [926, 315];
+const trayTop = k.taper(-5, 62, 470, 530, 168, 34);
+
+function tray() {
+  const metal = k.lighten(steel, 0.25);
+  const wells = [-123.4, 113.2].map((x) => [
+    k.solid(k.ellipse(x, 70, 94, 42), k.lighten(metal, 0.4), { depth: 3 }),
+    k.hollow(k.ellipse(x, 70, 82, 33), k.darken(metal, 0.15)),
+  ]);
+  const grips = [-1, 1].map((side) => k.glossy(k.box(side * 254 - 5, 52, 44, 84, 20), berry));
+  const rim = k.edge(trayTop.scale(0.95, 0.86), white, 3, { opacity: 0.6 });
+  return [grips, k.slab(trayTop, 20, metal, { inside: rim, gloss: 0.5 }), wells];
+}
+
+function servingPlate() {
+  const doily = k.scallop(0, -4, 222, 84, { bumps: 26, depth: 0.06 });
+  return k.at(0, -14, [
+    k.shadow(4, -26, 600, 250),
+    k.plate(540, white, { tilt: 0.42, trim: mint }),
+    k.flat(doily, k.lighten(pink, 0.55)),
+    k.edge(k.ellipse(0, -4, 198, 72), white, 5, { dash: '1 12' }),
+  ]);
+}
+
+// The piping bag's layers, back to front. The plunger is as wide as the batter that it hides.
+const barrel = k.box(0, -24, 76, 124, 16);
+const PIPING_BAG = [
+  [0, [k.metal(k.taper(0, -110, 44, 14, 40, 4)), k.flat(barrel, frost, 0.7)]],
+  [2, k.solid(k.box(0, -32, 66, 100, 12), BATTER)],
+  [
+    3,
+    [
+      k.solid(k.box(0, 66, 66, 96, 6), k.lighten(mint, 0.4)),
+      k.solid(k.box(0, 19, 68, 14, 5), mint),
+    ],
+  ],
+  [
+    1,
+    [
+      k.glass(barrel),
+      k.times(4, (i) => k.flat(k.box(22, -58 + i * 20, 20, 3, 1.5), berry, 0.7)),
+      k.glossy(k.taper(0, -86, 82, 54, 22, 8), berry),
+      k.glossy(k.box(0, 32, 106, 16, 8), berry),
+    ],
+  ],
+  [4, k.glossy(k.box(0, 118, 92, 20, 10), mint)],
+];
+
+const moldHalf = (name, drawing) => k.picture(name, 200, 170, k.at(0, -60, drawing));
+
+module.exports = [
+  k.picture('Cupcake_Tray_1.png', ...TRAY_SIZE, tray()),
+  k.picture(
+    'Cupcake_Tray_0.png',
+    ...TRAY_SIZE,
+    k.soft(trayTop.move(8, -32), k.palette.plum, 10, 0.3),
+  ),
+  k.picture('Cupcake_Comman_white_Plate.png', 616, 330, servingPlate()),
+  // Its box is where a mold can be dropped.
+  k.picture('Cupcake_CupShadow.png', 263, 120, k.shadow(-44, -20, 172, 52, 0.5)),
+
+  MOLD_COLORS.map((color, i) => [
+    moldHalf(`Cupcake_CupPlate_${i + 1}_0.png`, mold(color).back),
+    moldHalf(`Cupcake_CupPlate_${i + 1}_1.png`, mold(color).front),
+    k.picture(
+      `Cupcake_PanelCup_${i + 1}.png`,
+      90,
+      105,
+      k.at(-6, -20, wholeMold(color), { scale: 0.4 }),
+    ),
+    k.fitted(`Cupcake_PanelCup_${i + 1}_move.png`, 160, 124, wholeMold(color)),
+  ]),
+  PIPING_BAG.map(([number, drawing]) =>
+    k.picture(`Cupcake_Injection_${number}.png`, 110, 260, drawing),
+  ),
+  k.frames('Cupcake_CakeBaking_%d.png', 1, 5, (name, baked) =>
+    k.picture(name, 190, 150, cake(baked)),
+  ),
+];

@@ -1,0 +1,269 @@
+// The last stage: cream, sprinkles, a fruit and a topping, each from a panel of five.
+
+#include <algorithm>
+
+#include "levels/popcorn_coffee_cupcake/cupcake/cupcake_view.h"
+#include "levels/popcorn_coffee_cupcake/cupcake/sprinkle_places.h"
+#include "screens/video_lock.h"
+
+namespace wembleton {
+namespace {
+
+constexpr int kPlateZ = 4;
+constexpr int kCarriedZ = 12;
+constexpr int kFreeItemCount = 2;
+
+using Column = std::array<Vec2, 5>;
+constexpr Column kConeColumn{{{80, 575.52}, {80, 469.52}, {80, 335.52}, {80, 206.52}, {80, 87.52}}};
+constexpr Column kColumn{{{90, 567.52}, {90, 460.52}, {90, 335.52}, {90, 206.52}, {90, 87.52}}};
+
+struct PanelLook {
+    const char* items;
+    const char* carried;
+    Column places;
+    /// Null for a panel that comes without a word.
+    const char* line;
+};
+constexpr std::array<PanelLook, 4> kPanels{{
+    {"Cupcake_PanelCone_%d.png", "Cupcake_UseCone_%d.png", kConeColumn, "choose your favourite one.mp3"},
+    {"Cupcake_PanelBottle_%d.png", "Cupcake_UseBottle_%d.png", kColumn,
+     "choose the sprinkler you want to add to your cup cakes.mp3"},
+    {"Cupcake_FruitsPanel_%d.png", "Cupcake_UseFruits_%d.png", kColumn,
+     "which fruit would you like to add to your cup cake.mp3"},
+    {"Cupcake_Donut_Toping_%d.png", "Cupcake_Donut_Toping_%d.png", kColumn, nullptr},
+}};
+
+// Where a cone's tip and a bottle's aim must be, from the foot of the cream.
+constexpr Rect kConeTarget{-50, 0, 100, 50};
+constexpr Rect kBottleTarget{-80, 0, 100, 50};
+/// Fruits and toppings are carried where the finger does not hide them.
+constexpr Vec2 kAboveFinger{0, 100};
+/// A sprinkle further left than this would hang in the air beside the cream.
+constexpr float kLeftmostSprinkle = 14;
+
+/// `point` is in the space of `view`.
+bool isAimedAt(const Node* cream, Rect target, const Node* view, Vec2 point) {
+    return target.contains(cream->parent()->toLocal(view->toWorld(point)) - cream->position());
+}
+
+}  // namespace
+
+bool CupCakeView::Cup::has(Panel panel) const {
+    switch (panel) {
+        case kCreams: return cream.item != kNoItem;
+        case kSprinkles: return isSprinkled;
+        case kFruits: return fruit.item != kNoItem;
+        default: return topping.item != kNoItem;
+    }
+}
+
+// The panels
+
+void CupCakeView::createDecorationView() {
+    for (int index = 0; index < kPanelCount; ++index) {
+        const PanelLook& look = kPanels[index];
+        DecoPanel& panel = decoPanels[index];
+        panel.board = createSprite(this, "Cupcake_Common_BottomPanel.png", kPanelAway, kPanelZ);
+        panel.locks = add<VideoLockedFamily>(0, kChoiceCount - 1, [index](int item) {
+            return keys::Tool_Sub_CupCakeDeco(index, item).name();
+        });
+
+        for (int item = 0; item < kChoiceCount; ++item) {
+            Sprite* shown = createSprite(panel.board, numbered(look.items, item + 1), look.places[item]);
+            panel.items[item] = shown;
+            panel.dragItems[item] = createSprite(this, numbered(look.carried, item + 1), kParked, kCarriedZ);
+            if (item >= kFreeItemCount)
+                panel.locks->lock(item, shown, shown->size().center() + Vec2{25, 0}, 0.9f);
+        }
+    }
+}
+
+void CupCakeView::setDecorationView() {
+    stage_ = Stage::Decoration;
+    ovenLayer->setPosition(kOffStage);
+    for (const Cup& cup : cupSlots) cup.holder->setPosition(cup.holder->position() + Vec2{-150, -90});
+    ToolEntrySound();
+    tray->setZ(kPlateZ);
+    tray->setPicture("Cupcake_Comman_white_Plate.png");
+    tray->run(moveTo(0.5f, {619, 263.25}));
+    playVocal("let's add some lovely toppings.mp3");
+    setDecorationPanel(kCreams);
+}
+
+void CupCakeView::sendPanelsAway() {
+    Touch_Method(1.5f);
+    for (const DecoPanel& panel : decoPanels) panel.board->run(moveTo(0.5f, kPanelAway));
+}
+
+void CupCakeView::setDecorationPanel(Panel panel) {
+    sendPanelsAway();
+    if (kPanels[panel].line) playVocal(kPanels[panel].line);
+    ToolEntrySound();
+    currentDecoPanel = panel;
+    decoPanels[panel].board->run(delay(0.5f), moveTo(0.5f, kPanelPlace));
+}
+
+void CupCakeView::tapDecoration() {
+    const DecoPanel& panel = decoPanels[currentDecoPanel];
+    for (int item = 0; item < kChoiceCount; ++item) {
+        if (!isTouched(panel.items[item])) continue;
+        if (!panel.locks->isLocked(item)) return pickUpItem(item);
+        TapSound();
+        return panel.locks->requestVideo(item);
+    }
+    if (isTouched(nextButton)) pressNextButton();
+}
+
+// Carrying an item
+
+void CupCakeView::pickUpItem(int item) {
+    TapButtonSound();
+    Sprite* carried = decoPanels[currentDecoPanel].dragItems[item];
+    decoPanels[currentDecoPanel].items[item]->setOpacity(0);
+    carried->setPosition(touchPoint);
+    ringUndecoratedCups();
+    hasShaken_ = false;
+
+    const auto used = [this, carried, item] {
+        carried->setOpacity(0);
+        carried->run(delay(0.5f), fadeIn(0));
+        returnItem(item);
+    };
+    dragger_.begin({.carried = carried,
+                    .advance = [this, item] { return carryItem(item); },
+                    .done = used,
+                    .abandoned = [this, item] { returnItem(item); }});
+}
+
+void CupCakeView::ringUndecoratedCups() {
+    ringCups([this](const Cup& cup) {
+        if (currentDecoPanel == kToppings || cup.has(currentDecoPanel)) return kParked;
+        return centerOf(cup.cream.sprite) + Vec2{0, currentDecoPanel == kFruits ? 50 : 0};
+    });
+}
+
+bool CupCakeView::carryItem(int item) {
+    for (Cup& cup : cupSlots) {
+        if (currentDecoPanel == kCreams) {
+            pipeCream(cup, item);
+        } else if (currentDecoPanel == kSprinkles) {
+            shakeBottle(cup, item);
+        } else if (putOn(cup, currentDecoPanel == kFruits ? cup.fruit : cup.topping, item)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CupCakeView::returnItem(int item) {
+    parkHints();
+    Touch_Method(0.5f);
+    Sprite* shown = decoPanels[currentDecoPanel].items[item];
+    Sprite* carried = decoPanels[currentDecoPanel].dragItems[item];
+    // One that has been used goes back unseen and unheard.
+    const bool isSeen = carried->opacity() > 0;
+    if (isSeen) ToolBackSound();
+    carried->run(moveTo(0.45f, centerOf(shown)), placeAt(kParked), [shown, isSeen] {
+        shown->setOpacity(255);
+        if (isSeen) PutSound();
+    });
+}
+
+// What the items do to a cupcake
+
+void CupCakeView::pipeCream(Cup& cup, int item) {
+    Sprite* cream = cup.cream.sprite;
+    const Vec2 tip = decoPanels[kCreams].dragItems[item]->box().origin();
+    if (!isAimedAt(cream, kConeTarget, this, tip)) return;
+
+    parkHints();
+    if (std::exchange(cup.cream.item, item) != item) {
+        Appriciation();
+        audio().playEffect("Icing cream Put.mp3");
+        PutSound();
+        cream->setPicture(numbered("Cupcake_ConeItem_%d.png", item + 1));
+        cream->setOpacity(255);
+        cream->setScale(0);
+        cream->run(scaleTo(0.2f, 1));
+        celebrateOn(cream, 0.2f);
+    }
+    offerNextButton();
+}
+
+void CupCakeView::shakeBottle(Cup& cup, int item) {
+    Sprite* cream = cup.cream.sprite;
+    Sprite* bottle = decoPanels[kSprinkles].dragItems[item];
+    const Vec2 aim{bottle->box().right(), bottle->box().bottom() - 100};
+    // The ring lies on the cream, well below where a bottle is aimed from, so that place counts too.
+    if (bottle->isBusy() || !(isAimedAt(cream, kBottleTarget, this, aim) || isTouched(cream))) return;
+
+    Appriciation();
+    audio().playEffect("Shake sprinkles.mp3");
+    parkHints();
+    bottle->run(moveBy(0.1f, {10, -10}), moveBy(0.2f, {-10, 10}));
+    const Vec2 mouth = aim + Vec2{-30, 130};
+    throwSprinkle(cream, item, mouth);
+    throwSprinkle(cream, item, mouth);
+    cup.isSprinkled = true;
+    if (!std::exchange(hasShaken_, true)) celebrateOn(cream, 0.2f);
+    offerNextButton();
+}
+
+void CupCakeView::throwSprinkle(Sprite* cream, int bottle, Vec2 from) {
+    Vec2 place = kSprinklePlaces[randomBelow(kSprinklePlaces.size())];
+    place.x = std::max(place.x, kLeftmostSprinkle);
+    // Only the first bottle holds two kinds.
+    const int kind = bottle == 0 ? randomBelow(2) : 0;
+    Sprite* sprinkle =
+        createSprite(this, numbered("Cupcake_BottleItem_%d_%d.png", bottle + 1, kind), from, kCarriedZ + 1);
+    sprinkle->run(moveTo(randomFloat(0.2f, 0.5f), inView(cream, place)), PutSound,
+                  [=] { cream->addChild(sprinkle)->setPosition(place); });
+}
+
+bool CupCakeView::putOn(const Cup& cup, Decoration& piece, int item) {
+    Sprite* carried = decoPanels[currentDecoPanel].dragItems[item];
+    carried->setPosition(touchPoint + kAboveFinger);
+    if (!isTapped(this, cup.cream.sprite, carried->position())) return false;
+
+    Appriciation();
+    parkHints();
+    const bool isNew = std::exchange(piece.item, item) != item;
+    if (isNew) {
+        audio().playEffect("Sparkle for Fruit put.mp3");
+        piece.sprite->setPicture(numbered(kPanels[currentDecoPanel].carried, item + 1));
+        piece.sprite->setOpacity(255);
+        piece.sprite->setScale(0);
+        piece.sprite->run(together(scaleTo(0.5f, 1), jumpBy(0.5f, {0, 0}, 100)), PutSound);
+        celebrateOn(piece.sprite, 0.5f);
+    }
+    offerNextButton();
+    return isNew;
+}
+
+// The next button
+
+void CupCakeView::offerNextButton() {
+    if (!std::ranges::all_of(cupSlots, [this](const Cup& cup) { return cup.has(currentDecoPanel); })) return;
+    // Only a wide screen has room for it further right.
+    nextButton->setPosition({std::min(962.75f, 828 + WidthAdjust), 825.5});
+    nextButton->stopActions();
+    nextButton->run(pulse(0.3f, 1.16f, 1.26f));
+}
+
+void CupCakeView::pressNextButton() {
+    TapSound();
+    // What follows lifts this lock.
+    Touch_Method(10);
+    nextButton->stopActions();
+    nextButton->run(scaleTo(0.3f, 0.95f), scaleTo(0.3f, 1), [this] { UINevigate(); });
+}
+
+void CupCakeView::UINevigate() {
+    audio().stopAllEffects();
+    Touch_Method(0);
+    park(nextButton);
+    if (currentDecoPanel == kToppings) return finish();
+    setDecorationPanel(static_cast<Panel>(currentDecoPanel + 1));
+}
+
+}  // namespace wembleton
