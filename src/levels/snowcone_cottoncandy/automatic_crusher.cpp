@@ -41,8 +41,7 @@ void AutomaticCrusher::init() {
     jugShadow_ = createSprite(jugBack, "Mixer_Used_2_7.png", {232, 25}, -1);
     for (const Lump& lump : kLumps) addCrushedIce(jugShadow_, lump.place, 5);
     crushParticle = addFlakes(jugShadow_, {143, 262});
-    bowlPourParticle = addFlakes(jug_, {183, 140}, 1);
-    if (bowlPourParticle) bowlPourParticle->setRotation(-80);
+    addPourFlakes({183, 140});
 
     machine_ = add<Node>();
     createSprite(machine_, "Mixer_Used_2_1.png", {271, 576});

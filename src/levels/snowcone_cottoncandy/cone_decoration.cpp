@@ -38,8 +38,7 @@ DecorationPlan conePlan() {
 
 Phase4_Part5::Phase4_Part5() : DecorationStep(conePlan()) {}
 
-void Phase4_Part5::init() {
-    DecorationStep::init();
+void Phase4_Part5::Create_PlayArea() {
     cone_ = addCone(this, Choise_Corn, {383, 581});
     addIce();
     spoon_ = createSprite(this, "", {463, 775}, kAccessoryZ);

@@ -10,7 +10,7 @@ public:
     Phase4_Part5();
 
 protected:
-    void init() override;
+    void Create_PlayArea() override;
     RenderTexture* cropebackground() override;
     void showAccessory(int stage, int item) override;
 

@@ -39,11 +39,15 @@ void Crusher::addCrushedIce(Node* parent, Vec2 position, int z) {
     crushedIce.emplace_back(createSprite(parent, "Mixer_inner_ice4.png", position, z))->setScale(0);
 }
 
-ParticleSystem* Crusher::addFlakes(Node* parent, Vec2 position, int z) {
-    ParticleSystem* flakes =
-        AddParticle(parent, "makeice_Particl.plist", position, {.z = z, .stopped = true});
+ParticleSystem* Crusher::addFlakes(Node* parent, Vec2 position) {
+    ParticleSystem* flakes = AddParticle(parent, "makeice_Particl.plist", position, {.stopped = true});
     if (flakes) flakes->setScale(0);
     return flakes;
+}
+
+void Crusher::addPourFlakes(Vec2 lip) {
+    bowlPourParticle = addFlakes(jug_, lip);
+    if (bowlPourParticle) bowlPourParticle->setRotation(-80);
 }
 
 void Crusher::runFor(int bursts, float rest, Callback crushed) {
@@ -63,12 +67,16 @@ void Crusher::returnJug() {
     jug_->run(moveTo(kMoveSeconds, layout_.jugHome), [this] { jugShadow_->setOpacity(255); });
 }
 
-void Crusher::emptyJug() {
+void Crusher::emptyJugInto(const IceBowl& bowl) {
     for (Sprite* lump : crushedIce) lump->run(delay(0.1f), fadeOut(2));
     if (!bowlPourParticle) return;
-    bowlPourParticle->run(
-        delay(0.1f), scaleTo(0, 1), [this] { bowlPourParticle->restart(); }, delay(2), scaleTo(0, 0),
-        [this] { bowlPourParticle->stop(); });
+    const auto start = [this, bowl] {
+        // Between the bowl's back and its front, or the flakes would run down its outside.
+        reparentInPlace(bowlPourParticle, bowl.bowl, bowl.ice->z() - 1);
+        bowlPourParticle->setScale(1);
+        bowlPourParticle->restart();
+    };
+    run(delay(0.1f), start, delay(2), [this] { bowlPourParticle->stop(); });
 }
 
 }  // namespace wembleton

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/particles/particle_system.h"
-#include "framework/prelude.h"
+#include "levels/snowcone_cottoncandy/snow_cone_pieces.h"
 
 namespace wembleton {
 
@@ -47,7 +47,7 @@ public:
     void liftJug();
     void returnJug();
     /// The ice runs out of the tipped jug.
-    void emptyJug();
+    void emptyJugInto(const IceBowl& bowl);
 
 protected:
     static constexpr float kCubeFlightSeconds = 0.8f;
@@ -61,7 +61,9 @@ protected:
     /// A lump of crushed ice, at scale 0 until the crusher runs.
     void addCrushedIce(Node* parent, Vec2 position, int z);
     /// A fall of ice flakes, at scale 0 until it is needed. Null without its file.
-    static ParticleSystem* addFlakes(Node* parent, Vec2 position, int z = 0);
+    static ParticleSystem* addFlakes(Node* parent, Vec2 position);
+    /// The fall from the lip of the tipped jug.
+    void addPourFlakes(Vec2 lip);
     /// Lets flakes fall into the jug in short bursts, rests, and sends the machine away.
     void runFor(int bursts, float rest, Callback crushed);
 
@@ -75,10 +77,10 @@ protected:
     Sprite* jugShadow_ = nullptr;
     std::vector<Sprite*> crushedIce;
     ParticleSystem* crushParticle = nullptr;
-    ParticleSystem* bowlPourParticle = nullptr;
 
 private:
     CrusherLayout layout_;
+    ParticleSystem* bowlPourParticle = nullptr;
 };
 
 }  // namespace wembleton

@@ -40,4 +40,10 @@ void CrusherHints::clear() {
     tapHand->hide();
 }
 
+bool CrusherHints::isAtArrow(Vec2 point) const {
+    constexpr Vec2 kUnderTip{0, -40};
+    const Rect arrow = Rect::around(arrowHint->position(), arrowHint->size());
+    return arrow.contains(point) || arrow.contains(point - kUnderTip);
+}
+
 }  // namespace wembleton

@@ -15,6 +15,9 @@ public:
     void showArrow(Vec2 point);
     void clear();
 
+    /// Whether the point is on the arrow, or on the spot just under its tip.
+    bool isAtArrow(Vec2 point) const;
+
 protected:
     void init() override;
 

@@ -21,6 +21,7 @@ constexpr float kItemRise = 22;
 
 void DecorationStep::init() {
     initFrame(plan_.background);
+    Create_PlayArea();
     for (int stage = 1; stage <= std::ssize(plan_.stages); ++stage) addPanel(stage);
     addNextButton();
     lightNextButton();

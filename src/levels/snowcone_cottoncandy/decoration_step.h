@@ -48,7 +48,6 @@ struct DecorationPlan {
 };
 
 /// The last step of a fairground treat: one panel of decorations after another, then the level ends.
-/// A subclass's `init` calls this one and then adds the treat at z 0.
 class DecorationStep : public FairStep {
 protected:
     static constexpr int kAccessoryZ = 5;
@@ -59,6 +58,8 @@ protected:
     void onTouchesBegan(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
 
+    /// Adds the treat at z 0, and its accessories, which are empty as yet.
+    virtual void Create_PlayArea() = 0;
     /// The room, with a hole where sprinkles may show (see `photographAround`). It is laid over them.
     virtual RenderTexture* cropebackground() = 0;
     /// Both numbers count from 1.

@@ -1,5 +1,7 @@
 #include "levels/snowcone_cottoncandy/fair_step.h"
 
+#include <cmath>
+
 namespace wembleton {
 
 void FairStep::addNextButton(Vec2 position) {
@@ -20,6 +22,11 @@ void FairStep::leaveByNextButton() {
         Touch_Method(2);
         UINevigate();
     });
+}
+
+bool FairStep::isTap(Vec2 press, Vec2 release) {
+    constexpr float kSlack = 10;
+    return std::abs(release.x - press.x) < kSlack;
 }
 
 void FairStep::Appreciation_Vocal() {

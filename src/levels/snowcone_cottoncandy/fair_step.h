@@ -22,6 +22,9 @@ protected:
     /// Where the next button leads once the step is done.
     virtual void UINevigate() = 0;
 
+    /// Whether a finger stayed in place, rather than scrolled a shelf sideways.
+    static bool isTap(Vec2 press, Vec2 release);
+
     /// Speaks a line of praise about every other time, with five seconds at least between two.
     void Appreciation_Vocal();
 

@@ -36,8 +36,7 @@ DecorationPlan flossPlan() {
 
 Phase1_Part2::Phase1_Part2() : DecorationStep(flossPlan()) {}
 
-void Phase1_Part2::init() {
-    DecorationStep::init();
+void Phase1_Part2::Create_PlayArea() {
     stick_ = add<FlossStick>(var_ph1_SelectedStick, 60);
     stick_->setPosition({388, 516});
     for (int layer = 0; layer < FlossStick::kLayerCount; ++layer) {

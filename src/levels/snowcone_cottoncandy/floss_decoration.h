@@ -11,7 +11,7 @@ public:
     Phase1_Part2();
 
 protected:
-    void init() override;
+    void Create_PlayArea() override;
     void onTouchesBegan(Vec2 point) override;
     void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;

@@ -1,7 +1,6 @@
 #include "levels/snowcone_cottoncandy/floss_spinning.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "levels/snowcone_cottoncandy/choices.h"
 #include "levels/snowcone_cottoncandy/floss_decoration.h"
@@ -44,8 +43,6 @@ constexpr const char* kSwitchLineTimer = "Entry_Sound";
 /// A jar opens only for a tap between these two x.
 constexpr float kJarWindowLeft = 105;
 constexpr float kJarWindowRight = 677;
-/// A finger that has gone this far to the side was scrolling.
-constexpr float kTapSlack = 10;
 /// On the first jar, and within the window.
 constexpr Vec2 kJarHint{120, 954};
 
@@ -202,8 +199,7 @@ void Phase1_Part1::ScorllEntry() {
 }
 
 bool Phase1_Part1::isJarTap(Vec2 point) const {
-    return StartPoint && std::abs(point.x - StartPoint->x) < kTapSlack && point.x > kJarWindowLeft &&
-           point.x < kJarWindowRight;
+    return StartPoint && isTap(*StartPoint, point) && point.x > kJarWindowLeft && point.x < kJarWindowRight;
 }
 
 void Phase1_Part1::openJar(int jar) {
@@ -263,6 +259,8 @@ void Phase1_Part1::returnSpoon(Vec2 spoonBackPoint) {
         stopAndPark(spoon_);
         if (!std::exchange(isDropVoiceCut, true)) stopSpeaking();
         shelf_->returnSpoon();
+        // On a squat screen little of the spoon shows, and a child would not find it again.
+        showPourHint();
     });
 }
 

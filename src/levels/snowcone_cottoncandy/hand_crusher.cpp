@@ -46,8 +46,7 @@ void HandCrusher::init() {
     addCrushedIce(jugFront, {110, 150}, -1);
     addCrushedIce(jugFront, {110, 85}, -1);
     crushParticle = addFlakes(jugFront, {112, 242});
-    bowlPourParticle = addFlakes(jug_, {221, 278}, 1);
-    if (bowlPourParticle) bowlPourParticle->setRotation(-80);
+    addPourFlakes({221, 278});
 
     machine_ = add<Node>();
     trigger_ = createSprite(machine_, "Mixer_Used_1_5.png", {328, 624});
@@ -65,7 +64,7 @@ Action HandCrusher::cubeFlight(int index) const {
 
 void HandCrusher::crush(Callback crushed) {
     audio().playEffect("Ice crush with Handle Machine.mp3");
-    trigger_->run(turnCrank(1));
+    trigger_->run(turnCrank(kTurnSeconds));
     for (Sprite* lump : crushedIce) lump->run(scaleTo(0.1f, 1));
     runFor(1, 2, std::move(crushed));
 }

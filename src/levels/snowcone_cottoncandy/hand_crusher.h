@@ -7,6 +7,8 @@ namespace wembleton {
 /// The crusher with a crank, one turn of which does the job.
 class HandCrusher : public Crusher {
 public:
+    static constexpr float kTurnSeconds = 1;
+
     HandCrusher();
 
     void crush(Callback crushed) override;

@@ -104,7 +104,8 @@ void Phase4_Part1::onTouchesBegan(Vec2 point) {
 void Phase4_Part1::onTouchesMoved(Vec2 point) {
     if (task_ == Task::CarryTray) {
         tray->setPosition(point);
-        if (tray->box().intersects(crusher_->layout().mouth)) pourTray();
+        // The hand crusher's arrow points lower than its mouth reaches.
+        if (tray->box().intersects(crusher_->layout().mouth) || crusherHints_->isAtArrow(point)) pourTray();
     } else if (task_ == Task::CarryJug) {
         crusher_->jug()->setPosition(point);
         if (crusher_->jug()->box().intersects(kBowlZone)) tipJug();
@@ -236,6 +237,7 @@ void Phase4_Part1::crush() {
     task_ = Task::Watch;
     TapButtonSound();
     crusherHints_->clear();
+    if (isHandCrusher()) Touch_Method(HandCrusher::kTurnSeconds);
     crusher_->crush([this] { finishCrushing(); });
 }
 
@@ -291,7 +293,7 @@ void Phase4_Part1::onAcceleration(Vec2 tilt) {
 
 void Phase4_Part1::mix_ice_go_bowl() {
     tiltListener_->enabled = false;
-    crusher_->emptyJug();
+    crusher_->emptyJugInto(bowl_);
     run(repeat(2, SoundAction("Ice Pour in Cup.mp3", 1.04f, true)));
     bowl_.ice->run(delay(1), fadeIn(2), [this] { offerNextStep(); });
 }

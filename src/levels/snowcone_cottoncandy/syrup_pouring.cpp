@@ -1,7 +1,5 @@
 #include "levels/snowcone_cottoncandy/syrup_pouring.h"
 
-#include <cmath>
-
 #include "levels/snowcone_cottoncandy/choices.h"
 #include "levels/snowcone_cottoncandy/cone_decoration.h"
 #include "levels/snowcone_cottoncandy/snow_cone_pieces.h"
@@ -22,8 +20,6 @@ constexpr float kPourX = 380;
 constexpr float kStripLimit = 100;
 /// Only a finger above this line scrolls the strip.
 constexpr float kStripBottom = 500;
-/// A finger that has gone this far to the side was scrolling.
-constexpr float kTapSlack = 10;
 
 std::string bandMaskPicture(int band) {
     return numbered("cut_shadow%d.png", band);
@@ -81,7 +77,7 @@ void Phase4_Part4::onTouchesMoved(Vec2 point) {
 }
 
 void Phase4_Part4::onTouchesEnded(Vec2 point) {
-    if (isColoured() || std::abs(point.x - pressPoint_.x) >= kTapSlack) return;
+    if (isColoured() || !isTap(pressPoint_, point)) return;
     // On a tablet the bottles pass under the control panel's buttons.
     if (controlPanel_->isOnButton(pressPoint_)) return;
     for (SyrupBottle* bottle : bottles_) {
