@@ -25,6 +25,27 @@ function selectionFrame() {
   ];
 }
 
+/** A checked cloth with a lace edge, across the near half of a counter. */
+function tableRunner(y, color) {
+  const HEIGHT = 270;
+  const LACE = 40;
+  const cloth = k.box(384, y, 1200, HEIGHT);
+  const lace = [y - HEIGHT / 2, y + HEIGHT / 2].map((edge) =>
+    k.times(30, (i) => [
+      k.flat(k.circle(i * LACE - 196, edge, LACE / 2), white),
+      k.flat(k.circle(i * LACE - 196, edge + Math.sign(edge - y) * 9, 3.5), color),
+    ]),
+  );
+  return k.lifted(
+    [
+      lace,
+      k.flat(cloth, white),
+      k.flat(k.box(384, y, 1200, HEIGHT - 12), k.pattern.gingham(white, color, 68), 0.7),
+    ],
+    3,
+  );
+}
+
 /** The wall is bare where the tools move, and dark enough for white ice and popcorn to stand out. */
 function fairStall() {
   const HORIZON = 650;
@@ -33,16 +54,15 @@ function fairStall() {
     k.wall(paint, { paper: 'dots', from: HORIZON - 2 }),
     k.flat(k.box(384, 1050, 1400, 800), paint, 0.14),
     k.tiles(paint, HORIZON, 1),
-    k.fade(0.75, [
-      k.shelf(150, 1066, 280, ['potted-plant', lemon, 'tropical-drink']),
-      k.shelf(618, 1066, 280, [berry, 'teddy-bear', mint]),
-    ]),
+    // Between the buttons in the top corners.
+    k.fade(0.75, k.shelf(432, 1068, 380, ['potted-plant', berry, 'teddy-bear', lemon])),
     k.bunting(
       1010,
       k.rainbow.map((color) => k.lighten(color, 0.45)),
     ),
     k.awning(1190, k.lighten(berry, 0.3)),
     k.counter(HORIZON, k.palette.wood, { front: -110, doors: paint }),
+    tableRunner(70, k.lighten(paint, 0.35)),
   ];
 }
 
@@ -54,7 +74,7 @@ module.exports = [
   k.picture('SC9_Popup.png', 240, 240, k.panel(240, 240, grape, { radius: 60, border: 18 })),
   k.picture('ST_Header.png', 420, 84, k.banner(420, 84, berry)),
   k.picture('AlertInternetIcon.png', 100, 100, offlineIcon()),
-  k.picture('CommonPanel.png', 768, 230, k.panel(768, 230, mint)),
+  k.picture('CommonPanel.png', 768, 206, k.panel(768, 206, mint)),
   k.picture('CommonSelectedItem.png', 126, 150, selectionFrame()),
   // This ratio keeps a sticker from jumping round when its corner handle is grabbed.
   k.picture('stiker_frame.png', 200, 168, stickerFrame()),

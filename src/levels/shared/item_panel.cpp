@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kArrowInset = 35;
 constexpr float kArrowRise = 13;
+/// The picture is drawn about its middle, and has to reach evenly round the items and the arrows.
+constexpr float kBoardRise = 16;
 constexpr int kLit = 255;
 constexpr int kDimmed = 150;
 
@@ -17,7 +19,7 @@ ItemPanel::ItemPanel(ItemPanelLayout layout, ItemPanelStock stock)
 
 void ItemPanel::init() {
     const float arrowY = layout_.boardY + kArrowRise;
-    board_ = createSprite(this, "CommonPanel.png", {kCanvasCenter.x, layout_.boardY});
+    board_ = createSprite(this, "CommonPanel.png", {kCanvasCenter.x, layout_.boardY + kBoardRise});
     nextArrow_ = createSprite(this, "CommonPanel_Next.png", {IPAD_WIDTH - kArrowInset, arrowY});
     previousArrow_ = createSprite(this, "CommonPanel_Previous.png", {kArrowInset, arrowY});
     selectionFrame_ = createSprite(this, "CommonSelectedItem.png", kParked);

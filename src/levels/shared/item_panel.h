@@ -7,7 +7,7 @@ namespace wembleton {
 
 /// Where a panel's pieces lie in its own space, and how it sounds.
 struct ItemPanelLayout {
-    /// The middle of the board. The page arrows sit a little above it.
+    /// The line from which the board and its page arrows are placed, a little below their middles.
     float boardY = 0;
     float itemY = 0;
     /// The x of each item of a page.
