@@ -19,13 +19,13 @@ constexpr const char* kToTheJars = R"(open Phase1_Part1
     wait 2.3
     tap "ph2_Machine1_butn.png"
     wait 1.9)";
-constexpr const char* kOnToTheStirring = R"(tap 275,950
+constexpr const char* kOnToTheSticks = R"(tap 275,950
     wait 2.6
     drag 335,1004 454,705 0.5
     wait 3
     tap "Common_next.png"
-    wait 2.1
-    tap "Ph1_Part1_StickThumb_1.png"
+    wait 2.1)";
+constexpr const char* kOnToTheStirring = R"(tap "Ph1_Part1_StickThumb_1.png"
     tap "Ph1_Part1_StickThumb_3.png"
     tap "Common_next.png"
     wait 2.1)";
@@ -53,6 +53,39 @@ protected:
     /// Exactly that many moves, to and fro on one spot.
     void wiggle(int x, int y, int moves) {
         for (int move = 0; move < moves; ++move) ASSERT_TRUE(play(format("move %d,%d", x + move % 2, y)));
+    }
+
+    /// The items of a panel, on any page, that carry the video badge.
+    static std::vector<int> lockedItems(const char* pictures, int count) {
+        std::vector<int> locked;
+        for (int item = 1; item <= count; ++item) {
+            for (Node* node : playtest::nodesOnStage()) {
+                const auto* sprite = dynamic_cast<Sprite*>(node);
+                if (!sprite || sprite->pictureName() != numbered(pictures, item)) continue;
+                const Node* badge = node->childByTag(kVideoBadgeTag);
+                if (badge && badge->isVisible()) locked.push_back(item);
+            }
+        }
+        return locked;
+    }
+
+    /// Pages through the open panel. The last item of its first page is tapped once more, for its video.
+    void takeEveryItem(const char* pictures, const char* worn, int count, int perPage) {
+        for (int item = 1; item <= count; ++item) {
+            const std::string tap = format("tap \"%s\" \n", numbered(pictures, item).c_str());
+            if (item == perPage) {
+                ASSERT_TRUE(play(tap + "wait 1"));
+            }
+            const Vec2 place = playtest::boxOnCanvas(*findInView(numbered(pictures, item))).center();
+            ASSERT_TRUE(play(tap));
+            EXPECT_NEAR(playtest::boxOnCanvas(*findInView("CommonSelectedItem.png")).center().x, place.x, 1);
+            if (worn) {
+                EXPECT_NE(findInView(numbered(worn, item)), nullptr) << item;
+            }
+            if (item % perPage == 0) {
+                ASSERT_TRUE(play("tap \"CommonPanel_Next.png\" \n wait 0.6"));
+            }
+        }
     }
 
     static std::vector<int> flossOpacities() {
@@ -102,17 +135,19 @@ TEST_F(CottonCandyTest, ATouchOnTheControlPanelLeavesTheJarUnderItAlone) {
     EXPECT_EQ(findInView("ph1_panel_Open.png"), nullptr);
 }
 
-TEST_F(CottonCandyTest, ASpoonTakenEarlyEndsItsHintAndComesBackAfterAMiss) {
+TEST_F(CottonCandyTest, ASpoonTakenEarlyEndsItsHintAndComesBackWithItAfterAMiss) {
     ASSERT_TRUE(play(kToTheJars));
     ASSERT_TRUE(play("tap 275,950 \n wait 2.05 \n down 335,1004 \n move 300,700 \n wait 1"));
     EXPECT_EQ(findInView(kHand), nullptr);
     ASSERT_TRUE(play("up \n wait 4"));
     EXPECT_EQ(findInView("Common_next.png"), nullptr);
-    EXPECT_TRUE(play("drag 335,1004 454,705 0.5 \n until \"Common_next.png\" 3"));
+    ASSERT_TRUE(followHint());
+    EXPECT_TRUE(play("until \"Common_next.png\" 3"));
 }
 
 TEST_F(CottonCandyTest, ALayerGrowsOnlyOverTheBowlAndStopsWhenItIsFull) {
     ASSERT_TRUE(play(kToTheJars));
+    ASSERT_TRUE(play(kOnToTheSticks));
     ASSERT_TRUE(play(kOnToTheStirring));
     EXPECT_EQ(var_ph1_SelectedStick, 3);
 
@@ -128,6 +163,55 @@ TEST_F(CottonCandyTest, ALayerGrowsOnlyOverTheBowlAndStopsWhenItIsFull) {
     wiggle(400, 600, 60);
     ASSERT_TRUE(play("up \n rub 400,600 300,600 60"));
     EXPECT_THAT(flossOpacities(), ElementsAre(255, 0, 0));
+}
+
+TEST_F(CottonCandyTest, EveryFlavourCanBeSpun) {
+    for (int jar = 1; jar <= 8; ++jar) {
+        SCOPED_TRACE(jar);
+        ASSERT_TRUE(play(kToTheJars));
+        // Each stroke brings the next jar to the middle; the last ones stop short of it.
+        for (int stroke = 3; stroke < jar; ++stroke)
+            ASSERT_TRUE(play("down 500,700 \n move 480,700 \n move 314,700 \n wait 0.3 \n up"));
+        const Rect label = playtest::boxOnCanvas(*findInView(numbered("ph2_IconScroll_%d.png", jar)));
+        ASSERT_TRUE(
+            play(format("tap %f,%f \n wait 2.6", std::max(label.center().x, 120.0f), label.center().y)));
+        EXPECT_EQ(var_ph1_SelectedCotton[1], jar - 1);
+        ASSERT_TRUE(followHint());
+        ASSERT_TRUE(play(format("until \"ph1_part1_FlavourAni_%d_1.png\" 3", jar)));
+    }
+    EXPECT_THAT(missingFiles(), testing::IsEmpty());
+}
+
+TEST_F(CottonCandyTest, EveryStickCanBeChosenAndFiveCostAVideo) {
+    ASSERT_TRUE(play(kToTheJars));
+    ASSERT_TRUE(play(kOnToTheSticks));
+    EXPECT_THAT(lockedItems("Ph1_Part1_StickThumb_%d.png", 15), ElementsAre(5, 10, 13, 14, 15));
+    takeEveryItem("Ph1_Part1_StickThumb_%d.png", "Ph1_Part1_StickUse_%d.png", 15, 5);
+    EXPECT_EQ(var_ph1_SelectedStick, 15);
+    EXPECT_THAT(missingFiles(), testing::IsEmpty());
+}
+
+TEST_F(CottonCandyTest, EveryDecorationCanBeTakenAndEachPanelHasItsOwnVideo) {
+    const struct {
+        const char* item;
+        const char* worn;
+        std::vector<int> locked;
+    } panels[] = {
+        {"ph2_part6_DecorationPanel3_%d.png", nullptr, {4, 7, 8}},
+        {"ph2_part6_DecorationPanel4_%d.png", nullptr, {4, 7, 8}},
+        {"ph1_part2_panelitem_3_%d.png", "ph1_part2_Useitem_3_%d.png", {4, 8, 11, 12}},
+        {"ph1_part2_panelitem_4_%d.png", "ph1_part2_Useitem_4_%d.png", {4, 8, 11, 12}},
+    };
+    ASSERT_TRUE(play("set IsGreatJobShow false \n open Phase1_Part2 \n wait 1"));
+    for (const auto& [item, worn, locked] : panels) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(lockedItems(item, locked.back()), locked);
+        EXPECT_EQ(findInView("Common_next.png") == nullptr, worn != nullptr) << "a bag and a bow are a must";
+        takeEveryItem(item, worn, locked.back(), 4);
+        ASSERT_TRUE(play("tap 693,960 \n wait 1"));
+    }
+    EXPECT_TRUE(play("until LevelCompleteScreen 2"));
+    EXPECT_THAT(missingFiles(), testing::IsEmpty());
 }
 
 TEST_F(CottonCandyTest, SprinklesShowOnlyOnTheFlossRightUpToItsTop) {

@@ -4,13 +4,38 @@
 
 #include "engine/storage/files.h"
 #include "levels/snowcone_cottoncandy/choices.h"
-#include "levels/snowcone_cottoncandy/snow_cone_pieces.h"
+#include "levels/snowcone_cottoncandy/ice_making.h"
 #include "support/game/game_fixture.h"
 
 namespace wembleton {
 namespace {
 
 using playtest::findInView;
+
+constexpr const char* kCrushByMotor = R"(open Phase4_Part1
+    tap 530,418
+    wait 1
+    tap 530,418
+    wait 7
+    tap 584,512
+    wait 3.2
+    tap 270,713
+    drag 525,438 273,706 1
+    wait 3.2
+    tap 156,742
+    wait 3.2
+    tap 370,635
+    wait 6.3)";
+constexpr const char* kUpToTheCrank = R"(open Phase4_Part1
+    tap 530,418
+    wait 8
+    tap 184,512
+    wait 3.2
+    tap 238,771
+    drag 525,438 273,706 1
+    wait 3.2
+    tap 69,787
+    wait 3.2)";
 
 class SnowConeTest : public GameTest {
 protected:
@@ -36,21 +61,8 @@ protected:
 };
 
 TEST_F(SnowConeTest, TheJugPoursOnceWhateverIsTappedOrTilted) {
-    ASSERT_TRUE(play(R"(open Phase4_Part1
-        tap 530,418
-        wait 1
-        tap 530,418
-        wait 7
-        tap 584,512
-        wait 3.2
-        tap 270,713
-        drag 525,438 273,706 1
-        wait 3.2
-        tap 156,742
-        wait 3.2
-        tap 370,635
-        wait 6.3
-        tilt 1 0
+    ASSERT_TRUE(play(kCrushByMotor));
+    ASSERT_TRUE(play(R"(tilt 1 0
         down 254,512
         move 576,510
         up
@@ -61,6 +73,57 @@ TEST_F(SnowConeTest, TheJugPoursOnceWhateverIsTappedOrTilted) {
     EXPECT_EQ(timesPlayed("Ice cube put.mp3"), 12);
     EXPECT_EQ(timesPlayed("Ice Pour in Cup.mp3"), 2) << "one pour plays it twice";
     EXPECT_NE(findInView("Common_next.png"), nullptr);
+}
+
+TEST_F(SnowConeTest, TiltingTipsAJugThatRestsOverTheBowlUntilItPours) {
+    ASSERT_TRUE(play(kCrushByMotor));
+    Sprite* jug = findNode<Crusher>()->jug();
+    ASSERT_TRUE(play("tilt 1 0"));
+    EXPECT_EQ(jug->rotation(), 0) << "it has not been carried to the bowl";
+    ASSERT_TRUE(play("down 254,512 \n move 576,510 \n up \n tilt 1 0"));
+    EXPECT_EQ(jug->rotation(), 0) << "it is on its way";
+
+    // Left alone it tips by itself, and rests for an instant at most.
+    jug->stopActions();
+    for (const auto& [tilts, angle] :
+         {std::pair{"repeat 5 tilt 1 0", 10}, {"repeat 20 tilt -0.5 0", 0}, {"repeat 45 tilt 0.5 1", 45}}) {
+        ASSERT_TRUE(play(tilts));
+        EXPECT_EQ(jug->rotation(), angle) << tilts;
+    }
+    EXPECT_EQ(timesPlayed("Ice Pour in Cup.mp3"), 0);
+
+    ASSERT_TRUE(play("repeat 10 tilt 1 0 \n repeat 10 tilt -1 0"));
+    EXPECT_EQ(jug->rotation(), 45);
+    ASSERT_TRUE(play("until \"Common_next.png\" 6"));
+    EXPECT_EQ(timesPlayed("Ice Pour in Cup.mp3"), 2) << "one pour plays it twice";
+}
+
+TEST_F(SnowConeTest, TheCrankTurnsOnceAndTheHandThenLeadsItsJugToTheBowl) {
+    constexpr const char* kHand = "Common_Indication_Hand.png";
+    ASSERT_TRUE(play(kUpToTheCrank));
+    ASSERT_TRUE(play("tap 600,611 \n wait 1.1 \n tap 600,611"));
+    EXPECT_EQ(timesPlayed("Ice crush with Handle Machine.mp3"), 1);
+
+    ASSERT_TRUE(play(format("absent \"%s\" 0 \n until \"%s\" 5 \n wait 0.05", kHand, kHand)));
+    const Node* hand = findInView(kHand);
+    const Vec2 start = hand->position();
+    ASSERT_TRUE(play(format("drag %f,%f 200,300 0.2", start.x, start.y)));
+    ASSERT_TRUE(play(format("expect-sound \"Tool back.mp3\" \n until \"%s\" 0.1 \n wait 1.4", kHand)));
+    EXPECT_TRUE(play(format("drag %f,%f %f,%f 0.5 \n until \"Common_next.png\" 6", start.x, start.y,
+                            hand->x(), hand->y())));
+}
+
+TEST_F(SnowConeTest, ATapOnTheControlPanelLeavesTheBottleUnderItAlone) {
+    ASSERT_TRUE(play("open Phase4_Part4 \n wait 2.6 \n drag 600,800 380,800 0.3"));
+    const Vec2 button = playtest::boxOnCanvas(*findInView("PlayareaLevelBTN.png")).center();
+    ASSERT_TRUE(playtest::boxOnCanvas(*findInView("L4_Color_1_2.png")).contains(button));
+    ASSERT_TRUE(play(R"(tap "PlayareaLevelBTN.png"
+        until ExitPopup 1
+        wait 1
+        tap "No"
+        absent ExitPopup 2
+        wait 1)"));
+    EXPECT_EQ(timesPlayed("add cream.mp3"), 0);
 }
 
 TEST_F(SnowConeTest, TheFiftiethMoveOverTheIceShapesIt) {
