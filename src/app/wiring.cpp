@@ -2,7 +2,7 @@
 
 #include "framework/game_application.h"
 #include "framework/links.h"
-#include "levels/burger_pizza/bun_slicing.h"
+#include "levels/burger_pizza/burger/bun_slicing.h"
 #include "levels/popcorn_coffee_cupcake/coffee/coffee_mixing.h"
 #include "levels/popcorn_coffee_cupcake/popcorn/popcorn_view.h"
 #include "levels/slushy_icecandy/ice_candy/mould_choice.h"

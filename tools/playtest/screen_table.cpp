@@ -48,10 +48,10 @@
 #include "levels/popcorn_coffee_cupcake/popcorn/popcorn_view.h"
 
 // Burger and pizza
-#include "levels/burger_pizza/bun_slicing.h"
-#include "levels/burger_pizza/burger_assembly.h"
-#include "levels/burger_pizza/burger_serving.h"
-#include "levels/burger_pizza/patty_frying.h"
+#include "levels/burger_pizza/burger/bun_slicing.h"
+#include "levels/burger_pizza/burger/burger_assembly.h"
+#include "levels/burger_pizza/burger/burger_serving.h"
+#include "levels/burger_pizza/burger/patty_frying.h"
 
 // Mini-games
 #include "minigames/arrow_box/arrow_level_select.h"

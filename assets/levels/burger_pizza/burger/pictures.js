@@ -1,5 +1,5 @@
 // Every picture of the burger level. A picture's box is what a finger or a tool must hit, and the
-// placements repeat those in src/levels/burger_pizza.
+// placements repeat those in src/levels/burger_pizza/burger.
 const k = require('../../../kit/draw');
 const food = require('./food');
 const ware = require('./kitchenware');

@@ -1,6 +1,6 @@
-#include "levels/burger_pizza/burger_serving.h"
+#include "levels/burger_pizza/burger/burger_serving.h"
 
-#include "levels/burger_pizza/burger_layout.h"
+#include "levels/burger_pizza/burger/burger_layout.h"
 
 namespace wembleton {
 namespace {

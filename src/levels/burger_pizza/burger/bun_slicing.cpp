@@ -1,7 +1,7 @@
-#include "levels/burger_pizza/bun_slicing.h"
+#include "levels/burger_pizza/burger/bun_slicing.h"
 
-#include "levels/burger_pizza/burger_layout.h"
-#include "levels/burger_pizza/patty_frying.h"
+#include "levels/burger_pizza/burger/burger_layout.h"
+#include "levels/burger_pizza/burger/patty_frying.h"
 
 namespace wembleton {
 namespace {

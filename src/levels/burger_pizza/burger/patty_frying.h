@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/burger_pizza/frying_pan.h"
+#include "levels/burger_pizza/burger/frying_pan.h"
 #include "levels/burger_pizza/kitchen_step.h"
 
 namespace wembleton {

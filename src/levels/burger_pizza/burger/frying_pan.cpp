@@ -1,4 +1,4 @@
-#include "levels/burger_pizza/frying_pan.h"
+#include "levels/burger_pizza/burger/frying_pan.h"
 
 namespace wembleton {
 namespace {
