@@ -3,6 +3,7 @@
 #include "framework/game_application.h"
 #include "framework/links.h"
 #include "levels/burger_pizza/burger/bun_slicing.h"
+#include "levels/burger_pizza/pizza/dough_mixing.h"
 #include "levels/popcorn_coffee_cupcake/coffee/coffee_mixing.h"
 #include "levels/popcorn_coffee_cupcake/popcorn/popcorn_view.h"
 #include "levels/slushy_icecandy/ice_candy/mould_choice.h"
@@ -49,6 +50,7 @@ Scene* firstSceneOfLevel(int view) {
             return createScene<BurgerView1>();
 
             // 8 pizza
+        case 8: return createScene<PizzaView1>();
 
         default: return nullptr;
     }

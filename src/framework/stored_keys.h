@@ -117,6 +117,8 @@ inline constexpr Key<int> HLanguageID{"HLanguageID"};
 inline constexpr KeyFamily<bool, int> LevelNewTagAt{"LevelNewTag_%d"};
 /// The place, from 0, that a video unlocked last.
 inline constexpr Key<int> LevelNewTag{"LevelNewTag"};
+/// A pizza has been finished. Nothing reads it.
+inline constexpr Key<bool> isFoodPrepared{"isFoodPrepared"};
 
 // Snow-cone and cotton-candy items that a video has unlocked, by panel and item, both from 1
 

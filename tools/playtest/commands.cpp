@@ -12,6 +12,7 @@
 #include "playtest/script_player.h"
 #include "playtest/stage_search.h"
 #include "playtest/stored_values.h"
+#include "screens/screen.h"
 
 namespace wembleton::playtest {
 
@@ -33,12 +34,20 @@ Vec2 centreOf(const std::string& caption) {
     throw PlayError(quote(caption) + " is hidden, empty, clipped away or off the screen");
 }
 
-Vec2 canvasPoint(const std::string& text) {
+Vec2 screenToWorld(Vec2 point) {
+    const Screen* screen = findNode<Screen>();
+    if (!screen) throw PlayError("there is no screen on stage");
+    return screen->toWorld(point);
+}
+
+Vec2 numberedPoint(const std::string& text) {
+    const bool isInScreenSpace = text.starts_with('@');
+    const std::size_t start = isInScreenSpace ? 1 : 0;
     const std::size_t comma = text.find(',');
-    const auto x = parseNumber(text.substr(0, comma));
+    const auto x = parseNumber(text.substr(start, comma - start));
     const auto y = comma == std::string::npos ? std::nullopt : parseNumber(text.substr(comma + 1));
     if (!x || !y) throw PlayError(text + " is neither X,Y nor a quoted picture or text");
-    const Vec2 world = canvasToWorld({*x, *y});
+    const Vec2 world = isInScreenSpace ? screenToWorld({*x, *y}) : canvasToWorld({*x, *y});
     if (!isOnScreen(world)) throw PlayError(text + " lies off the screen");
     return world;
 }
@@ -145,7 +154,7 @@ Vec2 ScriptPlayer::point(Arguments& words) {
     requireRunningGame();
     if (run_.application().isHidden()) throw PlayError("the game is in the background");
     const Word word = words.word();
-    return word.isQuoted ? centreOf(word.text) : canvasPoint(word.text);
+    return word.isQuoted ? centreOf(word.text) : numberedPoint(word.text);
 }
 
 void ScriptPlayer::tap(Arguments& words) {

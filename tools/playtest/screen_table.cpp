@@ -52,6 +52,10 @@
 #include "levels/burger_pizza/burger/burger_assembly.h"
 #include "levels/burger_pizza/burger/burger_serving.h"
 #include "levels/burger_pizza/burger/patty_frying.h"
+#include "levels/burger_pizza/pizza/dough_mixing.h"
+#include "levels/burger_pizza/pizza/pizza_baking.h"
+#include "levels/burger_pizza/pizza/pizza_cutting.h"
+#include "levels/burger_pizza/pizza/pizza_making.h"
 
 // Mini-games
 #include "minigames/arrow_box/arrow_level_select.h"
@@ -150,6 +154,10 @@ std::vector<Opening> openings() {
         screen<BurgerView2>([] { LevelSelection = 7; }),
         screen<BurgerView3>([] { LevelSelection = 7; }),
         screen<BurgerView4>([] { LevelSelection = 7; }),
+        screen<PizzaView1>([] { LevelSelection = 8; }),
+        screen<PizzaView2>([] { LevelSelection = 8; }),
+        screen<PizzaView3>([] { LevelSelection = 8; }),
+        screen<PizzaView4>([] { LevelSelection = 8; }),
 
         // Mini-games
         screen<MiniGameLS>(),

@@ -7,9 +7,10 @@ namespace {
 
 /// How far the tray and its tools wait from their places, which is off the screen.
 constexpr float kSlideLength = 500;
-constexpr float kOpeningDelay = 0.8f;
 constexpr float kToolStagger = 0.2f;
 constexpr int kDimmed = 150;
+/// Over the food, and under whatever is carried.
+constexpr int kStarZ = 10;
 
 }  // namespace
 
@@ -89,7 +90,7 @@ void ToolPanel::disable_Tool() {
 }
 
 void ToolPanel::tickOff(int number, float wait, Vec2 from) {
-    AddRightSignWithParticle(parent(), wait, from, slotPosition(number), slot(number).tick, 0);
+    AddRightSignWithParticle(parent(), wait, from, slotPosition(number), slot(number).tick, kStarZ);
 }
 
 int ToolPanel::offeredAt(Vec2 point) const {

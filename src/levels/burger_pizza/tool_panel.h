@@ -11,6 +11,7 @@ namespace wembleton {
 class ToolPanel : public Sprite {
 public:
     static constexpr int kNoTool = 0;
+    static constexpr float kOpeningDelay = 0.8f;
 
     /// The tray is drawn upright, so along the bottom edge it lies on its side.
     enum class Edge { Bottom, Right };
