@@ -1,7 +1,5 @@
 // What tests/plays/burger.play does not try: slips, wrong turns and touches at the wrong moment.
 
-#include <algorithm>
-
 #include "framework/prelude.h"
 #include "support/game/game_fixture.h"
 
@@ -24,9 +22,6 @@ protected:
     /// Exactly that many moves, to and fro on one spot.
     void wiggle(int x, int y, int moves) {
         for (int move = 0; move < moves; ++move) ASSERT_TRUE(play(format("move %d,%d", x + move % 2, y)));
-    }
-    auto timesPlayed(const std::string& file) {
-        return std::ranges::count(run().record().sounds, file, &playtest::RunRecord::PlayedSound::file);
     }
 };
 

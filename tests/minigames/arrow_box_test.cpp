@@ -79,11 +79,6 @@ protected:
             ASSERT_TRUE(play(format("tap \"Swipe_P_Box_%d.png\" \n wait %f", box + 1, secondsEach)));
         }
     }
-
-    long timesPlayed(const std::string& file) {
-        return std::ranges::count_if(run().record().sounds,
-                                     [&](const auto& sound) { return sound.file == file; });
-    }
 };
 
 TEST_F(ArrowBox, EveryLevelCanBeWonInTurnAndProgressSurvivesARestart) {

@@ -3,9 +3,9 @@ const k = require('../../kit/draw');
 const food = require('../../levels/burger_pizza/pizza/food');
 const ware = require('../../levels/burger_pizza/pizza/kitchenware');
 const bowl = require('../../levels/burger_pizza/pizza/mixing_bowl');
-const { levelCards, drag, rub, tap, cheer, standing } = require('../level_cards');
+const { levelCards, arrow, rub, tap, cheer, standing } = require('../level_cards');
 
-const { cocoa, grape, leaf, lime } = k.palette;
+const { cocoa, grape, leaf, lime, sky } = k.palette;
 
 const cuts = k.times(2, (i) => k.flat(k.box(0, 0, 5, 430).rotate(40 + i * 90), cocoa, 0.8));
 const served = [food.pizza({ baked: true }), cuts];
@@ -27,14 +27,19 @@ module.exports = levelCards(8, {
       tap(-2, 60),
     ],
     [
-      lying(food.dough(0.75)),
+      lying([k.solid(k.circle(0, 0, 235), sky, { depth: 6 }), food.dough(0.75)]),
       k.lifted(k.at(0, -95, ware.rollingPin(), { scale: 0.74 })),
       rub([90, 0], [90, -170]),
     ],
     [
       lying([food.dough(1), food.sauce(), food.toppings(4)]),
       k.at(120, 130, food.TOPPINGS.meat(), { scale: 1.6 }),
-      drag([125, 115], [35, 75], [0, -60]),
+      arrow([
+        [55, 125],
+        [10, 60],
+        [0, -60],
+      ]),
+      tap(125, 120),
     ],
     [k.at(0, -25, k.lifted(served), { scale: 0.76 }), cheer(0, 0, 195)],
   ],

@@ -1,5 +1,7 @@
 #include "support/game/game_fixture.h"
 
+#include <algorithm>
+
 namespace wembleton {
 namespace {
 
@@ -44,6 +46,10 @@ std::vector<std::string> GameTest::openedLinks() {
         if (opens) links.push_back(std::get<std::string>(call.arguments.at(0)));
     }
     return links;
+}
+
+long GameTest::timesPlayed(const std::string& sound) {
+    return std::ranges::count(run().record().sounds, sound, &playtest::RunRecord::PlayedSound::file);
 }
 
 void GameTest::quit() {

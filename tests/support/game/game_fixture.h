@@ -28,6 +28,7 @@ protected:
     void quit();
     /// Every link that the game has had the host open.
     std::vector<std::string> openedLinks();
+    long timesPlayed(const std::string& sound);
 
     template <class T>
     static T* findNode() {

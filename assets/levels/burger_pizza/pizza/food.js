@@ -10,7 +10,7 @@ const COLORS = {
   crust: '#eea24a',
   sauce: '#ea3a2c',
   cheese: '#ffd95a',
-  meat: '#d8443f',
+  meat: '#ee7f72',
 };
 
 const RADIUS = 220;
@@ -102,11 +102,11 @@ function capsicum() {
 
 function meat() {
   const slice = k.blob(0, 0, 30, 30, { wobble: 0.03, lumps: 10 });
-  const marbling = k.texture.chips(slice.scale(0.78), { count: 9, size: 3.4, color: '#ffc9b0' });
+  const marbling = k.texture.chips(slice.scale(0.78), { count: 9, size: 3.4, color: '#ffe9dc' });
   return k.solid(slice, COLORS.meat, {
     depth: 3,
     gloss: 0.5,
-    inside: [k.edge(slice, '#9c2732', 6), marbling],
+    inside: [k.edge(slice, '#8f2433', 8), marbling],
   });
 }
 
@@ -122,7 +122,7 @@ function shred(variant) {
       [0, bend / 2],
       [9, -bend / 2],
     ],
-    4.4,
+    3.5,
   );
   return [k.flat(strip.move(0.4, -1), '#c9822b', 0.6), k.flat(strip, color)];
 }

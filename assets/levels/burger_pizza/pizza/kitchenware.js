@@ -157,7 +157,7 @@ function sauceSpoon() {
 
 function smallBowl(color, contents) {
   const bowl = k.bowl(224, 74, color, { tilt: 0.62, lining: cream });
-  return k.at(0, -52, [bowl.shadow, bowl.holding(contents(bowl))]);
+  return k.at(0, -52, [k.shadow(6, -4, 230, 110, 0.55), bowl.holding(contents(bowl))]);
 }
 
 function saucePot({ withSpoon }) {

@@ -13,7 +13,7 @@ const vessel = k.bowl(490, 180, orange, {
 });
 const mouth = vessel.mouth.move(...FOOT);
 
-const back = () => k.at(...FOOT, [vessel.shadow, vessel.back]);
+const back = () => k.at(...FOOT, [k.shadow(12, -14, 470, 170, 0.55), vessel.back]);
 const front = () => k.at(...FOOT, vessel.front);
 
 const flour = () => k.clip(mouth, k.heap(378, 312, 380, 126, COLORS.flour));

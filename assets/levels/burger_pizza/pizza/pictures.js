@@ -25,7 +25,10 @@ function standingAndCarried(standing, carried, [width, height], drawing) {
 function pouringJug(name, frame) {
   const lift = Math.min(1, frame / 3);
   const drained = Math.max(0, (frame - 3) / 12);
-  const jug = ware.jug({ tilt: -52 * lift - 34 * drained, below: k.lerp(52, -12, lift) });
+  const jug = ware.jug({
+    tilt: -40 * lift - 44 * drained ** 2,
+    below: k.lerp(52, -22, lift) + 22 * drained ** 2,
+  });
   const [spoutX, spoutY] = ware.JUG_SPOUT;
   const place = { at: [631, 319], size: [300, 500], anchor: [0.5, 0] };
   return k.cut(
@@ -39,7 +42,7 @@ function mixing() {
   const whole = { at: [403, 315], size: [620, 440] };
   const ingredient = (number, at, size, drawing) =>
     k.cut(`Pizza1_BowlItem${number}.png`, { at, size }, drawing);
-  const held = { at: [0, 0], size: [170, 340], anchor: [0.8, 0.8] };
+  const held = { at: [0, 0], size: [170, 400], anchor: [0.8, 0.8] };
   const whisk = k.whisk(300, grape);
   return [
     backdrop('SW2_Bg.png', rooms.mixing()),
