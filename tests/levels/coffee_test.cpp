@@ -1,7 +1,5 @@
 // What tests/plays/coffee.play does not try: slips, wrong turns and touches at the wrong moment.
 
-#include <algorithm>
-
 #include "framework/toolkit/motions.h"
 #include "support/game/game_fixture.h"
 
@@ -18,9 +16,6 @@ protected:
             if (sprite && sprite->pictureName() == picture) found = sprite;
         });
         return found;
-    }
-    auto timesPlayed(const std::string& file) {
-        return std::ranges::count(run().record().sounds, file, &playtest::RunRecord::PlayedSound::file);
     }
     /// Takes every tool straight to the ring.
     bool fillBowl() {
