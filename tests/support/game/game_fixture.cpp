@@ -3,17 +3,8 @@
 #include <algorithm>
 
 namespace wembleton {
-namespace {
-
-/// One context serves every test of the process, and is large enough for each screen shape.
-void openSharedWindow() {
-    static const engine::Window window({.size = engine::Size{1600, 1600}, .headless = true});
-}
-
-}  // namespace
 
 GameTest::GameTest() {
-    openSharedWindow();
     options.dataFolder = folder.path() + "data";
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/platform/window.h"
 #include "playtest/script_player.h"
 #include "playtest/stage_search.h"
 #include "support/temp_folder.h"
@@ -40,6 +41,8 @@ protected:
     TempFolder folder;
 
 private:
+    /// Large enough for each screen shape. It is not shared, as other fixtures open windows of their own.
+    engine::Window window_{{.size = engine::Size{1600, 1600}, .headless = true}};
     std::unique_ptr<playtest::GameRun> run_;
     std::unique_ptr<playtest::ScriptPlayer> player_;
 };
