@@ -57,6 +57,7 @@ module.exports = [
   k.picture('LocalAds_DownloadIcon.png', 72, 72, downloadArrow()),
   closeButton('LocalAds_Close.png', 84),
   k.picture('MoreGamesIconButton1515.png', 512, 512, standInIcon()),
+  k.picture('MoreGamesIconButton5.png', 128, 128, k.at(0, 0, standInIcon(), { scale: 0.25 })),
 
   k.picture('MoreAppsBG.png', 60, 60, k.flat(k.box(0, 0, 60, 60), BACKDROP)),
   k.picture('MoreAppScrollBarBack.png', 60, 10, k.flat(k.box(0, 0, 58, 6, 3), white)),

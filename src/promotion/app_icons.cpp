@@ -21,6 +21,23 @@ std::string iconPath(const std::string& id) {
     return isSafeAppId(id) ? files().writablePath(id + "_MoreAppIcon.png") : "";
 }
 
+/// Each pixel is the mean of the four that it replaces.
+Image halved(const Image& image) {
+    Image half((image.width + 1) / 2, (image.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const int nextY = std::min(2 * y + 1, image.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int nextX = std::min(2 * x + 1, image.width - 1);
+            for (const auto channel : {&Color::r, &Color::g, &Color::b, &Color::a}) {
+                const int sum = image.at(2 * x, 2 * y).*channel + image.at(nextX, 2 * y).*channel +
+                                image.at(2 * x, nextY).*channel + image.at(nextX, nextY).*channel;
+                half.at(x, y).*channel = static_cast<std::uint8_t>(sum / 4);
+            }
+        }
+    }
+    return half;
+}
+
 bool saveIcon(const std::string& id, std::string_view bytes) {
     logDebug("##MoreAppIcon Response 1");
     const std::optional<Image> icon = decodeIcon(bytes);
@@ -65,7 +82,10 @@ void DownloadMoreAppAppIcon(const std::string& id, const std::string& address) {
 std::optional<Image> decodeIcon(std::string_view bytes) {
     const std::optional<Size> size = probeImage(bytes);
     if (!size || std::max(size->width, size->height) > kLongestIconSide) return std::nullopt;
-    return decodeImage(bytes);
+
+    std::optional<Image> icon = decodeImage(bytes);
+    while (icon && std::max(icon->width, icon->height) > kLongestCachedIconSide) icon = halved(*icon);
+    return icon;
 }
 
 }  // namespace wembleton

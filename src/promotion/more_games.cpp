@@ -14,14 +14,14 @@
 namespace wembleton {
 namespace {
 
-/// The layout is centred on a landscape screen of 1136 x 640.
-constexpr Vec2 kCenter{568, 320};
 constexpr Color kBackdropColor{0x8f, 0x62, 0xdc};
+constexpr float kTitleBarHeight = 60;
 constexpr int kTitleBarZ = 10;
 constexpr int kCloseButtonZ = 100;
 /// A popup with this tag beside the screen keeps its buttons from acting.
 constexpr int kBlockingPopupTag = 700;
 
+constexpr float kGapUnderTitleBar = 15;
 constexpr float kRowHeight = 260;
 constexpr float kStripHeight = 200;
 constexpr float kFirstAppX = 80;
@@ -42,7 +42,7 @@ Label* addText(Node* parent, std::string text, float size, Size box, Vec2 corner
 ScrollView* addScrollView(Node* parent, ScrollView::Axis axis, Size view, float y) {
     auto* scroller = parent->add<ScrollView>(axis, view);
     scroller->setAnchor({0.5f, 0.5f});
-    scroller->setPosition({kCenter.x + WidthAdjust / 2, y});
+    scroller->setPosition({kCanvasCenter.x + WidthAdjust / 2, y});
     scroller->setSwallowsTouches(false);
     return scroller;
 }
@@ -73,14 +73,14 @@ void moreApp::addBackground() {
     // The picture alone leaves much of an upright screen bare.
     add<ColorLayer>(kBackdropColor)->setPosition(Vec2{} - canvasOrigin());
     background_ = add<SC9Sprite>("MoreAppsBG.png", Size{1600, 900});
-    background_->setPosition(kCenter);
+    background_->setPosition(kCanvasCenter);
 }
 
 void moreApp::addTitleBar() {
     const float top = IPAD_HEIGHT + HeightAdjust;
-    auto* bar = make<SC9Sprite>("Sc9_Common_DarkTransparent.png", Size{IPAD_WIDTH1 * 1.3f, 60});
+    auto* bar = make<SC9Sprite>("Sc9_Common_DarkTransparent.png", Size{IPAD_WIDTH1 * 1.3f, kTitleBarHeight});
     bar->setAnchor({0.5f, 1});
-    bar->setPosition({kCenter.x, top});
+    bar->setPosition({kCanvasCenter.x, top});
     bar->setOpacity(100);
     mainLayer_->addChild(bar, kTitleBarZ);
 
@@ -98,8 +98,10 @@ void moreApp::addTitleBar() {
 
 void moreApp::addRows() {
     const float height = static_cast<float>(MoreAppDetailsNew.size()) * kRowHeight + 60;
-    ScrollView* list =
-        addScrollView(mainLayer_, ScrollView::Axis::Vertical, {IPAD_WIDTH1, IPAD_HEIGHT1 - 50}, 270);
+    // It hangs from the title bar, and the margin under its last row reaches past the bottom edge.
+    const Size view{IPAD_WIDTH1, IPAD_HEIGHT1 - 50};
+    const float top = IPAD_HEIGHT + HeightAdjust - kTitleBarHeight - kGapUnderTitleBar;
+    ScrollView* list = addScrollView(mainLayer_, ScrollView::Axis::Vertical, view, top - view.height / 2);
     list->setContentSize({IPAD_WIDTH1, height});
     list->jumpToPercent(100);
     list->after(0.3f, [list] { list->scrollToPercent(0, 1); });
@@ -117,7 +119,7 @@ void moreApp::addRow(Node* list, float y, const std::string& category, const App
     addText(list, title, 31, {240, 30}, {10, y + kRowHeight / 2});
 
     auto* divider = list->add<SC9Sprite>("MoreAppScrollBarBack.png", Size{width - 10, 10});
-    divider->setPosition({kCenter.x + WidthAdjust / 2, y - 107});
+    divider->setPosition({kCanvasCenter.x + WidthAdjust / 2, y - 107});
     divider->setOpacity(150);
 
     ScrollView* strip = addScrollView(list, ScrollView::Axis::Horizontal, {width, kStripHeight}, y - 10);
@@ -130,9 +132,7 @@ void moreApp::addRow(Node* list, float y, const std::string& category, const App
         addApp(strip->content(), x, app);
         x += kAppSpacing;
     }
-    // The strip's right end lies beyond an upright screen, and the last app has to come into sight.
-    const float unseen = std::max(0.0f, strip->worldBox().right() - IPAD_WIDTH1);
-    strip->setContentSize({x - kAppSpacing + kFirstAppX + unseen, kStripHeight});
+    strip->setContentSize({x - kAppSpacing + kFirstAppX, kStripHeight});
 }
 
 void moreApp::addApp(Node* strip, float x, const PromotedApp& app) {

@@ -11,6 +11,10 @@ class moreApp : public Screen {
 public:
     static Scene* createScene();
 
+    /// For a game that is known only by its number: a stand-in icon, and no link.
+    static const char* getGameIcon(int /*game*/) { return "MoreGamesIconButton5.png"; }
+    static const char* getGameLink(int /*game*/) { return ""; }
+
 protected:
     void init() override;
 

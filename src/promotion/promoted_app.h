@@ -32,6 +32,12 @@ inline const char* getMoreAppStringForEnum(MoreAppDetail field) {
     return enum_MoreAppDetail.at(field);
 }
 
+/// The service's categories are numbered from 1. "" for any other number.
+inline const char* getMoreAppCategoryName(int number) {
+    constexpr std::array kNames{"Similar Games", "New Games", "Other Games", "Promoted Games"};
+    return number >= 1 && number <= std::ssize(kNames) ? kNames[number - 1] : "";
+}
+
 /// One of the publisher's other apps. Any of its details may be missing.
 class PromotedApp {
 public:

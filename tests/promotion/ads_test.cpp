@@ -98,13 +98,16 @@ TEST_F(AdsTest, MoreGamesTakesAnyNumberOfCategoriesAndOpensTheAppThatIsTapped) {
         list += format(R"({"package_name": "c.app%d", "category": ""},)", number);
     }
     for (char category = 'A'; category <= 'Z'; ++category) list += format(R"({"category": "%c"},)", category);
-    storeList(list + "{\"category\": \"zzLast\"}]");
+    storeList(list + R"({"category": "zzLast", "package_name": "c.last"}])");
     keys::isLocalAdsShow.set(false);
 
     // The row has scrolled to its end, where "9" comes after "12".
-    ASSERT_TRUE(play("open moreApp \n wait 2.5 \n tap 688,825 \n drag 688,825 560,825 0.3"));
+    ASSERT_TRUE(play("open moreApp \n wait 2.5 \n tap 688,970 \n drag 688,970 560,970 0.3"));
     EXPECT_EQ(MoreAppDetailsNew.size(), 28u);
-    EXPECT_EQ(openedLinks(), Texts{"https://store.example/store/apps/details?id=c.app9"});
+    // The last row comes to rest above the bottom edge.
+    ASSERT_TRUE(play("repeat 9 drag 500,0 500,1000 0.3 \n wait 2 \n tap 80,40"));
+    const std::string store = "https://store.example/store/apps/details?id=";
+    EXPECT_EQ(openedLinks(), (Texts{store + "c.app9", store + "c.last"}));
 
     storeList(R"({"more_apps": [{"package_name": "c.app"}]})");
     EXPECT_TRUE(play("open moreApp \n until \"More Games\" 0"));

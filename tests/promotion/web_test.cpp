@@ -29,6 +29,16 @@ std::string png(int width, int height, Color color) {
     return encodePng(Image(width, height, color), Channels::Rgba);
 }
 
+/// A grey 8 x 8 JPEG that sends the same pass over its picture that many times.
+std::string progressiveJpeg(int scans) {
+    const std::string quantisers = "\xff\xdb\0\x43\0"s + std::string(64, '\1');
+    const std::string frame = "\xff\xc2\0\x0b\x08\0\x08\0\x08\1\1\x11\0"s;
+    const std::string codes = "\xff\xc4\0\x14\0\1"s + std::string(16, '\0');
+    std::string bytes = "\xff\xd8" + quantisers + frame + codes;
+    for (int scan = 0; scan < scans; ++scan) bytes += "\xff\xda\0\x08\1\1\0\0\0\0\x7f"s;
+    return bytes + "\xff\xd9";
+}
+
 class PromotionWebTest : public GameTest {
 protected:
     PromotionWebTest() {
@@ -154,6 +164,18 @@ TEST_F(PromotionWebTest, AChangedIconIsTriedUntilItArrives) {
     launchWith(listOf(app("a.game", "new")));
     EXPECT_EQ(colorOfIcon("a.game"), kBlue);
     EXPECT_EQ(requestsFor("new"), 3);
+}
+
+TEST_F(PromotionWebTest, ASmallFileCannotCostMuchTimeOrRoom) {
+    serve("large", png(kLongestIconSide, 1001, kRed));
+    serve("usual", progressiveJpeg(10));
+    serve("slow", progressiveJpeg(1000));
+    launchWith(listOf(app("a.large", "large") + "," + app("a.usual", "usual") + "," + app("a.slow", "slow")));
+
+    EXPECT_EQ(probeImage(files().read(cachedIconOr("a.large", "")).value_or("")), Size(512, 126));
+    EXPECT_EQ(colorOfIcon("a.large"), kRed);
+    EXPECT_NE(cachedIconOr("a.usual", ""), "");
+    EXPECT_EQ(cachedIconOr("a.slow", ""), "");
 }
 
 TEST_F(PromotionWebTest, HostileListsWriteNothingAndSpoilNoLaunch) {

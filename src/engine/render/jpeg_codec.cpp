@@ -9,6 +9,10 @@
 namespace engine {
 namespace {
 
+/// A progressive picture has about ten. Each costs a pass over the whole picture and only a dozen bytes,
+/// so a file could otherwise keep the decoder busy for hours.
+constexpr int kMostScans = 100;
+
 /// The library reports errors with longjmp, so the methods that call setjmp own no objects.
 class JpegReader {
 public:
@@ -19,6 +23,10 @@ public:
             std::longjmp(static_cast<JpegReader*>(jpeg->client_data)->onError_, 1);
         };
         errors_.output_message = [](j_common_ptr /*jpeg*/) {};
+        progress_.progress_monitor = [](j_common_ptr jpeg) {
+            const auto* reader = static_cast<JpegReader*>(jpeg->client_data);
+            if (reader->jpeg_.input_scan_number > kMostScans) jpeg->err->error_exit(jpeg);
+        };
     }
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
@@ -34,6 +42,7 @@ public:
     bool readPixels(Image& image) {
         if (setjmp(onError_)) return false;
         jpeg_.out_color_space = JCS_EXT_RGBA;
+        jpeg_.progress = &progress_;
         jpeg_start_decompress(&jpeg_);
         while (jpeg_.output_scanline < jpeg_.output_height) {
             JSAMPROW row = &image.at(0, static_cast<int>(jpeg_.output_scanline)).r;
@@ -48,6 +57,7 @@ public:
 private:
     jpeg_decompress_struct jpeg_{};
     jpeg_error_mgr errors_{};
+    jpeg_progress_mgr progress_{};
     std::jmp_buf onError_{};
 };
 
