@@ -8,10 +8,26 @@ const MIDDLE = 378;
 const MOUTH = k.ellipse(MIDDLE, 598, 186, 112);
 const BOWL = k.ellipse(MIDDLE, 598, 173, 101);
 
+/** The iron ring and the claws that the pan stands on. Their tips are hidden under it. */
+function panSupport() {
+  const iron = k.darken(slate, 0.15);
+  const claws = [100, 132, 158, 202, 228, 260].map((angle) => {
+    const [[footX, footY]] = k.arc(MIDDLE, 545, 184, 100, angle, angle + 1);
+    const [[tipX, tipY]] = k.arc(MIDDLE, 584, 150, 96, angle, angle + 1);
+    const knee = [footX, footY + 16];
+    return [
+      k.soft(k.ellipse(footX + 3, footY - 5, 19, 8), k.palette.plum, 3, 0.45),
+      k.glossy(k.line([[footX, footY], knee, [tipX, tipY]], 20), iron),
+    ];
+  });
+  return [k.edge(k.ellipse(MIDDLE, 544, 183, 99), iron, 9), claws];
+}
+
 function stove() {
   const top = k.taper(382, 560, 372, 432, 256, 44);
   const front = k.box(382, 416, 424, 104, 30);
   const burner = k.ellipse(MIDDLE, 546, 190, 104);
+  const shadowOfPan = k.soft(k.ellipse(MIDDLE + 4, 566, 180, 114), k.darken(slate, 0.6), 6, 0.85);
   return [
     k.soft(k.box(390, 400, 430, 100, 40), k.palette.plum, 9, 0.4),
     [228, 536].map((x) => k.solid(k.box(x, 364, 56, 26, 11), slate)),
@@ -19,8 +35,9 @@ function stove() {
     k.hollow(k.box(385, 399, 164, 56, 28), k.palette.cream, { depth: 3 }),
     [244, 522].map((x) => k.vents(x, 398, 70, 30, berry, 3)),
     k.solid(top, k.lighten(berry, 0.35), { depth: 7, gloss: 0.6 }),
-    k.hollow(burner, k.darken(steel, 0.45)),
-    k.edge(burner, k.lighten(steel, 0.5), 5),
+    k.soft(k.ellipse(MIDDLE + 5, 548, 192, 108), k.palette.plum, 6, 0.3),
+    k.hollow(burner, k.darken(steel, 0.45), { inside: shadowOfPan }),
+    panSupport(),
   ];
 }
 
