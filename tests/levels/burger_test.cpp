@@ -40,6 +40,10 @@ TEST_F(BurgerTest, TheCutGoesOnePointForEachMoveLeftwardsAndEndsOnce) {
     ASSERT_TRUE(play("move 100,286 \n up"));
     EXPECT_EQ(knife->position(), Vec2(501, 295));
 
+    // The hand goes on from where the knife has stopped.
+    ASSERT_TRUE(play("until \"HandIndicaiton.png\" 1.1"));
+    EXPECT_EQ(sprite("HandIndicaiton.png")->position(), knife->position());
+
     ASSERT_TRUE(play("down 500,300"));
     wiggle(400, 300, 124);
     EXPECT_TRUE(sprite("BGR1_Line.png")->isVisible());

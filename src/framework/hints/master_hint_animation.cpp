@@ -130,6 +130,11 @@ void MasterHintAnimation::HideArrowHint() {
     for (Sprite* arrow : arrows_) stopAndPark(arrow);
 }
 
+bool MasterHintAnimation::isAtArrow(Vec2 point) const {
+    constexpr Vec2 kUnderTip{0, -90};
+    return arrowBox().contains(point) || arrowBox().contains(point - kUnderTip);
+}
+
 bool MasterHintAnimation::isHintTapped(int index) const {
     if (index < 0 || index >= 2 * kMarkerCount) return false;
     const Sprite* marker = index < kMarkerCount ? rounds_[index] : arrows_[index - kMarkerCount];

@@ -38,6 +38,8 @@ public:
     /// The first ring and the first arrow double as drop zones, which are far away while hidden.
     Rect roundBox() const { return rounds_.front()->box(); }
     Rect arrowBox() const { return arrows_.front()->box(); }
+    /// Whether the point is on the first arrow or on the spot that it points at.
+    bool isAtArrow(Vec2 point) const;
     Sprite* hand() const { return hand_; }
     /// Whether the last touch began on that marker: 0 to 19 are the rings, 20 to 39 the arrows.
     bool isHintTapped(int index) const;

@@ -40,6 +40,11 @@ Sprite* KitchenStep::addCarried(std::string_view picture, Vec2 anchor) {
     return item;
 }
 
+void KitchenStep::remindToRub(std::vector<Vec2> path) {
+    path.push_back(path.front());
+    hints_->after(kReminderSeconds, [this, path = std::move(path)] { hints_->ShowHandHint(path); });
+}
+
 void KitchenStep::finishLevel() {
     AddParticle(this, "PhaseCompleteParticle.plist", kCanvasCenter, {.z = kOverlayZ});
     after(kConfettiSeconds, [this] {

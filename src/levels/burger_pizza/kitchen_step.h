@@ -15,6 +15,8 @@ protected:
     static constexpr int kCarriedZ = 101;
     /// How long input rests after a thing has been put down.
     static constexpr float kHandOverSeconds = 0.5f;
+    /// How long after a job has been left unfinished the hand shows how to go on.
+    static constexpr float kReminderSeconds = 1;
 
     enum class Hints { UnderControlPanel, OverControlPanel };
 
@@ -31,6 +33,8 @@ protected:
     /// A parked sprite for the finger to carry. By default it stands on the finger, which so hides none of
     /// it.
     Sprite* addCarried(std::string_view picture, Vec2 anchor = {0.5f, 0});
+    /// After a moment the hand goes round that path without lifting, as the finger has to.
+    void remindToRub(std::vector<Vec2> path);
     /// Confetti, and then the level-complete popup.
     void finishLevel();
     /// For a view that is scaled or shifted, and has to undo that for the popup.

@@ -1,5 +1,7 @@
 #include "levels/burger_pizza/burger/bun_slicing.h"
 
+#include <algorithm>
+
 #include "levels/burger_pizza/burger/burger_layout.h"
 #include "levels/burger_pizza/burger/patty_frying.h"
 
@@ -14,7 +16,8 @@ constexpr Vec2 kFingerToBlade{50, 160};
 constexpr Rect kKnifeDropZone{450, 425, 150, 150};
 constexpr Vec2 kDropArrow{506, 557};
 constexpr Vec2 kCutStart{528, 286};
-constexpr Vec2 kCutHintEnd{235, 364};
+constexpr Vec2 kCutHintStroke{-293, 78};
+constexpr float kLeftmostHint = 40;
 
 /// Enough to leave a 3:4 screen.
 constexpr float kTopHalfFlight = 800;
@@ -79,9 +82,14 @@ void BurgerView1::pickUpKnife() {
     hints_->HideHint();
     hints_->ShowArrowHint(kDropArrow, 0);
     beginDrag({.carried = toolKnife_,
-               .advance = [this] { return kKnifeDropZone.contains(touchPoint + kFingerToBlade); },
+               .advance = [this] { return isKnifeAtBun(); },
                .done = [this] { layKnifeOnBun(); },
                .abandoned = [this] { returnKnife(); }});
+}
+
+bool BurgerView1::isKnifeAtBun() const {
+    // A small child takes the finger to the arrow, not the blade.
+    return kKnifeDropZone.contains(touchPoint + kFingerToBlade) || hints_->isAtArrow(touchPoint);
 }
 
 void BurgerView1::layKnifeOnBun() {
@@ -89,7 +97,13 @@ void BurgerView1::layKnifeOnBun() {
     toolKnife_->hide();
     cuttingKnife_->show();
     hints_->HideHint();
-    hints_->ShowHandHint(0.5f, kCutStart, kCutHintEnd);
+    showHowToCut(0.5f);
+}
+
+void BurgerView1::showHowToCut(float wait) {
+    const Vec2 handle = cuttingKnife_->position();
+    const Vec2 end = handle + kCutHintStroke;
+    hints_->ShowHandHint(wait, handle, {std::max(end.x, kLeftmostHint), end.y});
 }
 
 void BurgerView1::returnKnife() {
@@ -127,7 +141,11 @@ void BurgerView1::letGo() {
     cutSound_.stop();
     crumbs_->stop();
     hints_->HideHint();
-    hints_->ShowHandTappedHint(1, kKnifeHome);
+    if (cuttingKnife_->isVisible()) {
+        showHowToCut(kReminderSeconds);
+    } else {
+        hints_->ShowHandTappedHint(kReminderSeconds, kKnifeHome);
+    }
 }
 
 }  // namespace wembleton

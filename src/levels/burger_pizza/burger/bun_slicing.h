@@ -17,9 +17,11 @@ private:
     void onPress() override;
 
     void pickUpKnife();
+    bool isKnifeAtBun() const;
     void layKnifeOnBun();
     void returnKnife();
 
+    void showHowToCut(float wait);
     void takeHoldOfCut();
     bool cutFurther();
     void finishCut();

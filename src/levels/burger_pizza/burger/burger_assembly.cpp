@@ -173,18 +173,18 @@ void BurgerView3::putAway() {
 
 void BurgerView3::beginSpreading() {
     hints_->ShowRoundHint(spreaderOf(tool_).ring, 0);
-    beginDrag({.carried = carried_,
-               .advance = [this] { return spread(); },
+    grip_ = SpreadingGrip(spreaderOf(tool_).reach);
+    beginDrag({.advance = [this] { return spread(); },
                .done = [this] { finishSpreading(); },
                .abandoned = [this] { putBack(); }});
 }
 
 bool BurgerView3::spread() {
-    const Spreader& spreader = spreaderOf(tool_);
-    carried_->setRotation(spreader.rotation);
+    const Sprite* layer = missing_[tool_].front();
+    carried_->setRotation(spreaderOf(tool_).rotation);
+    const Rect brush = grip_.follow(carried_, touchPoint, layer->box());
 
-    const Rect brush = RubToCover::brushAt(touchPoint + spreader.reach);
-    const Sprite* surface = tool_ == Butter ? bottomBun_ : missing_[Mayonnaise].front();
+    const Sprite* surface = tool_ == Butter ? bottomBun_ : layer;
     if (brush.intersects(surface->box()) && spreadSound_.play()) {
         hints_->HideHint();
         carried_->run(spreadingStroke(tool_));

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "levels/burger_pizza/burger/spreading_grip.h"
 #include "levels/burger_pizza/kitchen_step.h"
 #include "levels/burger_pizza/tool_panel.h"
 #include "levels/shared/rub_to_cover.h"
@@ -49,6 +50,7 @@ private:
     Tool tool_ = Butter;
     Sprite* carried_ = nullptr;
     std::optional<RubToCover> spreading_;
+    SpreadingGrip grip_;
     ThrottledSound spreadSound_{this, "butter apply .mp3", 1.03f};
 };
 

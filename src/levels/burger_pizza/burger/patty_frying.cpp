@@ -192,12 +192,15 @@ void BurgerView2::beginStirring() {
     TapSound();
     hints_->HideHint();
     patty_.item->setPosition(touchPoint);
-    const auto settle = [this] {
-        letGo();
-        patty_.item->setPosition(FryingPan::kMiddle);
-    };
-    beginDrag(
-        {.advance = [this] { return stir(); }, .done = [this] { finishStirring(); }, .abandoned = settle});
+    beginDrag({.advance = [this] { return stir(); },
+               .done = [this] { finishStirring(); },
+               .abandoned = [this] { interruptStirring(); }});
+}
+
+void BurgerView2::interruptStirring() {
+    letGo();
+    patty_.item->setPosition(FryingPan::kMiddle);
+    remindToRub({std::begin(kStirLap), std::end(kStirLap)});
 }
 
 bool BurgerView2::stir() {
@@ -222,11 +225,15 @@ void BurgerView2::pickUpSpatula() {
     spatula_->stopActions();
     spatula_->setPosition(touchPoint);
     hints_->ShowArrowHint(FryingPan::kMiddle + Vec2{0, 80}, 0);
-    beginDrag(
-        {.carried = spatula_,
-         .advance = [this] { return cookedPatty_->box().contains(middleOfBottomEdge(spatula_->box())); },
-         .done = [this] { slideSpatulaUnderPatty(); },
-         .abandoned = [this] { returnSpatula(); }});
+    beginDrag({.carried = spatula_,
+               .advance = [this] { return isSpatulaAtPatty(); },
+               .done = [this] { slideSpatulaUnderPatty(); },
+               .abandoned = [this] { returnSpatula(); }});
+}
+
+bool BurgerView2::isSpatulaAtPatty() const {
+    // A small child takes the finger to the arrow, not the spatula's head.
+    return cookedPatty_->box().contains(middleOfBottomEdge(spatula_->box())) || hints_->isAtArrow(touchPoint);
 }
 
 void BurgerView2::slideSpatulaUnderPatty() {

@@ -40,10 +40,12 @@ private:
     void fryPatty();
 
     void beginStirring();
+    void interruptStirring();
     bool stir();
     void finishStirring();
 
     void pickUpSpatula();
+    bool isSpatulaAtPatty() const;
     void slideSpatulaUnderPatty();
     void returnSpatula();
     void flip();

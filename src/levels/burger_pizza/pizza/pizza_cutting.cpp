@@ -10,6 +10,8 @@ constexpr const char* kCutter = "Pizza4_Cutter.png";
 constexpr Vec2 kPizzaPlace{480, 254};
 constexpr Vec2 kCutterHome{217, 480};
 constexpr float kPercentPerPoint = 1.8f;
+/// Short enough to stay on the screen from the end of either line.
+constexpr float kReminderStroke = 180;
 
 constexpr int kSteamZ = 2;
 constexpr int kCutterZ = 5;
@@ -121,7 +123,14 @@ void PizzaView4::takeHoldOfCut() {
     cut_->takeHold(touchPoint);
     beginDrag({.advance = [this] { return cutFurther(); },
                .done = [this] { finishCut(); },
-               .abandoned = [this] { stopWheel(); }});
+               .abandoned = [this] { interruptCut(); }});
+}
+
+void PizzaView4::interruptCut() {
+    stopWheel();
+    const Vec2 cutter = workingCutter_->position();
+    const float stroke = kCuts[line_].heading == Side::Left ? -kReminderStroke : kReminderStroke;
+    hints_->ShowHandHint(kReminderSeconds, cutter, cutter + Vec2{stroke, -kReminderStroke / 3});
 }
 
 bool PizzaView4::cutFurther() {

@@ -25,6 +25,7 @@ private:
     void setCutterOnPizza();
 
     void takeHoldOfCut();
+    void interruptCut();
     bool cutFurther();
     void stopWheel();
     void finishCut();

@@ -14,6 +14,8 @@ constexpr Vec2 kPotSlot{868, 220};
 constexpr Vec2 kPinOnDough{486, 378};
 constexpr int kPinFrames = 25;
 constexpr int kSquashesNeeded = 4;
+/// How far past the middle of the dough the hand rolls.
+constexpr float kRollStroke = 90;
 /// Above and below these heights the pin follows the finger only sideways.
 constexpr float kLowestRoll = 200;
 constexpr float kHighestRoll = 600;
@@ -122,15 +124,22 @@ void PizzaView2::putPinBack() {
     park(pin_);
     restingPin_->show();
     hints_->HideHint();
+    hints_->ShowHandTappedHint(kReminderSeconds, kPinSlot);
 }
 
 void PizzaView2::takeHoldOfPin() {
     TapSound();
     hints_->HideHint();
-    // A squash that is cut short does not count.
     beginDrag({.advance = [this, grip = pin_->position() - touchPoint] { return roll(grip); },
                .done = [this] { finishRolling(); },
-               .abandoned = [this] { base_->stopActions(); }});
+               .abandoned = [this] { interruptRolling(); }});
+}
+
+void PizzaView2::interruptRolling() {
+    // A squash that is cut short does not count.
+    base_->stopActions();
+    const Vec2 pin = getMidPoint(pin_);
+    remindToRub({pin, kBasePlace + Vec2{0, pin.y < kBasePlace.y ? kRollStroke : -kRollStroke}});
 }
 
 bool PizzaView2::roll(Vec2 grip) {
@@ -208,6 +217,7 @@ void PizzaView2::putSpoonBack() {
     park(spoon_);
     saucePot_->setPicture(kPotWithSpoon);
     hints_->HideHint();
+    hints_->ShowHandTappedHint(kReminderSeconds, kPotSlot);
 }
 
 void PizzaView2::finishSauce() {

@@ -24,6 +24,7 @@ private:
     void layPinOnDough();
     void putPinBack();
     void takeHoldOfPin();
+    void interruptRolling();
     bool roll(Vec2 grip);
     void squashDough();
     void finishRolling();
