@@ -121,6 +121,8 @@ void PizzaView1::pickUp() {
                .advance = [this] { return carried_->box().intersects(hints_->arrowBox()); },
                .done = [this] { ToolMove(); },
                .abandoned = [this] { putBack(); }});
+    // The way from the counter to the bowl is far from the control panel, so here it stays.
+    showControlPanel();
 }
 
 void PizzaView1::putBack() {
