@@ -17,7 +17,6 @@ function kitchen() {
     k.shelf(112, 862, 230, ['potted-plant', 'bread', lemon]),
     k.shelf(656, 862, 230, [berry, 'honey-pot', 'teapot']),
     k.wallClock(384, 1136, 44, sky),
-    k.pendant(170, 1110, cherry),
     k.pendant(598, 1110, cherry),
     k.bunting(1320),
     k.counter(HORIZON, k.lighten(mint, 0.35), {

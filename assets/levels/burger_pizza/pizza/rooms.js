@@ -47,7 +47,7 @@ function rolling() {
 const baking = () => [
   kitchen({ horizon: 480, tileRows: 7, furnish: 'none', top: PALE_WOOD, front: 150 }),
   k.shelf(520, 890, 340, ['potted-plant', 'canned-food', 'teapot']),
-  k.wallClock(180, 1090, 52, cherry),
+  k.wallClock(286, 925, 46, cherry),
   k.pendant(560, 1120, cherry),
   k.bunting(1320),
 ];
