@@ -25,47 +25,6 @@ function selectionFrame() {
   ];
 }
 
-/** A checked cloth with a lace edge, across the near half of a counter. */
-function tableRunner(y, color) {
-  const HEIGHT = 270;
-  const LACE = 40;
-  const cloth = k.box(384, y, 1200, HEIGHT);
-  const lace = [y - HEIGHT / 2, y + HEIGHT / 2].map((edge) =>
-    k.times(30, (i) => [
-      k.flat(k.circle(i * LACE - 196, edge, LACE / 2), white),
-      k.flat(k.circle(i * LACE - 196, edge + Math.sign(edge - y) * 9, 3.5), color),
-    ]),
-  );
-  return k.lifted(
-    [
-      lace,
-      k.flat(cloth, white),
-      k.flat(k.box(384, y, 1200, HEIGHT - 12), k.pattern.gingham(white, color, 68), 0.7),
-    ],
-    3,
-  );
-}
-
-/** The wall is bare where the tools move, and dark enough for white ice and popcorn to stand out. */
-function fairStall() {
-  const HORIZON = 650;
-  const paint = k.mix(sky, k.palette.blue, 0.45);
-  return [
-    k.wall(paint, { paper: 'dots', from: HORIZON - 2 }),
-    k.flat(k.box(384, 1050, 1400, 800), paint, 0.14),
-    k.tiles(paint, HORIZON, 1),
-    // Between the buttons in the top corners.
-    k.fade(0.75, k.shelf(432, 1068, 380, ['potted-plant', berry, 'teddy-bear', lemon])),
-    k.bunting(
-      1010,
-      k.rainbow.map((color) => k.lighten(color, 0.45)),
-    ),
-    k.awning(1190, k.lighten(berry, 0.3)),
-    k.counter(HORIZON, k.palette.wood, { front: -110, doors: paint }),
-    tableRunner(70, k.lighten(paint, 0.35)),
-  ];
-}
-
 module.exports = [
   // Large enough to cover any screen unscaled, even 200 below the centre.
   dimmer('Complete_PopupBg.png', 2200, 0.55),
@@ -82,5 +41,4 @@ module.exports = [
   k.picture('Common_shedow.png', 300, 90, k.shadow(0, 0, 300, 90)),
   // Never seen: its box is a probe for touches and coverage.
   k.picture('DrawDummy.png', 50, 50, [], { blank: true }),
-  k.backdrop('Bowl_view_Bg.png', fairStall()),
 ];
