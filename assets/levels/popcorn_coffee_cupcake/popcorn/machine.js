@@ -67,20 +67,27 @@ function kettleBack(isOpen) {
 
 const kettleFront = () => hung(kettle.front);
 
+const framed = (pane) => [k.fade(0.8, k.glass(pane)), k.edge(pane, GOLD, 5)];
+
+/** The near posts, with the fixed pane above the door. */
 function frontPosts() {
-  return [-1, 1].map((side) => k.solid(k.box(MIDDLE + side * 127, 458, 16, 388, 6), cherry));
+  return [
+    framed(k.box(MIDDLE, 518, 240, 264, 6)),
+    [-1, 1].map((side) => k.solid(k.box(MIDDLE + side * 124, 458, 24, 388, 6), cherry)),
+  ];
 }
 
+/** A hatch so low that the hood hides all of it once it has slid up. */
 function door() {
-  const pane = k.box(MIDDLE, 470, 236, 350, 8);
-  return [k.fade(0.8, k.glass(pane)), k.edge(pane, GOLD, 5), k.ball(pane.right - 12, 392, 8, GOLD)];
+  const pane = k.box(MIDDLE, 332, 220, 98, 8);
+  return [framed(pane), k.glossy(k.box(MIDDLE, pane.top - 13, 54, 11, 5), GOLD)];
 }
 
 /** The sill beneath the door. */
 const sill = () => k.solid(k.box(MIDDLE, 270, 282, 22, 10), GOLD, { gloss: 0.4 });
 
 function hood() {
-  const roof = k.taper(MIDDLE, 700, 226, 280, 104, 24);
+  const roof = k.taper(MIDDLE, 700, 272, 284, 104, 18);
   const valance = k.times(7, (i) => {
     const x = MIDDLE + (i - 3) * 40;
     return k.solid(k.box(x, 638, 40, 52, 19), i % 2 ? cream : cherry, { depth: 3 });
