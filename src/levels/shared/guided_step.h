@@ -21,6 +21,10 @@ protected:
 
     /// Where `node` stands, in the step's own space.
     Vec2 placeOf(const Node* node) const { return toLocal(node->parent()->toWorld(node->position())); }
+    /// Whether the finger is on a hint's ring, or where its sliding hand stops.
+    bool isFingerOn(Vec2 mark) const { return distance(touchPoint, mark) < kMarkRadius; }
+    /// A small burst on a layer of its own, which leaves with it.
+    void burstAt(Vec2 point, float wait = 0) { setParticle(this, point, wait, Burst::Small, kCelebrationZ); }
     /// A small burst with its chime, and the praise popup if that is due.
     void celebrateAt(Vec2 point);
 
@@ -28,6 +32,8 @@ protected:
     HintAnimation* hintOverlay = nullptr;
 
 private:
+    static constexpr float kMarkRadius = 60;
+
     ParticleSetup* celebration_ = nullptr;
 };
 

@@ -8,6 +8,8 @@ namespace {
 constexpr int kBowlZ = 20;
 constexpr Vec2 kBowlHome{592, 478};
 constexpr Vec2 kBowlAboveFinger{0, 70};
+constexpr Vec2 kHintStart{554, 456};
+constexpr Vec2 kHintEnd{343, 713};
 constexpr Vec2 kRing{535, 823};
 constexpr Vec2 kDropPoint{557, 851};
 constexpr float kPourSeconds = 2.5f;
@@ -27,9 +29,13 @@ constexpr const char* kSwitchWhileOn = "CM2_Machineoff2.png";
 
 void CoffeMakingView2::init() {
     initKitchen("CM2_Bg.png");
+    Create_PlayArea();
+    showCarryHint();
+}
+
+void CoffeMakingView2::Create_PlayArea() {
     addBowl();
     addStove();
-    showCarryHint();
 }
 
 void CoffeMakingView2::addBowl() {
@@ -71,7 +77,7 @@ void CoffeMakingView2::onTouchesBegan(Vec2 /*point*/) {
 // The bowl
 
 void CoffeMakingView2::showCarryHint() {
-    hintOverlay->OneWayHintAnimation(0.4f, {554, 456}, {343, 713}, HintAnimation::kForever, 1);
+    hintOverlay->OneWayHintAnimation(0.4f, kHintStart, kHintEnd, HintAnimation::kForever, 1);
 }
 
 void CoffeMakingView2::pickUpBowl() {
@@ -87,7 +93,8 @@ void CoffeMakingView2::pickUpBowl() {
 bool CoffeMakingView2::carryBowl() {
     hideControlPanel();
     transferBowl->setPosition(touchPoint + kBowlAboveFinger);
-    return transferBowl->box().contains(kDropPoint);
+    // The hand stops over the pot, well short of the ring.
+    return transferBowl->box().contains(kDropPoint) || isFingerOn(kHintEnd);
 }
 
 void CoffeMakingView2::returnBowl() {

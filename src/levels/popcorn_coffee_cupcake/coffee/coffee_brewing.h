@@ -15,6 +15,7 @@ private:
     /// What the next touch may do.
     enum class Awaits { Bowl, SwitchOn, SwitchOff, Nothing };
 
+    void Create_PlayArea();
     void addBowl();
     void addStove();
 

@@ -57,7 +57,6 @@ constexpr Vec2 kPourHintEnd{508, 607};
 /// The blender is held by its top, so the finger belongs well above the bowl.
 constexpr Vec2 kBlendHintEnd{450, 850};
 constexpr Vec2 kRing{633, 816};
-constexpr float kRingRadius = 60;
 constexpr Vec2 kDropPoint{620, 673};
 
 constexpr Vec2 kWhiskFromFinger{0, -300};
@@ -73,10 +72,14 @@ constexpr int kFullyBlended = 252;
 
 void CoffeMakingView1::init() {
     initKitchen("CM1_BG.png");
+    Create_PlayArea();
+    showCarryHint(0.5f, 1);
+}
+
+void CoffeMakingView1::Create_PlayArea() {
     addPanel();
     addMovingTools();
     addBowl();
-    showCarryHint(0.5f, 1);
 }
 
 void CoffeMakingView1::addPanel() {
@@ -168,8 +171,10 @@ void CoffeMakingView1::pickUpTool(Vec2 point) {
 }
 
 bool CoffeMakingView1::isOverBowl() const {
-    // The carton is held by its foot, so with the finger on the ring it is above the drop point.
-    return movingTools[selectedTool]->box().contains(kDropPoint) || distance(touchPoint, kRing) < kRingRadius;
+    // The carton is held by its foot and a spoon by its top, so each misses the drop point at one of the
+    // hints.
+    return movingTools[selectedTool]->box().contains(kDropPoint) || isFingerOn(kRing) ||
+           isFingerOn(kPourHintEnd);
 }
 
 void CoffeMakingView1::returnTool() {

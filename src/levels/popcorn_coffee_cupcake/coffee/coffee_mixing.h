@@ -17,6 +17,7 @@ private:
     /// In the order of their use.
     enum Tool { Milk, Coffee, Sugar, Blender, ToolCount };
 
+    void Create_PlayArea();
     void addPanel();
     void addMovingTools();
     void addBowl();

@@ -19,13 +19,17 @@ constexpr float kCheer = 1.5f;
 
 void CoffeMakingView3::init() {
     initKitchen("CM3_Bg.png");
+    Create_PlayArea();
+    hintOverlay->ShowTapHintHand({317, 827}, 0, 0.4f);
+}
+
+void CoffeMakingView3::Create_PlayArea() {
     potCoffee = addPot({368, 873}, kPotZ);
     pot->setScale(-kPotScale, kPotScale);
     pot->setRotation(-kTilt);
     leftCup = addCup({224, 551}, {198, 627});
     rightCup = addCup({601, 558}, {575, 635});
     pourParticle = AddParticle(this, "CoffePourParti.plist", {232, 755}, {.z = kCupZ, .stopped = true});
-    hintOverlay->ShowTapHintHand({317, 827}, 0, 0.4f);
 }
 
 CoffeMakingView3::Cup CoffeMakingView3::addCup(Vec2 position, Vec2 steamPosition) {

@@ -18,6 +18,7 @@ private:
         ParticleSystem* steam = nullptr;
     };
 
+    void Create_PlayArea();
     Cup addCup(Vec2 position, Vec2 steamPosition);
 
     /// Tips the pot by `degrees` and back, and lets what is left in it run towards the spout.

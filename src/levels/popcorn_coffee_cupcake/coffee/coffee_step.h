@@ -23,7 +23,6 @@ protected:
     static Sprite* addLayer(Sprite* parent, std::string_view picture, int z = 0);
     /// Adds the coffee pot, and answers the coffee in it.
     Sprite* addPot(Vec2 position, int z);
-    void burstAt(Vec2 point, float wait = 0) { setParticle(this, point, wait, Burst::Small, kCelebrationZ); }
     void playWorkSound(std::string_view file) { TagSFX = audio().playEffect(file); }
     void stopWorkSound() { audio().stopEffect(TagSFX); }
 

@@ -214,12 +214,12 @@ void BoxView::onTouchesMoved(Vec2 point) {
 }
 
 void BoxView::onTouchesEnded(Vec2 point) {
-    park(dropArrow);
     showControlPanel();
     if (const Sprite* released = std::exchange(carried_, nullptr)) {
         audio().playEffect("put tap.mp3");
         if (released == treatPhoto) dropPhoto();
     }
+    park(dropArrow);
     logDebug("BoxView : [%d] Vec2(POSX*%.2f,POSY*%.2f)", touchLogCount++, point.x, point.y);
 }
 
@@ -234,7 +234,9 @@ void BoxView::pickUpPhoto() {
 }
 
 void BoxView::dropPhoto() {
-    if (treatPhoto->box().intersects(box_->box())) return packPhoto();
+    // The photo rides so high above the finger that it clears the box when the finger is at the opening.
+    const bool isAimedAtBox = isTouched(box_) || isTouched(dropArrow);
+    if (isAimedAtBox || treatPhoto->box().intersects(box_->box())) return packPhoto();
     Touch_Method(0.5f);
     treatPhoto->run(moveTo(0.45f, treat_.home), scaleTo(0, treat_.restingScale), ZorderLocal(kPhotoZ));
 }
@@ -296,10 +298,6 @@ void BoxView::putOn(Sprite* decoration, const char* pictures, int tile) {
 void BoxView::pickUpDecoration(Sprite* decoration) {
     TapButtonSound();
     carried_ = decoration;
-}
-
-void BoxView::burstAt(Vec2 point, float wait) {
-    setParticle(this, point, wait, Burst::Small, kCelebrationZ);
 }
 
 // The next button

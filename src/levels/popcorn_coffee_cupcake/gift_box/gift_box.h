@@ -53,7 +53,6 @@ private:
     void foldLid();
     void putOn(Sprite* decoration, const char* pictures, int tile);
     void pickUpDecoration(Sprite* decoration);
-    void burstAt(Vec2 point, float wait = 0);
 
     void revealNextButton();
     void pressNextButton();

@@ -16,13 +16,20 @@ constexpr Vec2 kRise{0, 400};
 constexpr Vec2 kBadgeOffset{25, 0};
 /// On the screen, whatever the tile's scale.
 constexpr float kBadgeScale = 0.85f;
-constexpr Color kGreyedOut{100, 100, 100};
+/// Any darker, and a child no longer sees what the picture is.
+constexpr Color kGreyedOut{185, 180, 195};
+constexpr int kDisabledOpacity = 110;
 
 /// Tint is not inherited, so each piece gets it; a video badge keeps its colours.
 void setGreyedOut(Node* node, bool greyed) {
     node->forEachInTree([greyed](Node& piece) {
         if (piece.tag() != kVideoBadgeTag) piece.setTint(greyed ? kGreyedOut : kWhite);
     });
+}
+
+void setEnabled(Sprite* arrow, bool enabled) {
+    setGreyedOut(arrow, !enabled);
+    arrow->setOpacity(enabled ? 255 : kDisabledOpacity);
 }
 
 }  // namespace
@@ -68,8 +75,8 @@ void TileTray::offer(const Stock& stock) {
 
 void TileTray::showPage(int page) {
     pages_.showPage(page);
-    setGreyedOut(pagePrevButton, page == 1);
-    setGreyedOut(pageNextButton, page == pages_.pageCount());
+    setEnabled(pagePrevButton, page > 1);
+    setEnabled(pageNextButton, page < pages_.pageCount());
 }
 
 int TileTray::tileAt(Vec2 point) const {

@@ -25,9 +25,11 @@ constexpr Vec2 kSpoonHome{384, 380};
 constexpr Vec2 kSpoonFromFinger{-50, 0};
 constexpr Vec2 kTipFromFinger{-80, 0};
 constexpr int kContactsToFillSpoon = 50;
+/// A finger here has the spoon's tip in the thick of the popcorn.
+constexpr Vec2 kScoopingPlace{330, 310};
 constexpr Vec2 kBoxMouth{762, 382};
-/// A white ring would be lost against the pale tiles.
-constexpr Color kRingColor{255, 170, 0};
+/// A white or yellow ring would be lost against the popcorn and the counter.
+constexpr Color kRingColor{40, 150, 255};
 constexpr Rect kDropZone{742, 289, 150, 150};
 
 struct Heap {
@@ -251,6 +253,7 @@ void PopCorn_View::pickUpSpoon() {
     hintOverlay->HideHint();
     spoon_->setZ(kRaisedZ);
     machineLayer->openDoor();
+    scoopHint->RoundHint(kScoopingPlace, 0);
 }
 
 void PopCorn_View::carrySpoon(Vec2 finger) {
@@ -261,7 +264,10 @@ void PopCorn_View::carrySpoon(Vec2 finger) {
     const int contacts = machineLayer->kernelsAt(spoonTip_->position());
     scoopCount += contacts;
     if (contacts > 0 && scoopCount >= kContactsToFillSpoon && !spoonPopcorn_->isVisible()) fillSpoon();
-    if (spoonPopcorn_->isVisible() && spoonTip_->box().intersects(kDropZone)) fillBox();
+
+    // The tip trails the finger, so it is still short of the zone when the finger is on the ring.
+    const bool isOverBox = spoonTip_->box().intersects(kDropZone) || isFingerOn(kBoxMouth);
+    if (isOverBox && spoonPopcorn_->isVisible()) fillBox();
 }
 
 void PopCorn_View::fillSpoon() {

@@ -50,6 +50,7 @@ private:
     PopcornMachine* machineLayer = nullptr;
     ChoiceBoard* flavourPanel = nullptr;
     ChoiceBoard* boxPanel_ = nullptr;
+    /// Its ring leads the empty spoon to the popcorn, and the full one to the carton.
     HintAnimation* scoopHint = nullptr;
 
     Sprite* bowlShadow_ = nullptr;
