@@ -1,5 +1,7 @@
 #include "desktop/desktop_game.h"
 
+#include <malloc.h>
+
 #include "app/wiring.h"
 #include "bridge/bridge_globals.h"
 #include "framework/globals.h"
@@ -11,8 +13,21 @@
 #include "promotion/promotion_globals.h"
 
 namespace wembleton {
+namespace {
+
+/// Left to itself, the allocator raises this limit to the largest block freed so far. Pictures then
+/// come from the heaps of the decoding threads, which keep their pages: some 45 MiB by a level's end.
+void giveFreedPicturesBack() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kSmallestMappedBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+#endif
+}
+
+}  // namespace
 
 DesktopGame::DesktopGame(const DesktopGameOptions& options) {
+    giveFreedPicturesBack();
     createApplication(options.verbose);
     host_.emplace(
         DesktopHostOptions{options.readsSettingsFile ? defaultSettingsFile() : "", options.overrides});

@@ -1,5 +1,7 @@
 #include "screens/control_panel.h"
 
+#include <algorithm>
+
 #include "bridge/demo_class.h"
 #include "framework/level_order.h"
 #include "framework/play_clocks.h"
@@ -32,6 +34,11 @@ void startLevelClock() {
 }
 
 }  // namespace
+
+float dropBelowControls(float top) {
+    constexpr float kButtonsBottom = 905;
+    return std::max(0.0f, top - nearTop(kButtonsBottom));
+}
 
 void SettingPanel::init() {
     setName(kName);

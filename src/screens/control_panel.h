@@ -44,4 +44,8 @@ private:
     Balloon* balloon_ = nullptr;
 };
 
+/// How far something whose top is at that height of the canvas has to come down, on a short screen, to
+/// stay clear of the panel's buttons.
+float dropBelowControls(float top);
+
 }  // namespace wembleton

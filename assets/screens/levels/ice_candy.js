@@ -56,7 +56,8 @@ const pouring = [
 
 const freezing = [
   appliances.freezer(),
-  k.at(277, 276, appliances.powerButton(84, cherry)),
+  appliances.timerWindow,
+  k.at(...appliances.SWITCH, appliances.powerButton(84, cherry)),
   appliances.freezerDoor(-72),
   k.at(
     390,

@@ -1,12 +1,14 @@
 // The freezer, its door and its instructions.
 const k = require('../../../kit/draw');
-const { freezer, freezerDoor, powerButton } = require('./drawings/appliances');
+const { freezer, freezerDoor, powerButton, timerWindow, SWITCH } = require('./drawings/appliances');
 const { banner } = require('./drawings/signs');
 const { snowflake } = require('./drawings/toppings');
 
 const { cherry, lime, white, berry } = k.palette;
 
 const door = (name, reach) => k.cut(name, { at: [98, 589], size: [1190, 560] }, freezerDoor(reach));
+const power = (name, color) =>
+  k.cut(name, { at: [277, 276], size: [124, 84] }, k.at(...SWITCH, powerButton(84, color)));
 
 module.exports = [
   k.cut('freezer.png', { at: [384, 512], size: [768, 720] }, freezer()),
@@ -17,8 +19,9 @@ module.exports = [
     k.soft(k.circle(0, 0, 28), white, 8, 0.5),
     k.lifted(snowflake(30), 1.5, 0.2),
   ]),
-  k.picture('v5_off.png', 84, 84, powerButton(84, cherry)),
-  k.picture('v5_on.png', 84, 84, powerButton(84, lime)),
+  power('v5_off.png', cherry),
+  power('v5_on.png', lime),
+  k.cut('v5_timer.png', { at: [453, 264], size: [264, 104] }, timerWindow),
   // It points to the right.
   k.fitted('hint hand.png', 130, 110, k.at(0, 0, k.hand(berry), { rotate: 120 })),
   // Narrow enough to keep clear of the control panel on a short screen.

@@ -3,8 +3,9 @@ const k = require('../../../kit/draw');
 const candy = require('./drawings/candy');
 const { FRUITS } = require('./drawings/fruit');
 const { STICKS, heldStick, looseStick, doubleStick } = require('./drawings/sticks');
+const { snowflake } = require('./drawings/toppings');
 
-const { berry, orange, lemon, lime, grape, cream, white, frost, pink } = k.palette;
+const { berry, orange, lemon, lime, mint, cream, white, frost, pink } = k.palette;
 
 /** The freezer stands in this room too, and hides its middle. */
 function fruitRoom() {
@@ -21,7 +22,6 @@ function fruitRoom() {
   ];
 }
 
-/** Low in its picture, to keep clear of the control panel on a short screen. */
 function plate(name, piece, n) {
   const dish = [
     k.lifted(
@@ -31,7 +31,7 @@ function plate(name, piece, n) {
     k.hollow(k.circle(0, 0, 55), white, { depth: 3 }),
     k.lifted(k.at(0, 0, piece, { scale: 1.02 }), 2.5),
   ];
-  return k.picture(name, 160, 210, k.at(0, -26, dish));
+  return k.picture(name, 150, 150, dish);
 }
 
 function stickTable() {
@@ -41,20 +41,25 @@ function stickTable() {
     k.room(candy.ROOM, { horizon: 750, tileRows: 1, furnish: 'kitchen' }),
     k.lifted(k.slab(k.box(384, 456, 740, 510, 56), 14, berry), 8, 0.25),
     k.hollow(cloth, cream, { inside: lining, depth: 8 }),
-    k.shadow(388, -252, 400, 50),
+    k.shadow(388, -256, 460, 50),
   ];
 }
 
-/** The filled mould that waits for its stick at the bottom edge. */
-function waitingMould() {
-  const [mould] = candy.MOULDS;
-  const layer = (name, drawing) => k.picture(name, 320, 448, k.at(0, 0, drawing, { scale: 0.8 }));
+/** The tub of ice in which the child's mould waits for its stick: behind it, the ice, and in front. */
+function iceTub() {
+  const layer = (name, drawing) => k.cut(name, { at: [384, -37], size: [500, 480] }, drawing);
+  const cubes = (y, places) => places.map((x, i) => k.iceCube(x, y + (i % 2) * 12, 62, frost));
+  const front = k.taper(384, -172, 440, 380, 170, 30);
   return [
-    layer('back-part.png', k.edge(mould.cavity, frost, 12)),
-    layer('up-part.png', candy.mouldBlock({ ...mould, color: grape })),
+    layer('back-part.png', [
+      k.solid(k.box(384, -78, 450, 56, 26), k.darken(mint, 0.25)),
+      cubes(-44, [208, 560]),
+    ]),
+    layer('up-part.png', cubes(-82, [200, 252, 305, 358, 410, 463, 516, 568])),
     layer('middal-part2.png', [
-      candy.stripedJuice(mould.cavity, [2, 4, 0]),
-      candy.mouldPane(mould),
+      k.glossy(front, mint),
+      k.at(384, -182, snowflake(36)),
+      k.glossy(k.box(384, -100, 466, 34, 17), cream),
     ]),
   ];
 }
@@ -64,7 +69,7 @@ const REACH = 129;
 
 module.exports = [
   k.backdrop('View_3_bg.png', fruitRoom()),
-  k.picture('v3_panel.png', 768, 220, k.at(0, 18, k.panel(768, 176, berry))),
+  k.picture('v3_panel.png', 768, 264, k.at(0, 44, k.panel(768, 176, berry))),
   k.family('Plate_%d.png', FRUITS, plate),
   k.family('fruit_%d.png', FRUITS, (name, piece) =>
     k.picture(name, 108, 108, k.glow(piece, 2.5, cream)),
@@ -73,7 +78,7 @@ module.exports = [
   k.picture('v4_panel_prev.png', 72, 72, k.button(72, orange, 'left')),
 
   k.backdrop('v4_bg.png', stickTable()),
-  waitingMould(),
+  iceTub(),
   k.family('cut_stick_%d.png', STICKS, (name, stick) =>
     k.picture(name, 90, 412, looseStick(stick)),
   ),

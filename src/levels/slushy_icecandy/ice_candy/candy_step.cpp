@@ -32,6 +32,10 @@ void CandyStep::setUp(std::string_view backdrop, int hintZ) {
     addControlPanel();
 }
 
+void CandyStep::onTouchesEnded(Vec2 point) {
+    logDebug("Vec2(POSX*%.0f,POSY*%.0f)", point.x, point.y);
+}
+
 void CandyStep::TouchEnableWithDuration(float period) {
     DisableTouch();
     scheduleEvery("Touch_Enable", period, [this] { EnableTouch(); });
@@ -40,6 +44,15 @@ void CandyStep::TouchEnableWithDuration(float period) {
 void CandyStep::cancelPlans() {
     stopActions();
     cancelTimers();
+}
+
+Sprite* CandyStep::addCandyInMould(Vec2 position, float scale) {
+    // The mould carries the photo, so that there is something to touch even if that was not written.
+    Sprite* mould = createSprite(this, numbered("v3_back-part-%d.png", which_candy), position);
+    mould->setScale(scale);
+    createSprite(mould, filename, mould->size().center());
+    createSprite(mould, numbered("v3_up-part-%d.png", which_candy), mould->size().center(), 2);
+    return mould;
 }
 
 Sprite* CandyStep::addNextButton(int z) {

@@ -18,6 +18,8 @@ protected:
     /// In place of `LevelStep::init`.
     void setUp(std::string_view backdrop, int hintZ = kHintZ);
 
+    void onTouchesEnded(Vec2 point) override;
+
     /// Ignores the finger, its lifting included. The timer that ends this repeats for as long as the
     /// step lives, so touch is back within one period, and often sooner.
     void TouchEnableWithDuration(float period);
@@ -27,6 +29,8 @@ protected:
     /// Drops every pending voice line, hint and timer.
     void cancelPlans();
 
+    /// What the child has poured and stamped, still in its mould.
+    Sprite* addCandyInMould(Vec2 position, float scale);
     Sprite* addNextButton(int z = 0);
     Sprite* addPreviousButton(int z = 0);
     /// A corner button's answer to a tap, in `seconds` each way.

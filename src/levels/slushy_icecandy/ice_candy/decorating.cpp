@@ -4,6 +4,7 @@
 #include "engine/render/progress_bar.h"
 #include "levels/shared/reset_question.h"
 #include "levels/slushy_icecandy/ice_candy/eating.h"
+#include "levels/slushy_icecandy/last_scene.h"
 
 namespace wembleton {
 namespace {
@@ -149,7 +150,8 @@ void View_6::onTouchesMoved(Vec2 point) {
     }
 }
 
-void View_6::onTouchesEnded(Vec2 /*point*/) {
+void View_6::onTouchesEnded(Vec2 point) {
+    CandyStep::onTouchesEnded(point);
     setCornerButtonsVisible(true);
     editPanel_->letGo();
     movesToStamp_ = 0;
@@ -288,7 +290,7 @@ void View_6::finish() {
     finishButton_->stopActions();
     // The photos and the new scene get a frame each: together they would make the game stutter.
     finishButton_->run(
-        pressed(), [this] { take_Finel_Photo(); }, delay(kFrameOrTwo), [] { handOver(); }, delay(3));
+        pressed(), [this] { take_Finel_Photo(); }, delay(kFrameOrTwo), [this] { handOver(); }, delay(3));
 }
 
 void View_6::take_Finel_Photo() {
@@ -300,11 +302,10 @@ void View_6::take_Finel_Photo() {
     logDebug("candy path == %s", filenameCandy.c_str());
 }
 
-/// The editor stays beneath the eating step, never to be seen again, until the level is left.
 void View_6::handOver() {
     Scene* eating = createScene<View_7>();
     eating->add<ColorLayer>(kBlack)->run(fadeOut(0.1f), removeSelf());
-    director().push(eating);
+    pushLastScene(eating, this);
 }
 
 }  // namespace wembleton

@@ -49,7 +49,7 @@ private:
     void answerResetQuestion();
     void finish();
     void take_Finel_Photo();
-    static void handOver();
+    void handOver();
 
     Sprite* candy_ = nullptr;
     Sprite* handle_ = nullptr;

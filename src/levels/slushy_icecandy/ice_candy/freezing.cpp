@@ -1,15 +1,17 @@
 #include "levels/slushy_icecandy/ice_candy/freezing.h"
 
+#include <algorithm>
+
 #include "engine/render/progress_bar.h"
 #include "levels/slushy_icecandy/ice_candy/decorating.h"
 #include "levels/slushy_icecandy/ice_candy/stick_choice.h"
+#include "screens/control_panel.h"
 
 namespace wembleton {
 namespace {
 
 constexpr Vec2 kCandyOutside{396, 285};
 constexpr Vec2 kCandyInside{396, 549};
-constexpr Vec2 kMouldCenter{197, 277};
 constexpr float kDragDistance = 20;
 constexpr Color kHeldTint{150, 150, 150};
 
@@ -38,11 +40,22 @@ constexpr Banner kBanners[] = {
     {"Swipe left to open the freezer's door!", {550, 208}, {400, 931}},
 };
 constexpr Vec2 kBannerWings{-5000, 931};
+constexpr float kControlsRight = 230;
 
+constexpr Vec2 kTimerPlace{453, 264};
 constexpr const char* kPromptTimer = "Instruction";
 constexpr const char* kClockTimer = "timer_clock";
 constexpr int kFreezingSeconds = 10;
 constexpr Color kDigitColor{31, 66, 200};
+
+/// A translation has to fit beside the control panel where the screen ends too soon for it to fit below.
+Size labelBoxOf(const Banner& banner) {
+    Size box = banner.labelBox;
+    if (dropBelowControls(banner.position.y + box.height / 2) > 0) {
+        box.width = std::min(box.width, 2 * (banner.position.x - kControlsRight));
+    }
+    return box;
+}
 
 }  // namespace
 
@@ -58,14 +71,12 @@ void View_5::init() {
     nextButton_->setScale(0);
     addFreezer();
     addBanners();
-    hint_->OneWayHintAnimation(0, kCanvasCenter - Vec2{0, 250}, kCanvasCenter, HintAnimation::kForever, 2);
+    Instruction();
 }
 
 void View_5::addFreezer() {
     createSprite(this, "freezer.png", kCanvasCenter);
-    timerLabel_ = add<Label>("00:00", "cars.ttf", 85);
-    timerLabel_->setPosition({453, 264});
-    timerLabel_->setTextColor(kDigitColor);
+    addTimer();
     addCandy();
     for (const Frost& frost : kFrost)
         createSprite(this, "snow-part.png", frost.position)->setScale(frost.scale);
@@ -75,13 +86,17 @@ void View_5::addFreezer() {
     hand_->hide();
 }
 
-void View_5::addCandy() {
-    // The mould carries the photo, so that there is something to drag even if that was not written.
-    candy_ = createSprite(this, numbered("v3_back-part-%d.png", which_candy), kCandyOutside);
-    candy_->setScale(0.45f);
-    createSprite(candy_, filename, kMouldCenter);
-    createSprite(candy_, numbered("v3_up-part-%d.png", which_candy), kMouldCenter, 2);
+void View_5::addTimer() {
+    timerWindow_ = createSprite(this, "v5_timer.png", kTimerPlace);
+    timerWindow_->setOpacity(0);
+    timerLabel_ = add<Label>("00:00", "cars.ttf", 85);
+    timerLabel_->setPosition(kTimerPlace);
+    timerLabel_->setTextColor(kDigitColor);
+    timerLabel_->setOpacity(0);
+}
 
+void View_5::addCandy() {
+    candy_ = addCandyInMould(kCandyOutside, 0.45f);
     auto* stick = candy_->add<ProgressBar>(numbered("cut_stick_%d.png", stick_num), FillFrom::Top);
     stick->setPosition({200, 545});
     stick->setScale(0.73f);
@@ -93,10 +108,8 @@ void View_5::addBanners() {
     for (int index = kDragBanner; index <= kOpenBanner; ++index) {
         const Banner& banner = kBanners[index];
         banners_[index] = addBanner(numbered("view -5 instrctn-%d.png", index + 1), banner.text,
-                                    banner.labelBox, kBannerWings);
+                                    labelBoxOf(banner), kBannerWings);
     }
-    shownBanner_ = banners_[kDragBanner];
-    shownBanner_->setPosition(kBanners[kDragBanner].position);
 }
 
 void View_5::onTouchesBegan(Vec2 point) {
@@ -104,7 +117,7 @@ void View_5::onTouchesBegan(Vec2 point) {
         pressNext();
     } else if (takesPrevious(previousButton_)) {
         leaveAfter(0.3f, goTo<View_4>);
-    } else if (stage_ == Stage::CandyInside && kDoorStrip.contains(point)) {
+    } else if (stage_ == Stage::CandyInside && isOnOpenDoor(point)) {
         closeDoor();
     } else if (stage_ == Stage::Frozen && isTouched(door_)) {
         openDoor();
@@ -123,7 +136,8 @@ void View_5::onTouchesMoved(Vec2 point) {
     if (dragStart_ && distance(*dragStart_, point) >= kDragDistance) slideCandyIn();
 }
 
-void View_5::onTouchesEnded(Vec2 /*point*/) {
+void View_5::onTouchesEnded(Vec2 point) {
+    CandyStep::onTouchesEnded(point);
     dragStart_.reset();
     stick_->setTint(kWhite);
 }
@@ -149,6 +163,11 @@ void View_5::hideBanner() {
     shownBanner_->hide();
 }
 
+void View_5::fadeTimerTo(int opacity) {
+    timerWindow_->run(fadeTo(0.5f, opacity));
+    timerLabel_->run(fadeTo(0.5f, opacity));
+}
+
 void View_5::showHand(Vec2 position, Action gesture) {
     hand_->setPosition(position);
     hand_->show();
@@ -160,17 +179,47 @@ void View_5::showSwipe(Vec2 from, Vec2 to) {
     showHand(from, sequence(delay(0.5f), appear(), delay(0.5f), moveTo(0.5f, to), vanish(), placeAt(from)));
 }
 
+void View_5::Instruction() {
+    shownBanner_ = banners_[kDragBanner];
+    shownBanner_->setPosition(kBanners[kDragBanner].position);
+    hint_->OneWayHintAnimation(0, kCanvasCenter - Vec2{0, 250}, kCanvasCenter, HintAnimation::kForever, 2);
+}
+
+void View_5::Instruction1() {
+    showBanner(kCloseBanner);
+    prompt(1, [this] {
+        showSwipe(kHingeSide, kHandleSide);
+        say("Swipe right  to open the freezer's door.mp3");
+    });
+}
+
+void View_5::Instruction2() {
+    showHand(kSwitchHandPlace, sequence(vanish(), delay(0.25f), appear(), delay(0.25f)));
+    showBanner(kSwitchBanner);
+    prompt(1, [this] { say("Turn it on.mp3"); });
+}
+
+void View_5::Instruction3() {
+    showBanner(kOpenBanner);
+    prompt(1, [this] {
+        say("Swipe left  to open the freezer's door.mp3");
+        showSwipe(kHandleSide, kHingeSide);
+    });
+}
+
+/// The hand sets off with its fingertip beyond the door's edge, and a child starts where it does.
+bool View_5::isOnOpenDoor(Vec2 point) const {
+    return kDoorStrip.contains(point) || Rect::around(kHingeSide, hand_->size()).contains(point);
+}
+
 void View_5::slideCandyIn() {
     enter(Stage::CandyInside);
     onTouchesEnded(touchPoint);
     say("object move.mp3");
     TouchEnableWithDuration(1);
     candy_->run(moveTo(0.5f, kCandyInside));
-    showBanner(kCloseBanner);
-    prompt(1, [this] {
-        showSwipe(kHingeSide, kHandleSide);
-        say("Swipe right  to open the freezer's door.mp3");
-    });
+    fadeTimerTo(255);
+    Instruction1();
     hint_->HideHint();
     askForPraise();
 }
@@ -179,11 +228,7 @@ void View_5::closeDoor() {
     enter(Stage::DoorClosed);
     door_->run(delay(0.5f), showPicture("door_close_1.png"), delay(0.5f), showPicture("door_close_2.png"),
                startSound("freezer door close.mp3"), [this] { askForPraise(); });
-    prompt(0.5f, [this] {
-        showHand(kSwitchHandPlace, sequence(vanish(), delay(0.25f), appear(), delay(0.25f)));
-        showBanner(kSwitchBanner);
-        prompt(1, [this] { say("Turn it on.mp3"); });
-    });
+    prompt(0.5f, [this] { Instruction2(); });
 }
 
 void View_5::switchOn() {
@@ -215,11 +260,7 @@ void View_5::finishFreezing() {
     clockSound_.stop();
     switch_->setPicture("v5_off.png");
     say("freezer time.mp3");
-    showBanner(kOpenBanner);
-    prompt(1, [this] {
-        say("Swipe left  to open the freezer's door.mp3");
-        showSwipe(kHandleSide, kHingeSide);
-    });
+    Instruction3();
 }
 
 void View_5::openDoor() {
@@ -229,7 +270,7 @@ void View_5::openDoor() {
         delay(0.8f), startSound("freezer door open.mp3"), [this] { hideBanner(); },
         showPicture("door_close_1.png"), delay(0.5f), showPicture("door_open.png"));
     candy_->run(
-        delay(2.2f), [] { sound_Maker(); }, moveTo(0.5f, kCandyOutside));
+        delay(2.2f), [] { sound_Maker(); }, [this] { fadeTimerTo(0); }, moveTo(0.5f, kCandyOutside));
     after(3, [this] {
         ScaleInOutEffect(nextButton_);
         nextButton_->run(zoomInAfter(1));

@@ -21,6 +21,7 @@ private:
     enum class Stage { CandyOutside, CandyInside, DoorClosed, Freezing, Frozen, DoorOpened };
 
     void addFreezer();
+    void addTimer();
     void addCandy();
     void addBanners();
 
@@ -29,9 +30,18 @@ private:
     void prompt(float wait, Callback show);
     void showBanner(int index);
     void hideBanner();
+    /// The candy stands just where the timer is, which is therefore lit only while the candy is inside.
+    void fadeTimerTo(int opacity);
     void showHand(Vec2 position, Action gesture);
     void showSwipe(Vec2 from, Vec2 to);
 
+    // Each stage's banner, hand and voice line.
+    void Instruction();
+    void Instruction1();
+    void Instruction2();
+    void Instruction3();
+
+    bool isOnOpenDoor(Vec2 point) const;
     void slideCandyIn();
     void closeDoor();
     void switchOn();
@@ -48,6 +58,7 @@ private:
     Sprite* door_ = nullptr;
     Sprite* switch_ = nullptr;
     Sprite* hand_ = nullptr;
+    Sprite* timerWindow_ = nullptr;
     Label* timerLabel_ = nullptr;
     std::array<Sprite*, 4> banners_{};
     Sprite* shownBanner_ = nullptr;

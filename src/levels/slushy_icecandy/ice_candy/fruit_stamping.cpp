@@ -2,6 +2,7 @@
 
 #include "levels/slushy_icecandy/ice_candy/pouring.h"
 #include "levels/slushy_icecandy/ice_candy/stick_choice.h"
+#include "screens/control_panel.h"
 #include "screens/video_lock.h"
 
 namespace wembleton {
@@ -16,6 +17,7 @@ constexpr int kTopHintZ = 10000;
 constexpr Vec2 kMouldPlace{406, 446};
 constexpr Vec2 kStampHint{466, 355};
 constexpr std::array<Vec2, 3> kSlotPlaces{{{183, 899}, {386, 899}, {589, 899}}};
+constexpr float kPickerTop = 987;
 
 constexpr int kFruitCount = 15;
 constexpr int kFreeFruits = 2;
@@ -31,7 +33,7 @@ void View_3::init() {
     addFruits();
     previousButton_ = addPreviousButton(kControlsZ);
     nextButton_ = addNextButton(kControlsZ);
-    hintTapAt(kSlotPlaces.front(), 0.5f);
+    hintTapAt(picker_.item(1)->position(), 0.5f);
 
     mouldFront_ = createSprite(this, numbered("v3_up-part-%d.png", which_candy), kMouldPlace, kMouldZ);
     mouldBack_ =
@@ -42,17 +44,18 @@ void View_3::init() {
 }
 
 void View_3::addFruits() {
-    createSprite(this, "v3_panel.png", {385, 855}, kControlsZ);
+    const Vec2 drop{0, dropBelowControls(kPickerTop)};
+    createSprite(this, "v3_panel.png", Vec2{385, 855} - drop, kControlsZ);
     locks_ = add<VideoLockedFamily>(1, kFruitCount,
                                     [](int fruit) { return keys::Tool_Sub_candy_fruit(fruit).name(); });
     for (int fruit = 1; fruit <= kFruitCount; ++fruit) {
-        const Vec2 place = kSlotPlaces[picker_.slotOf(fruit) - 1];
+        const Vec2 place = kSlotPlaces[picker_.slotOf(fruit) - 1] - drop;
         Sprite* plate = createSprite(this, numbered("Plate_%d.png", fruit), place, kControlsZ);
         if (fruit > kFreeFruits) locks_->lock(fruit, plate, {60, 30}, 0.75f);
         picker_.add(plate);
     }
-    Sprite* back = createSprite(this, "v4_panel_prev.png", {45, 898}, kControlsZ);
-    Sprite* forward = createSprite(this, "v4_panel_next.png", {725, 898}, kControlsZ);
+    Sprite* back = createSprite(this, "v4_panel_prev.png", Vec2{45, 898} - drop, kControlsZ);
+    Sprite* forward = createSprite(this, "v4_panel_next.png", Vec2{725, 898} - drop, kControlsZ);
     picker_.setArrows(back, forward);
     picker_.showPage(1);
 }

@@ -21,13 +21,20 @@ void View_4::init() {
     audio().stopAllEffects();
     after(1.2f, [] { sound_M = audio().playEffect("select your favourite stick for candy.mp3"); });
 
-    for (const char* layer : {"back-part.png", "up-part.png", "middal-part2.png"})
-        createSprite(this, layer, kMouldPlace);
+    addWaitingCandy();
     previousButton_ = addPreviousButton();
     nextButton_ = addNextButton();
     nextButton_->setScale(0);
     addSticks();
     hintTapAt(kSlotPlaces.front(), 0.1f);
+}
+
+/// It keeps cool in a tub of ice, which is the same for every mould.
+void View_4::addWaitingCandy() {
+    createSprite(this, "back-part.png", kMouldPlace);
+    addCandyInMould(kMouldPlace, 0.8f);
+    createSprite(this, "up-part.png", kMouldPlace);
+    createSprite(this, "middal-part2.png", kMouldPlace);
 }
 
 void View_4::addSticks() {

@@ -12,6 +12,7 @@ protected:
     void onTouchesBegan(Vec2 point) override;
 
 private:
+    void addWaitingCandy();
     void addSticks();
     void answerPageTurn(Node* arrow);
     void pickStick(int stick);

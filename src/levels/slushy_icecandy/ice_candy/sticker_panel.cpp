@@ -38,7 +38,7 @@ void CandyStickerPanel::init() {
     lockButton_ = addButton("unlock.png", 55);
     preview_ = addButton("", 285);
     hide();
-    setUpdating(true);
+    scheduleEvery("manageStiker", 0, [this] { manageStiker(); });
 }
 
 Sprite* CandyStickerPanel::addButton(std::string_view picture, float y) {
@@ -46,7 +46,7 @@ Sprite* CandyStickerPanel::addButton(std::string_view picture, float y) {
 }
 
 /// Keeps the stickers below the top of the canvas, where the photo ends.
-void CandyStickerPanel::update(float /*seconds*/) {
+void CandyStickerPanel::manageStiker() {
     for (const Placed& sticker : stickers_) {
         Sprite* sprite = sticker.sprite;
         const float reach = sprite->scale() * std::max(sprite->width(), sprite->height()) / 2;

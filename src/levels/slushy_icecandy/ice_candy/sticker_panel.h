@@ -34,7 +34,6 @@ public:
 
 protected:
     void init() override;
-    void update(float seconds) override;
 
 private:
     struct Placed {
@@ -51,6 +50,7 @@ private:
     Placed& selected() { return stickers_[selected_]; }
     void select(std::size_t index);
     void showLock();
+    void manageStiker();
 
     void whileHeld(float period, Callback change);
     void turnWhileHeld(float degrees);

@@ -1,6 +1,7 @@
 #include "levels/slushy_icecandy/slushy/glass_panel.h"
 
 #include "levels/slushy_icecandy/slushy/slushy_globals.h"
+#include "screens/control_panel.h"
 
 namespace wembleton {
 namespace {
@@ -48,7 +49,7 @@ void GlassPanel::addTitle() {
     constexpr Vec2 kPlace{381, 830};
     title_ = createLabelTTF(this, "Choose your favourite glass!", 100, kBox, {kPlace.x, 2823});
     title_->setOutline(kBlack, 2);
-    const float drop = dropBelowControls(kPlace.y + kBox.height / 2);
+    const float drop = dropBelowControls(kOrigin.y + kPlace.y + kBox.height / 2);
     title_->run(delay(0.5f), moveTo(1, kPlace - Vec2{0, drop}));
 }
 

@@ -1,6 +1,7 @@
 #include "levels/slushy_icecandy/slushy/machine_panel.h"
 
 #include "levels/slushy_icecandy/slushy/slushy_globals.h"
+#include "screens/control_panel.h"
 
 namespace wembleton {
 namespace {
@@ -23,7 +24,7 @@ void MachinePanel::init() {
 }
 
 void MachinePanel::addList() {
-    const Vec2 drop{0, dropBelowControls(kListTop)};
+    const Vec2 drop{0, dropBelowControls(kOrigin.y + kListTop)};
     createSprite(this, "SM_makerpanel.png", Vec2{105, 485} - drop);
     upArrow_ = createSprite(this, "SM_makerup.png", Vec2{85, 855} - drop);
     downArrow_ = createSprite(this, "SM_makerdown.png", Vec2{85, 116} - drop);

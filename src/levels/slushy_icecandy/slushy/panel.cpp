@@ -29,11 +29,6 @@ Vec2 fromBottom(float x, float y) {
     return {x, y - std::max(HeightAdjust, kLeastDrop)};
 }
 
-float dropBelowControls(float top) {
-    constexpr float kControlsBottom = 905;
-    return std::max(0.0f, top + SlushyPanel::kOrigin.y - nearTop(kControlsBottom));
-}
-
 void turnPage(ItemPages& pages, int step) {
     constexpr int kGrowTag = 1;
     pages.showPage(pages.page() + step);

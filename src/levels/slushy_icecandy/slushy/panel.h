@@ -61,10 +61,6 @@ Action swell();
 /// move closer to it, or they would hide the glass and every new sticker.
 Vec2 fromBottom(float x, float y);
 
-/// The layout is made for a tall phone. This is how far something whose top is at that height of a
-/// panel has to come down, on a shorter screen, to stay clear of the control panel's buttons.
-float dropBelowControls(float top);
-
 /// Goes `step` pages on, as far as there are any; the thumbnails of the new page grow into sight.
 void turnPage(ItemPages& pages, int step);
 /// Dims the arrow on a side that has no further page.

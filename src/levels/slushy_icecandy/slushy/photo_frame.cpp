@@ -13,11 +13,12 @@ void PhotoFrame::init() {
     backing_ = createSprite(this, "PopUp_Bg.png", size().center(), -1);
     backing_->setScale(3, 5);
     holder_ = createSprite(this, "", size().center(), -1);
-    holder_->setScale(0.95f, IPAD_HEIGHT / IPAD_HEIGHT1);
+    holder_->setScale(0.95f);
 }
 
-void PhotoFrame::show_Photo(Picture photo) {
-    holder_->setPicture(std::move(photo));
+void PhotoFrame::show_Photo(const Picture& photo) {
+    // The frame has the canvas's shape. Squeezing a taller screen into it would flatten the children.
+    holder_->setPicture(photo.part(Rect::around(photo.size().center(), {IPAD_WIDTH, IPAD_HEIGHT})));
     show();
 
     // The last showing has left the frame shrunk, or even in mid-turn.

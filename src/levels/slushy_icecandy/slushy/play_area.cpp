@@ -1,6 +1,7 @@
 #include "levels/slushy_icecandy/slushy/play_area.h"
 
 #include "levels/shared/photo.h"
+#include "levels/slushy_icecandy/last_scene.h"
 #include "levels/slushy_icecandy/slushy/drinking_scene.h"
 #include "levels/slushy_icecandy/slushy/slushy_globals.h"
 #include "screens/control_panel.h"
@@ -158,7 +159,7 @@ void PlayArea::handOver() {
     audio().stopAllEffects();
     TakePhotoForCamera();
     celebration_->ResetParticle(Burst::Big, kCanvasCenter, 0);
-    scheduleOnce("Redirect", 2.5f, Redirect);
+    scheduleOnce("Redirect", 2.5f, [this] { Redirect(); });
 }
 
 void PlayArea::TakePhoto() {
@@ -184,7 +185,7 @@ void PlayArea::TakePhotoForCamera() {
 }
 
 void PlayArea::Redirect() {
-    director().push(createScene<Camera_fnal_main>());
+    pushLastScene(createScene<Camera_fnal_main>(), this);
 }
 
 }  // namespace wembleton

@@ -38,7 +38,7 @@ private:
 
     void TakePhoto();
     void TakePhotoForCamera();
-    static void Redirect();
+    void Redirect();
 
     Glass plateGlass_;
     /// The photographed slush, behind the straw and, see-through, in front of it.

@@ -66,6 +66,10 @@ function tankJuice(color, piece, phase) {
 
 const CAVITY = k.box(385, 592, 560, 450, 34);
 
+/** Far enough to the left to stay clear of the candy that stands in front. */
+const SWITCH = [259, 276];
+const timerWindow = k.hollow(k.box(453, 264, 256, 96, 22), k.lighten(frost, 0.4), { depth: 6 });
+
 function freezer() {
   const backWall = k.box(385, 620, 490, 350, 22);
   const icicles = k.times(15, (i) => {
@@ -111,9 +115,8 @@ function freezer() {
     k.glossy(k.box(385, 528, 630, 672, 56), mint),
     k.edge(CAVITY, cream, 18),
     k.hollow(CAVITY, k.lighten(sky, 0.35), { inside: interior, depth: 10 }),
-    k.hollow(k.box(453, 264, 256, 96, 22), k.lighten(frost, 0.4), { depth: 6 }),
-    k.hollow(k.circle(277, 276, 41), k.darken(mint, 0.2)),
-    k.vents(165, 270, 90, 70, mint, 5),
+    k.hollow(k.circle(...SWITCH, 41), k.darken(mint, 0.2)),
+    k.vents(155, 270, 80, 70, mint, 5),
     k.at(638, 266, snowflake(28)),
   ];
 }
@@ -168,4 +171,6 @@ module.exports = {
   freezer,
   freezerDoor,
   powerButton,
+  timerWindow,
+  SWITCH,
 };
