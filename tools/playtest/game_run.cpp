@@ -134,8 +134,8 @@ void GameRun::playFrame(const std::function<void()>& work) {
     director().step();
     if (options_.drawsEveryFrame && !application_->isHidden()) draw();
     const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
-    record_.frameMilliseconds.push_back(spent.count());
     noteScene();
+    record_.frames.push_back({seconds(), spent.count(), record_.scenes.size()});
 }
 
 void GameRun::draw() {

@@ -21,6 +21,7 @@ using namespace engine;
 namespace {
 
 constexpr double kMebi = 1024 * 1024;
+constexpr std::size_t kSlowestFramesListed = 10;
 
 class Json {
 public:
@@ -106,16 +107,27 @@ void writeNode(Json& json, const Node& node) {
     json.endObject();
 }
 
-void writeFrameTimes(Json& json, std::vector<float> times) {
-    std::ranges::sort(times);
-    const auto percentile = [&times](std::size_t percent) {
-        return times.empty() ? 0 : times[(times.size() - 1) * percent / 100];
+void writeFrameTimes(Json& json, const RunRecord& record) {
+    std::vector<RunRecord::Frame> frames = record.frames;
+    std::ranges::sort(frames, {}, &RunRecord::Frame::milliseconds);
+    const auto percentile = [&frames](std::size_t percent) {
+        return frames.empty() ? 0 : frames[(frames.size() - 1) * percent / 100].milliseconds;
     };
     json.beginObject("frame_ms");
     json.field("median", percentile(50));
     json.field("p99", percentile(99));
     json.field("max", percentile(100));
     json.endObject();
+
+    std::ranges::reverse(frames);
+    frames.resize(std::min(frames.size(), kSlowestFramesListed));
+    json.list("slowest_frames", frames, [&](const RunRecord::Frame& frame) {
+        json.beginObject();
+        json.field("ms", frame.milliseconds);
+        json.field("at", frame.at);
+        json.field("scene", frame.scenesSoFar > 0 ? record.scenes[frame.scenesSoFar - 1] : "");
+        json.endObject();
+    });
 }
 
 double peakResidentBytes() {
@@ -156,7 +168,7 @@ std::string reportJson(const GameRun& run, double wallSeconds) {
     });
     json.list("missing_files", missingFiles());
     json.list("missing_texts", missingTexts());
-    writeFrameTimes(json, record.frameMilliseconds);
+    writeFrameTimes(json, record);
     json.field("draw_calls_max", record.mostDrawCalls);
     json.field("texture_mib_max", std::ceil(static_cast<double>(record.mostTextureBytes) / kMebi));
     json.field("peak_rss_mib", std::ceil(peakResidentBytes() / kMebi));

@@ -21,12 +21,20 @@ struct RunRecord {
         HostArguments arguments;
     };
 
+    struct Frame {
+        double at;
+        /// Real time.
+        float milliseconds;
+        /// How many of `scenes` had run by its end.
+        std::size_t scenesSoFar;
+    };
+
     /// The class of each screen that became the running one.
     std::vector<std::string> scenes;
     std::vector<PlayedSound> sounds;
     std::vector<HostCall> hostCalls;
-    /// Real time, one entry to a step.
-    std::vector<float> frameMilliseconds;
+    /// One to a step.
+    std::vector<Frame> frames;
     int mostDrawCalls = 0;
     std::size_t mostTextureBytes = 0;
 };

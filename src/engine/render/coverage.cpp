@@ -18,7 +18,7 @@ struct PixelBox {
     int right;
     int bottom;
 
-    PixelBox grownWithin(const Image& image) const {
+    PixelBox grownWithin(const auto& image) const {
         return {std::max(left - 1, 0), std::max(top - 1, 0), std::min(right + 1, image.width),
                 std::min(bottom + 1, image.height)};
     }
@@ -29,32 +29,28 @@ struct PixelBox {
     }
 };
 
-bool shows(Color pixel) {
-    return pixel.a != 0;
-}
-
-std::optional<PixelBox> findBounds(const Image& image) {
+std::optional<PixelBox> findBounds(const auto& image) {
     PixelBox box{image.width, image.height, 0, 0};
     for (int row = 0; row < image.height; ++row) {
-        const Color* line = &image.at(0, row);
-        const int first = static_cast<int>(std::find_if(line, line + image.width, shows) - line);
+        int first = 0;
+        while (first < image.width && image.at(first, row).a == 0) ++first;
         if (first == image.width) continue;
         int end = image.width;
-        while (end > box.right && !shows(line[end - 1])) --end;
+        while (end > box.right && image.at(end - 1, row).a == 0) --end;
         box = {std::min(box.left, first), std::min(box.top, row), end, row + 1};
     }
     if (box.bottom == 0) return std::nullopt;
     return box.grownWithin(image);
 }
 
-Fill fillOf(const Image& image, const PixelBox& box) {
+Fill fillOf(const auto& image, const PixelBox& box) {
     std::uint8_t any = 0;
     std::uint8_t all = 255;
     for (int row = box.top; row < box.bottom; ++row) {
-        const Color* line = &image.at(0, row);
         for (int x = box.left; x < box.right; ++x) {
-            any |= line[x].a;
-            all &= line[x].a;
+            const std::uint8_t alpha = image.at(x, row).a;
+            any |= alpha;
+            all &= alpha;
         }
         if (any != 0 && all != 255) return Fill::Mixed;
     }
@@ -76,7 +72,7 @@ void addRun(std::vector<Coverage::Patch>& patches, const Rect& run, Fill fill) {
     patches.push_back({run, isOpaque});
 }
 
-std::vector<Coverage::Patch> findPatches(const Image& image, const PixelBox& bounds) {
+std::vector<Coverage::Patch> findPatches(const auto& image, const PixelBox& bounds) {
     std::vector<Coverage::Patch> patches;
     for (int top = bounds.top; top < bounds.bottom; top += kTileSide) {
         const int bottom = std::min(top + kTileSide, bounds.bottom);
@@ -97,9 +93,16 @@ std::vector<Coverage::Patch> findPatches(const Image& image, const PixelBox& bou
     return patches;
 }
 
-}  // namespace
+bool isFlat(const auto& image) {
+    for (int row = 0; row < image.height; ++row) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, row) != image.at(0, 0)) return false;
+        }
+    }
+    return true;
+}
 
-Coverage coverageOf(const Image& image) {
+Coverage survey(const auto& image) {
     Coverage coverage;
     const std::optional<PixelBox> bounds = findBounds(image);
     if (!bounds) {
@@ -108,10 +111,9 @@ Coverage coverageOf(const Image& image) {
     }
     coverage.bounds = bounds->rect();
 
-    const Color first = image.pixels.front();
-    if (std::ranges::all_of(image.pixels, [first](Color pixel) { return pixel == first; })) {
-        coverage.flatColor = first;
-        coverage.isOpaque = first.a == 255;
+    if (isFlat(image)) {
+        coverage.flatColor = image.at(0, 0);
+        coverage.isOpaque = coverage.flatColor->a == 255;
         return coverage;
     }
     coverage.isOpaque = fillOf(image, {0, 0, image.width, image.height}) == Fill::Opaque;
@@ -119,6 +121,12 @@ Coverage coverageOf(const Image& image) {
         coverage.patches = findPatches(image, *bounds);
     }
     return coverage;
+}
+
+}  // namespace
+
+Coverage coverageOf(const AnyImage& image) {
+    return std::visit([](const auto& pixels) { return survey(pixels); }, image);
 }
 
 }  // namespace engine

@@ -25,6 +25,6 @@ struct Coverage {
     std::optional<Color> flatColor;
 };
 
-Coverage coverageOf(const Image& image);
+Coverage coverageOf(const AnyImage& image);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/render/codecs.h"
 #include "engine/storage/files.h"
@@ -8,6 +9,26 @@
 namespace engine {
 
 static_assert(sizeof(Color) == 4, "pixels are handed to GL and the codecs as RGBA bytes");
+
+namespace {
+
+void copyRow(const Image& image, int left, int row, std::span<Color> into) {
+    std::copy_n(&image.at(left, row), into.size(), into.begin());
+}
+
+void copyRow(const IndexedImage& image, int left, int row, std::span<Color> into) {
+    const std::uint8_t* index = &image.indices[static_cast<std::size_t>(row) * image.width + left];
+    for (Color& pixel : into) pixel = image.palette[*index++];
+}
+
+}  // namespace
+
+void copyPart(const AnyImage& image, int left, int top, Image& part) {
+    for (int row = 0; row < part.height; ++row) {
+        const std::span<Color> line(&part.at(0, row), part.width);
+        std::visit([&](const auto& whole) { copyRow(whole, left, top + row, line); }, image);
+    }
+}
 
 Color unpremultiplied(Color color) {
     if (color.a == 0) return kTransparent;
@@ -25,8 +46,19 @@ std::optional<Size> probeImage(std::string_view fileBytes) {
 }
 
 std::optional<Image> decodeImage(std::string_view fileBytes) {
+    std::optional<AnyImage> decoded = decodeCompactly(fileBytes);
+    if (!decoded) return std::nullopt;
+    const auto* indexed = std::get_if<IndexedImage>(&*decoded);
+    if (!indexed) return std::get<Image>(std::move(*decoded));
+    Image image(indexed->width, indexed->height);
+    copyPart(*decoded, 0, 0, image);
+    return image;
+}
+
+std::optional<AnyImage> decodeCompactly(std::string_view fileBytes) {
     if (!probeImage(fileBytes)) return std::nullopt;
-    return isPng(fileBytes) ? decodePng(fileBytes) : decodeJpeg(fileBytes);
+    if (isPng(fileBytes)) return decodePng(fileBytes);
+    return decodeJpeg(fileBytes);
 }
 
 bool savePng(const Image& image, const std::string& path, Channels channels) {

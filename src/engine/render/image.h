@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -30,6 +32,23 @@ struct Image {
     const Color& at(int x, int row) const { return pixels[static_cast<std::size_t>(row) * width + x]; }
 };
 
+/// An image of 256 colours at most, in a quarter of the memory.
+struct IndexedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> indices;
+    std::array<Color, 256> palette;
+
+    const Color& at(int x, int row) const {
+        return palette[indices[static_cast<std::size_t>(row) * width + x]];
+    }
+};
+
+using AnyImage = std::variant<Image, IndexedImage>;
+
+/// Copies the pixels from (`left`, `top`) on into `part`, as many as fill it.
+void copyPart(const AnyImage& image, int left, int top, Image& part);
+
 enum class Channels { Rgb, Rgba };
 
 /// The product of two channels, where 255 stands for 1.
@@ -48,6 +67,8 @@ Color unpremultiplied(Color color);
 std::optional<Size> probeImage(std::string_view fileBytes);
 /// PNG or JPEG, told apart by content. None when the bytes are damaged. Any thread may call this.
 std::optional<Image> decodeImage(std::string_view fileBytes);
+/// The same, but a file with a palette keeps it.
+std::optional<AnyImage> decodeCompactly(std::string_view fileBytes);
 /// RGB shows the image over black. Favours speed over size. Empty when the image is.
 std::string encodePng(const Image& image, Channels channels);
 /// Writes the file whole or not at all.

@@ -40,20 +40,84 @@ void appendBytes(png_structp png, png_bytep bytes, std::size_t count) {
 
 void flushNothing(png_structp /*png*/) {}
 
-bool readPixels(png_structp png, png_infop info, Image& image) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_read_info(png, info);
-    png_set_expand(png);
-    png_set_scale_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-    const int passes = png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != image.width * sizeof(Color)) return false;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int row = 0; row < image.height; ++row) png_read_row(png, &image.at(0, row).r, nullptr);
+class PngReader {
+public:
+    explicit PngReader(std::string_view bytes) : rest_(bytes) { png_set_read_fn(png_, &rest_, takeBytes); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+    bool readHeader() {
+        if (!info_) return false;
+        if (setjmp(png_jmpbuf(png_))) return false;
+        png_read_info(png_, info_);
+        return true;
     }
-    return true;
+
+    int width() const { return static_cast<int>(png_get_image_width(png_, info_)); }
+    int height() const { return static_cast<int>(png_get_image_height(png_, info_)); }
+    bool hasPalette() const { return png_get_color_type(png_, info_) == PNG_COLOR_TYPE_PALETTE; }
+
+    /// Premultiplied, and black where the file names no colour.
+    std::array<Color, 256> palette() const {
+        png_colorp colors = nullptr;
+        png_bytep alphas = nullptr;
+        int colorCount = 0;
+        int alphaCount = 0;
+        png_get_PLTE(png_, info_, &colors, &colorCount);
+        png_get_tRNS(png_, info_, &alphas, &alphaCount, nullptr);
+
+        std::array<Color, 256> palette;
+        palette.fill(kBlack);
+        for (int i = 0; i < colorCount; ++i) {
+            const png_byte alpha = i < alphaCount ? alphas[i] : 255;
+            palette[i] = premultiplied({colors[i].red, colors[i].green, colors[i].blue, alpha});
+        }
+        return palette;
+    }
+
+    /// A byte to a pixel if there is a palette, else straight RGBA.
+    bool readRows(png_bytep into, std::size_t rowBytes) {
+        if (setjmp(png_jmpbuf(png_))) return false;
+        if (hasPalette()) {
+            png_set_packing(png_);
+            // `palette` has a colour for every index.
+            png_set_check_for_invalid_index(png_, 0);
+        } else {
+            png_set_expand(png_);
+            png_set_scale_16(png_);
+            png_set_gray_to_rgb(png_);
+            png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
+        }
+        const int passes = png_set_interlace_handling(png_);
+        png_read_update_info(png_, info_);
+        if (png_get_rowbytes(png_, info_) != rowBytes) return false;
+        for (int pass = 0; pass < passes; ++pass) {
+            for (int row = 0; row < height(); ++row) png_read_row(png_, into + row * rowBytes, nullptr);
+        }
+        return true;
+    }
+
+private:
+    std::string_view rest_;
+    png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignoreWarning);
+    png_infop info_ = png_create_info_struct(png_);
+};
+
+std::optional<AnyImage> readIndexed(PngReader& reader) {
+    IndexedImage image{reader.width(), reader.height(), {}, reader.palette()};
+    image.indices.resize(static_cast<std::size_t>(image.width) * image.height);
+    if (!reader.readRows(image.indices.data(), image.width)) return std::nullopt;
+    return image;
+}
+
+std::optional<AnyImage> readTrueColor(PngReader& reader) {
+    Image image(reader.width(), reader.height());
+    if (!reader.readRows(&image.pixels.front().r, image.width * sizeof(Color))) return std::nullopt;
+    for (Color& pixel : image.pixels) {
+        if (pixel.a != 255) pixel = pixel.a == 0 ? kTransparent : premultiplied(pixel);
+    }
+    return image;
 }
 
 bool writePixels(png_structp png, png_infop info, const Image& image, Channels channels, Color* line) {
@@ -87,22 +151,10 @@ std::optional<Size> probePng(std::string_view bytes) {
     return Size{png_get_uint_32(bytesOf(bytes) + kWidthAt), png_get_uint_32(bytesOf(bytes) + kHeightAt)};
 }
 
-std::optional<Image> decodePng(std::string_view bytes) {
-    const std::optional<Size> size = probePng(bytes);
-    if (!size) return std::nullopt;
-    Image image(static_cast<int>(size->width), static_cast<int>(size->height));
-
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignoreWarning);
-    png_infop info = png_create_info_struct(png);
-    png_set_read_fn(png, &bytes, takeBytes);
-    const bool isRead = info && readPixels(png, info, image);
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (!isRead) return std::nullopt;
-
-    for (Color& pixel : image.pixels) {
-        if (pixel.a != 255) pixel = pixel.a == 0 ? kTransparent : premultiplied(pixel);
-    }
-    return image;
+std::optional<AnyImage> decodePng(std::string_view bytes) {
+    PngReader reader(bytes);
+    if (!reader.readHeader()) return std::nullopt;
+    return reader.hasPalette() ? readIndexed(reader) : readTrueColor(reader);
 }
 
 std::string encodePng(const Image& image, Channels channels) {

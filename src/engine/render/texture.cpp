@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+/// Pixels go to GL in strips of this many, so that no second copy of a large picture is ever made.
+constexpr int kStripPixels = 64 * 1024;
+
 struct Uploads {
     int context = 1;
     std::size_t bytes = 0;
@@ -19,15 +22,6 @@ Uploads& uploads() {
     // Never destroyed, as static nodes and caches free their textures during exit.
     static auto* const kUploads = new Uploads;
     return *kUploads;
-}
-
-Image cropped(const Image& image, const Rect& box) {
-    Image part(static_cast<int>(box.width), static_cast<int>(box.height));
-    for (int row = 0; row < part.height; ++row) {
-        const Color* line = &image.at(static_cast<int>(box.x), static_cast<int>(box.y) + row);
-        std::copy_n(line, part.width, &part.at(0, row));
-    }
-    return part;
 }
 
 }  // namespace
@@ -52,45 +46,58 @@ std::size_t Texture::byteCount() const {
 }
 
 bool Texture::needsDecoding() const {
-    return !fileBytes_.empty() && pending_.isEmpty() && !isUploaded();
+    return !fileBytes_.empty() && !pending_ && !isUploaded();
 }
 
 void Texture::decode() {
-    std::optional<Image> image = decodeImage(fileBytes_);
+    std::optional<AnyImage> image = decodeCompactly(fileBytes_);
     if (!image) logWarning("Damaged picture: %s", name_.c_str());
     keep(image ? std::move(*image) : Image());
 }
 
-void Texture::keep(Image image) {
+void Texture::keep(AnyImage image) {
     coverage_ = coverageOf(image);
     if (coverage_.flatColor) {
         storedBox_ = {0, 0, 1, 1};
         pending_ = Image(1, 1, *coverage_.flatColor);
     } else {
         storedBox_ = coverage_.bounds;
-        pending_ = storedBox_.size() == size_ ? std::move(image) : cropped(image, storedBox_);
+        pending_ = std::move(image);
     }
 }
 
 unsigned Texture::glName() {
     if (isUploaded()) return glName_;
-    const int width = static_cast<int>(storedBox_.width);
-    const int height = static_cast<int>(storedBox_.height);
-    if (pending_.isEmpty()) pending_ = Image(width, height);
-
     glGenTextures(1, &glName_);
     glBindTexture(GL_TEXTURE_2D, glName_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pending_.pixels.data());
+    uploadPixels();
 
-    pending_ = Image();
+    pending_.reset();
     context_ = uploads().context;
     uploads().bytes += storedBytes();
     return glName_;
+}
+
+/// Transparent ones where none are pending.
+void Texture::uploadPixels() const {
+    const int width = static_cast<int>(storedBox_.width);
+    const int height = static_cast<int>(storedBox_.height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (storedBox_.isEmpty()) return;
+
+    Image strip(width, std::clamp(kStripPixels / width, 1, height));
+    for (int row = 0; row < height; row += strip.height) {
+        strip.height = std::min(strip.height, height - row);
+        if (pending_) {
+            copyPart(*pending_, static_cast<int>(storedBox_.x), static_cast<int>(storedBox_.y) + row, strip);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.pixels.data());
+    }
 }
 
 void Texture::notePainted(const Rect& box) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/render/coverage.h"
@@ -45,14 +46,16 @@ public:
     static void forgetUploads();
 
 private:
-    void keep(Image image);
+    void keep(AnyImage image);
+    void uploadPixels() const;
     bool isUploaded() const;
     std::size_t storedBytes() const;
 
     std::string name_;
     std::string fileBytes_;
     Size size_;
-    Image pending_;
+    /// Decoded, and not yet in GL.
+    std::optional<AnyImage> pending_;
     Coverage coverage_;
     Rect storedBox_;
     unsigned glName_ = 0;
