@@ -26,9 +26,11 @@ std::optional<TemporaryFolder> photoFolder;
 void openSavedData(const std::string& dataFolder) {
     if (dataFolder.empty()) {
         logWarning("There is no home folder: nothing will be saved");
-    } else if (files().setWritableFolder(dataFolder)) {
+    } else {
+        const bool isWritable = files().setWritableFolder(dataFolder);
+        // Progress that is there counts, even if none can be added.
         store().open(files().writablePath("store.sqlite"));
-        return;
+        if (isWritable) return;
     }
     const std::string& standIn = photoFolder.emplace().path();
     if (!standIn.empty()) files().setWritableFolder(standIn);

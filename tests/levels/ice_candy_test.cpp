@@ -128,7 +128,7 @@ TEST_F(IceCandyTest, PagesStayInRangeUnderATappingFinger) {
     };
     for (const Case& each : {
              Case{"open View_2", "694,698", "695,208", "Flavour_1.png", "Flavour_8.png"},
-             Case{"open View_3", "45,880", "725,898", "Plate_1.png", "Plate_15.png"},
+             Case{"open View_3", "45,816", "725,816", "Plate_1.png", "Plate_15.png"},
              Case{"open View_6 \n tap 111,73", "39,253", "731,253", "Decoration_1.png", "Decoration_10.png"},
          }) {
         ASSERT_TRUE(play(format("%s \n wait 1 \n repeat 30 hold %s 0.3", each.opening, each.forward)));
@@ -136,6 +136,14 @@ TEST_F(IceCandyTest, PagesStayInRangeUnderATappingFinger) {
         ASSERT_TRUE(play(format("repeat 30 hold %s 0.3", each.back)));
         EXPECT_TRUE(findInView(each.first)) << each.opening;
     }
+}
+
+TEST_F(IceCandyTest, TheFruitPickerKeepsClearOfTheControlPanel) {
+    ASSERT_TRUE(
+        play("open View_3 \n tap \"v4_panel_next.png\" \n wait 1.1 \n tap \"v4_panel_prev.png\" \n"
+             "wait 1.1 \n tap \"Plate_1.png\" \n wait 1 \n absent Setting 0 \n absent ExitPopup 0"));
+    for (const char* button : {"PlayareaSettingBTN.png", "PlayareaLevelBTN.png"})
+        EXPECT_FALSE(findInView("Plate_1.png")->box().intersects(findInView(button)->box())) << button;
 }
 
 TEST_F(IceCandyTest, ThePreviousButtonsLeadBackToAnEmptyMould) {
@@ -155,7 +163,7 @@ TEST_F(IceCandyTest, AChildAheadOfTheFreezersPromptsGetsNoStaleOnes) {
     EXPECT_EQ(timesPlayed("Turn it on.mp3"), 0);
 }
 
-TEST_F(IceCandyTest, WithoutPhotosTheLevelGoesOnAndShowsNoEarlierOnes) {
+TEST_F(IceCandyTest, PhotosThatCannotBeWrittenStillReachTheEnd) {
     ASSERT_TRUE(play("open View_3 \n tap 678,110 \n until View_4"));
     for (const char* name :
          {"Final_photo.png", "Final_photo_without.png", "Final_photo_cam.png", "cameraCandy.png"}) {
@@ -166,7 +174,9 @@ TEST_F(IceCandyTest, WithoutPhotosTheLevelGoesOnAndShowsNoEarlierOnes) {
         play("open View_3 \n tap 678,110 \n until View_4 \n tap 154,453 \n wait 0.5 \n tap 678,110 \n"
              "include tests/plays/ice_candy/freeze.play \n tap 702,960 \n until View_7 \n"
              "repeat 12 tap 384,700 \n until LevelCompleteScreen 2.5"));
-    EXPECT_EQ(filename + filename_without_mould + filenameC + filenameCandy, "");
+    for (const std::string& photo : {filename, filename_without_mould, filenameC, filenameCandy}) {
+        EXPECT_FALSE(loadPicture(photo).isEmpty()) << photo;
+    }
 }
 
 TEST_F(IceCandyTest, StampsAndStickersGoToSeparatePhotos) {

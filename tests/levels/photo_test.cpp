@@ -48,12 +48,16 @@ TEST_F(PhotoTest, AMaskKeepsWhatAHoleTakes) {
     EXPECT_EQ(pixel(holed, 240, 220), kRed);
 }
 
-TEST_F(PhotoTest, APhotoThatCannotBeWrittenHasNoPath) {
+TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsStillThereForTheNextStep) {
     const RenderTexture* photo = photograph(view, {treat});
     EXPECT_TRUE(std::filesystem::exists(savePhoto(photo, "treat.png")));
 
     std::filesystem::create_directories(files().writablePath("blocked.png/inside"));
-    EXPECT_EQ(savePhoto(photo, "blocked.png"), "");
+    EXPECT_EQ(make<Sprite>(savePhoto(photo, "blocked.png"))->size(), photo->size());
+
+    std::filesystem::remove_all(files().writablePath("blocked.png"));
+    const RenderTexture* later = photograph(view, {treat}, {0, 0, 10, 10});
+    EXPECT_EQ(make<Sprite>(savePhoto(later, "blocked.png"))->size(), later->size());
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(SlushyTest, TheStrawAndTheStickersArePhotographedUprightAndApart) {
     EXPECT_GT(inkBox(straw).top(), 760);
 }
 
-TEST_F(SlushyTest, APhotoThatCannotBeWrittenIsLeftOut) {
+TEST_F(SlushyTest, APhotoThatCannotBeWrittenIsStillShown) {
     reachStickers();
     tap("SM_StickerTH1.png");
     handOver();
@@ -129,7 +129,7 @@ TEST_F(SlushyTest, APhotoThatCannotBeWrittenIsLeftOut) {
         std::filesystem::create_directories(files().writablePath(photo + "/in the way"));
     }
     handOver();
-    EXPECT_EQ(findInView(files().writablePath(kStickerPhoto)), nullptr);
+    EXPECT_NE(findInView(files().writablePath(kStickerPhoto)), nullptr);
     act("hold 380,473 1.2 \n until LevelCompleteScreen 3");
 }
 

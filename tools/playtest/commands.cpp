@@ -1,10 +1,12 @@
 // What each line of a play script does.
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
 #include "playtest/json_output.h"
@@ -12,6 +14,7 @@
 #include "playtest/script_player.h"
 #include "playtest/stage_search.h"
 #include "playtest/stored_values.h"
+#include "playtest/way_back.h"
 #include "screens/screen.h"
 
 namespace wembleton::playtest {
@@ -99,6 +102,10 @@ const ScriptPlayer::Command& ScriptPlayer::commandNamed(const std::string& name)
         {"shot NAME", 1, 1, &ScriptPlayer::shot},
         {"dump NAME", 1, 1, &ScriptPlayer::dump},
         {"monkey EVENTS", 1, 1, &ScriptPlayer::monkey},
+        {"burst EVENTS", 1, 1, &ScriptPlayer::burst},
+        {"way-back", 0, 0, &ScriptPlayer::wayBack},
+        {"follow FILE PERCENT", 2, 2, &ScriptPlayer::follow},
+        {"census", 0, 0, &ScriptPlayer::census},
         {"repeat N COMMAND", 2, kAny, &ScriptPlayer::repeat},
         {"include FILE", 1, 1, &ScriptPlayer::include},
     };
@@ -261,9 +268,50 @@ void ScriptPlayer::dump(Arguments& words) {
 }
 
 void ScriptPlayer::monkey(Arguments& words) {
-    if (finger_.isDown()) finger_.up();
+    letGo();
     monkey_.play(words.count());
     ignoresExit_ = director().hasEnded();
+}
+
+void ScriptPlayer::burst(Arguments& words) {
+    letGo();
+    monkey_.playBurst(words.count());
+    ignoresExit_ = director().hasEnded();
+}
+
+void ScriptPlayer::wayBack(Arguments& /*words*/) {
+    letGo();
+    findWayBack(run_);
+}
+
+void ScriptPlayer::follow(Arguments& words) {
+    const std::vector<Arguments> moves = movesOf(openScripts_.back().parent_path() / words.text());
+    const std::size_t count = std::min(moves.size(), (moves.size() * words.count() + 99) / 100);
+    for (std::size_t done = 0; done < count; ++done) {
+        try {
+            perform(moves[done]);
+        } catch (const PlayError& error) {
+            // The script was not written for this seed or these switches, and any place will do.
+            return logWarning("Followed %zu of %zu moves: %s", done, count, error.what());
+        }
+    }
+}
+
+void ScriptPlayer::census(Arguments& /*words*/) {
+    run_.launch();
+    const Census now = Census::take();
+    if (!firstCensus_) firstCensus_ = now;
+    const double growth = 100 * (now.residentMebibytes / firstCensus_->residentMebibytes - 1);
+    std::printf("census: %s growth_percent %.1f\n", now.describe().c_str(), growth);
+    if (now.liveNodes != firstCensus_->liveNodes || now.scenes != firstCensus_->scenes) {
+        throw PlayError(now.describe() + ", but at first " + firstCensus_->describe());
+    }
+}
+
+void ScriptPlayer::letGo() {
+    run_.launch();
+    if (run_.application().isHidden()) run_.application().setHidden(false);
+    if (finger_.isDown()) finger_.up();
 }
 
 void ScriptPlayer::repeat(Arguments& words) {

@@ -20,6 +20,16 @@ struct PlacedError : PlayError {
     using PlayError::PlayError;
 };
 
+std::string readScript(const fs::path& file) {
+    auto script = files().read(fs::absolute(file).string());
+    if (!script) throw PlayError("cannot read " + file.string());
+    return std::move(*script);
+}
+
+bool onlyLooksOn(const std::string& command) {
+    return command == "shot" || command == "dump" || command == "census" || command.starts_with("expect");
+}
+
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(GameRun& run, PlayerOptions options)
@@ -42,9 +52,24 @@ void ScriptPlayer::play(std::string_view script, const fs::path& name) {
 }
 
 void ScriptPlayer::playFile(const fs::path& file) {
-    const auto script = files().read(fs::absolute(file).string());
-    if (!script) throw PlayError("cannot read " + file.string());
-    play(*script, file);
+    play(readScript(file), file);
+}
+
+std::vector<Arguments> ScriptPlayer::movesOf(const fs::path& file, std::size_t depth) {
+    if (depth >= kDeepestInclude) throw PlayError("scripts include each other without end");
+    std::vector<Arguments> moves;
+    std::istringstream lines(readScript(file));
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<Word> words = splitWords(line);
+        if (words.empty() || onlyLooksOn(words.front().text)) continue;
+        if (words.front().text == "include") {
+            const auto included = movesOf(file.parent_path() / words.back().text, depth + 1);
+            moves.insert(moves.end(), included.begin(), included.end());
+        } else {
+            moves.emplace_back(words);
+        }
+    }
+    return moves;
 }
 
 void ScriptPlayer::checkNothingIsMissing() const {

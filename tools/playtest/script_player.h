@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "playtest/census.h"
 #include "playtest/finger.h"
 #include "playtest/game_run.h"
 #include "playtest/monkey.h"
@@ -45,6 +46,8 @@ private:
     void perform(Arguments words);
     void noteFirstMiss(const std::string& place);
     void saveFailure();
+    /// The commands of a script and of all that it includes, less those that only look on.
+    static std::vector<Arguments> movesOf(const std::filesystem::path& file, std::size_t depth = 0);
 
     // The commands and their helpers, in commands.cpp
     void open(Arguments& words);
@@ -72,9 +75,15 @@ private:
     void shot(Arguments& words);
     void dump(Arguments& words);
     void monkey(Arguments& words);
+    void burst(Arguments& words);
+    void wayBack(Arguments& words);
+    void follow(Arguments& words);
+    void census(Arguments& words);
     void repeat(Arguments& words);
     void include(Arguments& words);
     void await(Arguments& words, bool present);
+    /// Ends a touch or a trip to the background that a script has left unfinished.
+    void letGo();
     void requireRunningGame();
     engine::Vec2 point(Arguments& words);
 
@@ -85,6 +94,7 @@ private:
     std::vector<std::filesystem::path> openScripts_;
     std::vector<std::filesystem::path> shots_;
     std::optional<std::string> placeOfFirstMiss_;
+    std::optional<Census> firstCensus_;
     /// How many sounds and host calls earlier expectations have used up.
     std::size_t soundsSeen_ = 0;
     std::size_t callsSeen_ = 0;

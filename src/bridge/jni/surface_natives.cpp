@@ -17,7 +17,8 @@ using namespace engine;
 
 void openFolders(JNIEnv* env, jobject, jstring resources, jstring data) {
     files().setResourceFolder(fromJava(env, resources));
-    if (files().setWritableFolder(fromJava(env, data))) store().open(files().writablePath("store.sqlite"));
+    files().setWritableFolder(fromJava(env, data));
+    store().open(files().writablePath("store.sqlite"));
 }
 
 void putBool(JNIEnv* env, jobject, jstring key, jboolean value) {

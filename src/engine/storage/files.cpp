@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <vector>
@@ -56,6 +58,13 @@ struct Files::Folders {
     std::string resources = defaultResourceFolder();
     std::vector<std::string> added;
     std::string writable;
+    std::map<std::string, std::string> inMemory;  ///< Bytes by full path.
+
+    bool hasFile(const std::string& path) {
+        if (isFile(path)) return true;
+        const std::lock_guard lock(mutex);
+        return inMemory.contains(path);
+    }
 
     std::vector<std::string> inSearchOrder() {
         const std::lock_guard lock(mutex);
@@ -94,7 +103,7 @@ bool Files::setWritableFolder(std::string_view folder) {
     }
     std::error_code error;
     fs::create_directories(path, error);
-    if (!error && access(path.c_str(), W_OK) == 0) return true;
+    if (!error && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return true;
     logWarning("Cannot write to %s: nothing will be saved", path.c_str());
     return false;
 }
@@ -111,21 +120,28 @@ void Files::reset() {
     folders_->resources = defaultResourceFolder();
     folders_->added.clear();
     folders_->writable.clear();
+    folders_->inMemory.clear();
 }
 
 std::string Files::find(std::string_view name) const {
     if (!isUsableName(name)) return {};
-    if (name.starts_with('/')) return isFile(std::string(name)) ? std::string(name) : "";
+    if (name.starts_with('/')) return folders_->hasFile(std::string(name)) ? std::string(name) : "";
 
     for (std::string& path : folders_->inSearchOrder()) {
         path += name;
-        if (isFile(path)) return path;
+        if (folders_->hasFile(path)) return path;
     }
     return {};
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {
-    const std::ifstream file(find(name), std::ios::binary);
+    const std::string path = find(name);
+    {
+        const std::lock_guard lock(folders_->mutex);
+        const auto kept = folders_->inMemory.find(path);
+        if (kept != folders_->inMemory.end()) return kept->second;
+    }
+    const std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream bytes;
     bytes << file.rdbuf();
@@ -150,11 +166,21 @@ bool Files::write(std::string_view name, std::string_view bytes) const {
     std::ofstream file(temporary, std::ios::binary);
     file << bytes;
     file.close();
-    if (file && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (file && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        const std::lock_guard lock(folders_->mutex);
+        folders_->inMemory.erase(path);
+        return true;
+    }
 
     logWarning("Cannot write %s: %s", path.c_str(), std::strerror(errno));
     std::remove(temporary.c_str());
     return false;
+}
+
+void Files::keepInMemory(std::string_view name, std::string bytes) {
+    const std::string path = writablePath(name);
+    const std::lock_guard lock(folders_->mutex);
+    if (!path.empty()) folders_->inMemory[path] = std::move(bytes);
 }
 
 Files& files() {

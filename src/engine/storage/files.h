@@ -37,6 +37,8 @@ public:
     std::string writablePath(std::string_view name) const;
     /// Replaces the file in one go, so no reader sees half of it. Warns and returns false on failure.
     bool write(std::string_view name, std::string_view bytes) const;
+    /// Has `find` and `read` act as if the write had succeeded, until one does or the process ends.
+    void keepInMemory(std::string_view name, std::string bytes);
 
 private:
     struct Folders;

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -60,6 +62,12 @@ bool meansDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
+std::string fileAddress(const std::string& path) {
+    std::string address = "file:";
+    for (const unsigned char byte : path) address += format("%%%02X", byte);
+    return address;
+}
+
 void setAside(const std::string& path) {
     const std::string aside = path + ".damaged";
     logWarning("The saved game is damaged; keeping it as %s", aside.c_str());
@@ -83,6 +91,8 @@ bool StoreFile::open(const std::string& path, StoredValues& values) {
 
     logWarning("Progress will not be saved to %s: %s", path.c_str(), sqlite3_errstr(result));
     close();
+    loadWithoutWriting(path, values);
+    close();
     return false;
 }
 
@@ -104,6 +114,19 @@ int StoreFile::load(const std::string& path, StoredValues& values) {
     if (result == SQLITE_OK) result = execute(kSetUp);
     if (result == SQLITE_OK) result = readAll(values);
     if (result == SQLITE_OK) result = checkIntegrity();
+    return result;
+}
+
+/// Even to read, the database wants to make a log and an index of it beside the file. Without locks
+/// it keeps the index in memory, and where there is no log the file alone is the whole truth.
+int StoreFile::loadWithoutWriting(const std::string& path, StoredValues& values) {
+    std::error_code ignored;
+    const bool hasLog = std::filesystem::exists(path + "-wal", ignored);
+    const std::string address = fileAddress(path) + (hasLog ? "?vfs=unix-none" : "?immutable=1");
+    int result =
+        sqlite3_open_v2(address.c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (result == SQLITE_OK) result = execute("PRAGMA locking_mode = EXCLUSIVE");
+    if (result == SQLITE_OK) result = readAll(values);
     return result;
 }
 

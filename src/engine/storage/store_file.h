@@ -21,7 +21,8 @@ public:
     StoreFile& operator=(const StoreFile&) = delete;
 
     /// Reads every value into `values`. A damaged file is renamed and a new one started with
-    /// whatever could be read. Returns false, after a warning, if the file cannot be used.
+    /// whatever could be read. Returns false, after a warning, if the file cannot be written to;
+    /// what it holds is read all the same.
     bool open(const std::string& path, StoredValues& values);
     void close();
 
@@ -31,6 +32,7 @@ public:
 private:
     // These return the database's result code.
     int load(const std::string& path, StoredValues& values);
+    int loadWithoutWriting(const std::string& path, StoredValues& values);
     int readAll(StoredValues& values);
     int checkIntegrity();
     int writeAll(const StoredValues& changes);

@@ -1,7 +1,5 @@
 #include "levels/shared/photo.h"
 
-#include <filesystem>
-
 #include "engine/storage/files.h"
 
 namespace wembleton {
@@ -59,11 +57,8 @@ Sprite* stencil(std::string_view picture, Vec2 position, float scale) {
 }
 
 std::string savePhoto(const RenderTexture* photo, const std::string& name) {
-    std::string path = files().writablePath(name);
-    if (photo->save(name)) return path;
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-    return {};
+    if (!photo->save(name)) files().keepInMemory(name, encodePng(photo->read(), Channels::Rgba));
+    return files().writablePath(name);
 }
 
 RenderTexture* addStampCanvas(Node* view, int z) {

@@ -29,8 +29,8 @@ RenderTexture* photographAround(const std::vector<Sprite*>& holes, const Node* v
 /// A sprite without a parent, to serve as a mask or a hole at that place of the view.
 Sprite* stencil(std::string_view picture, Vec2 position, float scale = 1);
 
-/// Writes a PNG with alpha to the writable folder and answers its full path. If that fails it answers
-/// "", which makes an empty sprite, and removes what an earlier play left under that name.
+/// Writes a PNG with alpha to the writable folder and answers its full path. A photo that cannot be
+/// written is kept in memory under that path, so a full disk does not cost the child the treat.
 std::string savePhoto(const RenderTexture* photo, const std::string& name);
 
 /// An empty canvas over the whole design canvas, whose points are therefore the view's.
