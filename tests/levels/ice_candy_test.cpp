@@ -83,7 +83,7 @@ TEST_F(IceCandyTest, ThePhotosHoldTheStripesInOrderInsideTheMould) {
 
     ASSERT_TRUE(
         play("tap \"cut_stick_1.png\" \n wait 0.5 \n tap \"Common_next.png\" \n"
-             "include tests/plays/ice_candy/freeze.play \n tap \"Common_next.png\" \n until View_7"));
+             "include tests/plays/pieces/ice_candy_freeze.play \n tap \"Common_next.png\" \n until View_7"));
     for (const Photo& tipUp : {Photo(filenameC, View_6::kCandyPlace), Photo(filenameCandy, kCanvasCenter)}) {
         EXPECT_EQ(tipUp.flavourAt({390, 920}), "kiwi");
         EXPECT_EQ(tipUp.flavourAt({450, 710}), "watermelon");
@@ -172,7 +172,7 @@ TEST_F(IceCandyTest, PhotosThatCannotBeWrittenStillReachTheEnd) {
     }
     ASSERT_TRUE(
         play("open View_3 \n tap 678,110 \n until View_4 \n tap 154,453 \n wait 0.5 \n tap 678,110 \n"
-             "include tests/plays/ice_candy/freeze.play \n tap 702,960 \n until View_7 \n"
+             "include tests/plays/pieces/ice_candy_freeze.play \n tap 702,960 \n until View_7 \n"
              "repeat 12 tap 384,700 \n until LevelCompleteScreen 2.5"));
     for (const std::string& photo : {filename, filename_without_mould, filenameC, filenameCandy}) {
         EXPECT_FALSE(loadPicture(photo).isEmpty()) << photo;

@@ -156,8 +156,8 @@ TEST_F(Scripts, AFailureNamesItsLineAndLeavesAShot) {
 }
 
 TEST_F(Scripts, IncludesAreRelativeToTheirScriptAndCannotLoop) {
-    folder.write("plays/parts/tap.play", "tap 1,1\ninclude ../all.play");
-    const std::string all = folder.write("plays/all.play", "include parts/tap.play");
+    folder.write("plays/pieces/tap.play", "tap 1,1\ninclude ../all.play");
+    const std::string all = folder.write("plays/all.play", "include pieces/tap.play");
     EXPECT_THAT(play("include " + all).message(), HasSubstr("without end"));
     EXPECT_GT(kitchen().ups, 0);
 }

@@ -85,7 +85,8 @@ void BoxView::addBox() {
 
 void BoxView::addTreatPhoto() {
     constexpr Treat kPopcorn{{155, 445}, 0.7f, 0.5f, 0.9f};
-    constexpr Treat kOtherTreat{{155, 395}, 0.3f, 0.35f, 0.4f};
+    // Any smaller, and the packed cupcake would be hidden below the box's window.
+    constexpr Treat kOtherTreat{{155, 445}, 0.7f, 0.5f, 1};
     const bool isCupcake = cupcake_flag == kHandsToGiftBox;
     const bool isPopcorn = !isCupcake && popcorn_flag == kHandsToGiftBox;
     treat_ = isPopcorn ? kPopcorn : kOtherTreat;
