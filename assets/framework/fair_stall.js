@@ -20,10 +20,8 @@ function backWall() {
     k.wall(PAINT, { paper: 'dots', from: HORIZON - 2 }),
     k.flat(k.box(MIDDLE, 1050, 1400, 800), PAINT, 0.14),
     k.tiles(PAINT, HORIZON, 1),
-    k.fade(0.75, [
-      k.shelf(150, 1066, 280, ['potted-plant', lemon, 'tropical-drink']),
-      k.shelf(618, 1066, 280, [berry, 'teddy-bear', mint]),
-    ]),
+    // Between the buttons in the top corners.
+    k.fade(0.75, k.shelf(432, 1068, 380, ['potted-plant', berry, 'teddy-bear', lemon])),
     k.bunting(
       1010,
       k.rainbow.map((color) => k.lighten(color, 0.45)),
