@@ -1,7 +1,9 @@
 #include "engine/platform/frame_loop.h"
 
 #include <thread>
+#include <utility>
 
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/step_pacer.h"
@@ -25,6 +27,7 @@ void playFrame(Window& window, int steps) {
 void runFrameLoop(Window& window, Application& application) {
     EventPump events(window, application);
     StepPacer pacer(StepPacer::Clock::now());
+    bool hasDrawn = false;
     for (events.pump(); !director().hasEnded(); events.pump()) {
         if (application.isHidden()) {
             director().step();
@@ -32,6 +35,8 @@ void runFrameLoop(Window& window, Application& application) {
             pacer = StepPacer(StepPacer::Clock::now());
         } else {
             playFrame(window, pacer.takeSteps(StepPacer::Clock::now()));
+            // The benchmark of the start waits for this line.
+            if (!std::exchange(hasDrawn, true)) logDebug("The first frame is on the screen");
             std::this_thread::sleep_until(pacer.nextStep());
         }
     }
