@@ -34,6 +34,7 @@ constexpr std::string_view kExits[] = {
     "MG_LS_BackBTN.png",  "Swipe_Back_BTN.png",  "CTD_BACKBtn.png",
     "FTS_btn_back.png",   "sudoku_btn_back.png", "CloseMoreApps.png",
     "SB_Home.png",        "Play_Btn.png",        "PlayareaLevelBTN.png",
+    "level_btn.png",
 };
 
 /// Pictures and texts that close what covers a screen, or go on where there is no going back.
@@ -52,6 +53,7 @@ constexpr std::string_view kWaysOn[] = {
     "Skip",
     "Start",
     "5 and under",
+    "18 and over",
 };
 
 bool isWithin(const Node* node, const Node* ancestor) {
