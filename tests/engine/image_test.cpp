@@ -1,5 +1,7 @@
 #include "engine/render/image.h"
 
+#include <png.h>
+
 #include <cstdio>
 
 #include "support/drawing.h"
@@ -44,6 +46,26 @@ TEST(Image, SurvivesSavingWithOrWithoutAlpha) {
     const Image overBlack = decodeImage(encodePng(image, Channels::Rgb)).value();
     EXPECT_EQ(overBlack.at(2, 0), (Color{128, 64, 0, 255}));
     EXPECT_EQ(overBlack.at(0, 1), kBlack);
+}
+
+TEST(Image, ReadsAPaletteWithAlphaAndPackedIndices) {
+    const Color palette[] = {{255, 128, 0, 128}, {9, 9, 9, 0}, kBlue};
+    const std::uint8_t indices[] = {2, 2, 0, 1, 2, 2};
+    png_image header{.version = PNG_IMAGE_VERSION,
+                     .width = 3,
+                     .height = 2,
+                     .format = PNG_FORMAT_RGBA_COLORMAP,
+                     .colormap_entries = 3};
+    std::string file(1024, '\0');
+    png_alloc_size_t length = file.size();
+    ASSERT_TRUE(png_image_write_to_memory(&header, file.data(), &length, 0, indices, 0, palette));
+    file.resize(length);
+
+    const std::vector<Color> wanted{kBlue, kBlue, {128, 64, 0, 128}, kTransparent, kBlue, kBlue};
+    EXPECT_EQ(decodeImage(file).value().pixels, wanted);
+    Image corner(2, 1);
+    copyPart(decodeCompactly(file).value(), 1, 0, corner);
+    EXPECT_EQ(corner.pixels, (std::vector<Color>{wanted[1], wanted[2]}));
 }
 
 TEST(Image, ReadsJpeg) {
