@@ -15,19 +15,22 @@
 namespace wembleton {
 namespace {
 
-/// Left to itself, the allocator raises this limit to the largest block freed so far. Pictures then
-/// come from the heaps of the decoding threads, which keep their pages: some 45 MiB by a level's end.
-void giveFreedPicturesBack() {
+/// Touching fresh pages costs a frame more than decoding does, so new pictures should get the memory of
+/// old ones. That takes one heap for all threads, which keeps even the largest picture's block.
+void reuseFreedPictures() {
 #ifdef M_MMAP_THRESHOLD
-    constexpr int kSmallestMappedBlock = 256 * 1024;
+    constexpr int kSmallestMappedBlock = 16 << 20;
+    constexpr int kMostSpareBytes = 32 << 20;
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+    mallopt(M_TRIM_THRESHOLD, kMostSpareBytes);
 #endif
 }
 
 }  // namespace
 
 DesktopGame::DesktopGame(const DesktopGameOptions& options) {
-    giveFreedPicturesBack();
+    reuseFreedPictures();
     createApplication(options.verbose);
     host_.emplace(
         DesktopHostOptions{options.readsSettingsFile ? defaultSettingsFile() : "", options.overrides});
