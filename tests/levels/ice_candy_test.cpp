@@ -83,7 +83,8 @@ TEST_F(IceCandyTest, ThePhotosHoldTheStripesInOrderInsideTheMould) {
 
     ASSERT_TRUE(
         play("tap \"cut_stick_1.png\" \n wait 0.5 \n tap \"Common_next.png\" \n"
-             "include tests/plays/pieces/ice_candy_freeze.play \n tap \"Common_next.png\" \n until View_7"));
+             "include tests/plays/pieces/ice_candy_freeze.play \n tap \"Common_next.png\" \n until View_7 \n "
+             "wait 0.1"));
     for (const Photo& tipUp : {Photo(filenameC, View_6::kCandyPlace), Photo(filenameCandy, kCanvasCenter)}) {
         EXPECT_EQ(tipUp.flavourAt({390, 920}), "kiwi");
         EXPECT_EQ(tipUp.flavourAt({450, 710}), "watermelon");
@@ -181,7 +182,8 @@ TEST_F(IceCandyTest, PhotosThatCannotBeWrittenStillReachTheEnd) {
 
 TEST_F(IceCandyTest, StampsAndStickersGoToSeparatePhotos) {
     const auto candyAfter = [this](const std::string& gestures) {
-        EXPECT_TRUE(play("open View_6 \n" + gestures + "\n wait 1 \n tap 702,960 \n until View_7"));
+        EXPECT_TRUE(
+            play("open View_6 \n" + gestures + "\n wait 1 \n tap 702,960 \n until View_7 \n wait 0.1"));
         return Photo(filenameC, View_6::kCandyPlace).pixels();
     };
     const auto plain = candyAfter("");

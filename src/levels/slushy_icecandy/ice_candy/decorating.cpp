@@ -33,8 +33,6 @@ constexpr Vec2 kDropPlaces[][4] = {
     {{250, 726}, {247, 927}, {567, 639}, {522, 930}}, {{250, 726}, {342, 884}, {567, 639}, {499, 891}},
 };
 
-constexpr float kFrameOrTwo = 0.03f;
-
 constexpr int kMovesToFirstStamp = 2;
 constexpr int kMovesBetweenStamps = 4;
 constexpr float kLowestSticker = 100;
@@ -288,9 +286,9 @@ void View_6::finish() {
     TapSound();
     stayBusyFor(4);
     finishButton_->stopActions();
-    // The photos and the new scene get a frame each: together they would make the game stutter.
     finishButton_->run(
-        pressed(), [this] { take_Finel_Photo(); }, delay(kFrameOrTwo), [this] { handOver(); }, delay(3));
+        pressed(), [this] { take_Finel_Photo(); }, delay(kPhotoGap), [this] { photographStickers(); },
+        delay(kPhotoGap), [this] { handOver(); }, delay(3));
 }
 
 void View_6::take_Finel_Photo() {
@@ -298,6 +296,9 @@ void View_6::take_Finel_Photo() {
         savePhoto(photographThrough(candyShapeAt(kCandyPlace), this, {candy_, gloss_, stamps_, drops_}),
                   "Final_photo_cam.png");
     logDebug("File Path: %s", filenameC.c_str());
+}
+
+void View_6::photographStickers() {
     filenameCandy = savePhoto(photograph(this, {stickers_}), "cameraCandy.png");
     logDebug("candy path == %s", filenameCandy.c_str());
 }

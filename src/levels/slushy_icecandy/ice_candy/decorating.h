@@ -49,6 +49,7 @@ private:
     void answerResetQuestion();
     void finish();
     void take_Finel_Photo();
+    void photographStickers();
     void handOver();
 
     Sprite* candy_ = nullptr;

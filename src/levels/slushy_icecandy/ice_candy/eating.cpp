@@ -2,6 +2,7 @@
 
 #include "engine/render/progress_bar.h"
 #include "levels/slushy_icecandy/ice_candy/decorating.h"
+#include "levels/slushy_icecandy/last_scene.h"
 
 namespace wembleton {
 namespace {
@@ -38,7 +39,7 @@ void View_7::addCandy() {
     Sprite* stick = createSprite(this, numbered("full_stick_%d.png", stick_num), {384, 390});
     candy_ = stencil(filenameC, View_6::kCandyPlace);
     stickers_ = stencil(filenameCandy, kCanvasCenter);
-    CandyPhoto(stick);
+    after(kPhotoGap, [this, stick] { CandyPhoto(stick); });
     canvas_ = addStampCanvas(this);
     replay_View();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/shared/photo.h"
+#include "levels/slushy_icecandy/last_scene.h"
 #include "levels/slushy_icecandy/slushy/glass.h"
 #include "levels/slushy_icecandy/slushy/slushy_globals.h"
 #include "screens/control_panel.h"
@@ -144,12 +145,12 @@ void Camera_fnal_main::take_Photo() {
     audio().playEffect("Camera Click.mp3");
     const std::initializer_list<Node*> leftOut = {controlPanel_, camera_, bubble_, instruction_, hints_};
     for (Node* node : leftOut) node->hide();
-    const RenderTexture* photo =
+    const Ref<RenderTexture> photo =
         photograph(this, {this}, {-WidthAdjust, -HeightAdjust, IPAD_WIDTH1, IPAD_HEIGHT1});
     for (Node* node : leftOut) node->show();
 
-    photo->save("Phase4_Image_Save.png", Channels::Rgb);
-    scheduleOnce("show_Photo", 0, [this, picture = photo->picture()] { frame_->show_Photo(picture); });
+    scheduleOnce("save_Photo", kPhotoGap, [photo] { photo->save("Phase4_Image_Save.png", Channels::Rgb); });
+    scheduleOnce("show_Photo", 2 * kPhotoGap, [this, photo] { frame_->show_Photo(photo->picture()); });
 }
 
 void Camera_fnal_main::Appreciation() {

@@ -176,12 +176,17 @@ void PlayArea::TakePhoto() {
 }
 
 void PlayArea::TakePhotoForCamera() {
-    slushyPhotos = {
-        .straw = save(photograph(this, {straw_}), "_photo_candy.png"),
-        .slush = save(photograph(this, {slush_}), "_photo_candy1.png"),
-        .stickers =
-            save(photograph(decorationPanel_, {decorationPanel_->stickerLayer()}), "_photo_candy2.png"),
+    const auto takeStraw = [this] {
+        slushyPhotos.straw = save(photograph(this, {straw_}), "_photo_candy.png");
     };
+    const auto takeSlush = [this] {
+        slushyPhotos.slush = save(photograph(this, {slush_}), "_photo_candy1.png");
+    };
+    const auto takeStickers = [this] {
+        const RenderTexture* photo = photograph(decorationPanel_, {decorationPanel_->stickerLayer()});
+        slushyPhotos.stickers = save(photo, "_photo_candy2.png");
+    };
+    run(takeStraw, delay(kPhotoGap), takeSlush, delay(kPhotoGap), takeStickers);
 }
 
 void PlayArea::Redirect() {
