@@ -1,7 +1,7 @@
 // The pictures and sounds of the arrow box.
 const k = require('../../kit/draw');
 const { effects, fx, layers } = require('../../kit/sound');
-const look = require('../shared/puzzle_look');
+const look = require('../common/puzzle_look');
 const pieces = require('./pieces');
 
 const { berry, orange, lemon, lime, mint, sky, blue, white } = k.palette;

@@ -1,7 +1,7 @@
 // The pictures and sounds of fill the square.
 const k = require('../../kit/draw');
 const { effects, fx, layers } = require('../../kit/sound');
-const look = require('../shared/puzzle_look');
+const look = require('../common/puzzle_look');
 const { CLOTH, waffleSquare, icing, board } = require('./pieces');
 
 const { berry, orange, lime, leaf, sky, blue, grape, white } = k.palette;

@@ -26,7 +26,9 @@ void PhotoFrame::show_Photo(const Picture& photo) {
     setScale(1);
     setRotation(0);
     for (Sprite* extra : {backing_, closeButton_}) extra->hide();
-    savePhoto(photograph(parent(), {this}), "Image_Save.png");
+    // The camera has just saved its own photo, and two in one frame would make the game stutter.
+    const Ref<RenderTexture> framed = photograph(parent(), {this});
+    after(0.05f, [framed] { savePhoto(framed, "Image_Save.png"); });
     for (Sprite* extra : {backing_, closeButton_}) extra->show();
 
     setScale(0);
