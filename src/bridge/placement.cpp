@@ -6,7 +6,7 @@
 namespace wembleton {
 
 std::string placementName(const engine::Node* node, const std::string& placement) {
-    const std::string name = placement.empty() && node ? engine::className(typeid(*node)) : placement;
+    std::string name = placement.empty() && node ? engine::className(typeid(*node)) : placement;
     engine::logDebug("ClassName======>%s", name.c_str());
     return name;
 }

@@ -59,9 +59,9 @@ void receiveIcon(const std::string& id, const std::string& address, const HttpRe
 
 }  // namespace
 
-std::string cachedIconOr(const std::string& id, std::string otherwise) {
+std::string cachedIconOr(const std::string& id, const std::string& otherwise) {
     const std::string path = iconPath(id);
-    return files().exists(path) ? path : std::move(otherwise);
+    return files().exists(path) ? path : otherwise;
 }
 
 void DownloadMoreAppAppIcon(const std::string& id, const std::string& address) {

@@ -16,7 +16,7 @@ inline constexpr int kLongestIconSide = 4096;
 inline constexpr int kLongestCachedIconSide = 600;
 
 /// The path of the app's cached icon; `otherwise` while there is none.
-std::string cachedIconOr(const std::string& id, std::string otherwise);
+std::string cachedIconOr(const std::string& id, const std::string& otherwise);
 
 /// Fetches the app's icon, unless the one from that address is cached or on its way.
 void DownloadMoreAppAppIcon(const std::string& id, const std::string& address);

@@ -25,7 +25,7 @@ std::optional<std::string> readText(const Json& value) {
 
 std::optional<std::string> readDetail(const Json& value, MoreAppDetail field, Format format) {
     if (format == Format::Service && field == MAPP_ISFAMILY) return value.IsTrue() ? "1" : "0";
-    const std::optional<std::string> text = readText(value);
+    std::optional<std::string> text = readText(value);
     if (format == Format::Service && field == MAPP_ANDROIDURL && text) return settings().storePageLink(*text);
     return text;
 }

@@ -40,7 +40,7 @@ float nearRight(float x) {
 /// An icon that is not cached yet is asked for, and shows on a later bar.
 std::string primaryAppIcon() {
     const std::string id = getPrimaryAdsDetail(MAPP_APPID);
-    const std::string cached = cachedIconOr(id, "");
+    std::string cached = cachedIconOr(id, "");
     if (!cached.empty()) return cached;
     DownloadMoreAppAppIcon(id, getPrimaryAdsDetail(MAPP_ANDROIDICONURL));
     return getPrimaryAdsDetail(MAPP_IMAGENAME);

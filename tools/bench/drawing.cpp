@@ -73,7 +73,8 @@ void buttonList(Scene& scene) {
     auto* list = scene.add<ScrollView>(ScrollView::Axis::Vertical, scene.size(), content);
     for (int i = 0; i < kButtons; ++i) {
         auto* button = list->content()->add<Button>("button.png");
-        button->setPosition({84 + i % kColumns * kPitch, content.height - 80 - i / kColumns * kPitch});
+        const int row = i / kColumns;
+        button->setPosition({84 + i % kColumns * kPitch, content.height - 80 - row * kPitch});
         auto* label = button->add<Label>(std::to_string(i + 1), "sans-serif-black", 50);
         label->setOutline(kBlack, 3);
         label->setPosition(button->size().center());

@@ -50,7 +50,8 @@ Image contactSheet(const std::vector<std::filesystem::path>& shots, Size shotSiz
     sheet.clear(kBackground);
     for (int index = 0; index < count; ++index) {
         const float left = kGap + (index % columns) * cell.width;
-        const float top = sheet.height() - kGap - (index / columns) * cell.height;
+        const int row = index / columns;
+        const float top = sheet.height() - kGap - row * cell.height;
         paintCell(sheet, shots[index], {left, top - thumb.height, thumb.width, thumb.height});
         releaseUnusedPictures();
     }

@@ -67,7 +67,7 @@ public:
     }
     template <class Items = std::initializer_list<double>>
     void list(const char* key, const Items& items) {
-        list(key, items, [this](const auto& item) { value(item); });
+        list(key, items, [this](const auto& item) { this->value(item); });
     }
     void beginObject(const char* key = nullptr) {
         if (key) writer_.Key(key);

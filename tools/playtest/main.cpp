@@ -65,7 +65,7 @@ void listScreens() {
 }  // namespace
 }  // namespace wembleton::playtest
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace wembleton;
     using namespace wembleton::playtest;
 
@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
     options.run.size = size.value_or(options.run.size);
     options.player.outFolder = outFolder;
 
-    bool passed = false;
-    attempt([&] { passed = play(options); });
-    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+    return play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "playtest: %s\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -82,7 +82,7 @@ struct Opening {
 /// `setUp` leaves behind what the screens before this one would have:
 /// `screen<BurgerView2>([] { LevelSelection = 7; })`.
 template <class Content>
-Opening screen(Callback setUp = {}) {
+Opening screen(const Callback& setUp = {}) {
     return {className(typeid(Content)), [setUp] {
                 if (setUp) setUp();
                 return createScene<Content>();

@@ -81,7 +81,7 @@ void ScriptPlayer::checkNothingIsMissing() const {
 }
 
 fs::path ScriptPlayer::save(const std::string& name, std::string_view bytes) const {
-    const fs::path file = fs::absolute(options_.outFolder / name);
+    fs::path file = fs::absolute(options_.outFolder / name);
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     if (!files().write(file.string(), bytes)) throw PlayError("cannot write " + file.string());

@@ -101,7 +101,8 @@ std::vector<Node*> waysOut() {
     }
     for (Node* way : buttonsInView(kWaysOn)) ways.push_back(way);
     if (const Node* popup = topPopup()) {
-        std::ranges::stable_partition(ways, [popup](const Node* way) { return isWithin(way, popup); });
+        std::stable_partition(ways.begin(), ways.end(),
+                              [popup](const Node* way) { return isWithin(way, popup); });
     }
     return ways;
 }

@@ -70,6 +70,7 @@ std::vector<Picture> cutShapes(const ParticleDefinition& definition) {
     if (row.isEmpty() || definition.shapes <= 1) return {row};
     const float width = row.size().width / static_cast<float>(definition.shapes);
     std::vector<Picture> shapes;
+    shapes.reserve(definition.shapes);
     for (int i = 0; i < definition.shapes; ++i) {
         shapes.push_back(row.part({static_cast<float>(i) * width, 0, width, row.size().height}));
     }

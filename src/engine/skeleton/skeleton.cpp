@@ -26,7 +26,7 @@ float SkeletonData::Curve::valueAt(float time) const {
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.begin()) return next->value;
     const Key& last = *std::prev(next);
-    if (next == keys.end() || property == Property::attachment) return last.value;
+    if (next == keys.end() || property == Property::Attachment) return last.value;
     return mix(last.value, next->value, smooth((time - last.time) / (next->time - last.time)));
 }
 
@@ -184,13 +184,13 @@ void Skeleton::apply(const SkeletonData::Curve& curve, float time) {
     const float value = curve.valueAt(time);
     const int target = curve.target;
     switch (curve.property) {
-        case x: bones_[target].local.position.x = data_->bones[target].rest.position.x + value; break;
-        case y: bones_[target].local.position.y = data_->bones[target].rest.position.y + value; break;
-        case rotation: bones_[target].local.rotation = data_->bones[target].rest.rotation + value; break;
-        case scaleX: bones_[target].local.scale.x = data_->bones[target].rest.scale.x * value; break;
-        case scaleY: bones_[target].local.scale.y = data_->bones[target].rest.scale.y * value; break;
-        case alpha: slots_[target].alpha = chosenSlots_[target].alpha * std::clamp(value, 0.0f, 1.0f); break;
-        case attachment: slots_[target].attachment = static_cast<int>(value); break;
+        case X: bones_[target].local.position.x = data_->bones[target].rest.position.x + value; break;
+        case Y: bones_[target].local.position.y = data_->bones[target].rest.position.y + value; break;
+        case Rotation: bones_[target].local.rotation = data_->bones[target].rest.rotation + value; break;
+        case ScaleX: bones_[target].local.scale.x = data_->bones[target].rest.scale.x * value; break;
+        case ScaleY: bones_[target].local.scale.y = data_->bones[target].rest.scale.y * value; break;
+        case Alpha: slots_[target].alpha = chosenSlots_[target].alpha * std::clamp(value, 0.0f, 1.0f); break;
+        case Attachment: slots_[target].attachment = static_cast<int>(value); break;
     }
 }
 

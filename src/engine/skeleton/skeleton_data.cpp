@@ -22,10 +22,10 @@ struct PropertyName {
     Property property;
 };
 constexpr PropertyName kBoneProperties[] = {
-    {"x", Property::x},           {"y", Property::y},           {"rotation", Property::rotation},
-    {"scaleX", Property::scaleX}, {"scaleY", Property::scaleY},
+    {"x", Property::X},           {"y", Property::Y},           {"rotation", Property::Rotation},
+    {"scaleX", Property::ScaleX}, {"scaleY", Property::ScaleY},
 };
-constexpr PropertyName kSlotProperties[] = {{"alpha", Property::alpha}, {"attachment", Property::attachment}};
+constexpr PropertyName kSlotProperties[] = {{"alpha", Property::Alpha}, {"attachment", Property::Attachment}};
 
 /// Never leaves this file: it saves each step of the reading from checking the one before.
 struct Damaged : std::runtime_error {
@@ -151,11 +151,11 @@ private:
     }
 
     std::vector<SkeletonData::Key> readKeys(const Json& json, Property property) const {
-        const float unit = property == Property::x || property == Property::y ? scale_ : 1;
+        const float unit = property == Property::X || property == Property::Y ? scale_ : 1;
         std::vector<SkeletonData::Key> keys;
         for (const Json& key : asList(json)) {
             const auto pair = asList(key, 2);
-            const float value = property == Property::attachment
+            const float value = property == Property::Attachment
                                     ? static_cast<float>(attachmentNamed(pair[1]))
                                     : asNumber(pair[1]) * unit;
             keys.push_back({asNumber(pair[0]), value});

@@ -46,7 +46,7 @@ struct SkeletonData {
     };
 
     /// Position and rotation add to the rest pose; scale multiplies it. The last two belong to slots.
-    enum class Property { x, y, rotation, scaleX, scaleY, alpha, attachment };
+    enum class Property { X, Y, Rotation, ScaleX, ScaleY, Alpha, Attachment };
 
     struct Key {
         float time = 0;
@@ -56,7 +56,7 @@ struct SkeletonData {
     /// One property of one bone or slot over time. It has at least one key, and its keys are in order.
     struct Curve {
         int target = 0;
-        Property property = Property::x;
+        Property property = Property::X;
         std::vector<Key> keys;
 
         /// Eases from key to key; an attachment changes at its key.

@@ -30,6 +30,7 @@ Action ImageChange(std::string picture, float seconds) {
 
 Action ImageChanges(const std::vector<std::string>& pictures, float secondsEach) {
     std::vector<Action> steps;
+    steps.reserve(pictures.size());
     for (const std::string& picture : pictures) steps.push_back(ImageChange(picture, secondsEach));
     return sequence(std::move(steps));
 }

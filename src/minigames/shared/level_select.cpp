@@ -39,7 +39,8 @@ void LevelSelect::init() {
 
 void LevelSelect::addGrid() {
     const Size view{IPAD_WIDTH, IPAD_HEIGHT - 250 + 2 * HeightAdjust};
-    const Size content{IPAD_WIDTH, setup_.levelCount / kColumns * kPitch.y};
+    const int rows = setup_.levelCount / kColumns;
+    const Size content{IPAD_WIDTH, rows * kPitch.y};
     grid_ = add<ScrollView>(ScrollView::Axis::Vertical, view, content);
     grid_->setBounces(true);
     grid_->setAnchor({0.5f, 0.5f});

@@ -38,8 +38,8 @@ protected:
     /// Locks input for good and, once the tap has played out, brings the loading cover and `arrive`.
     void leave(std::string placement, Callback arrive, FullScreenAd ad = FullScreenAd::Show);
     template <class Next>
-    void leaveTo(std::string placement, FullScreenAd ad = FullScreenAd::Show) {
-        leave(std::move(placement), replaceScene<Next>, ad);
+    void leaveTo(const std::string& placement, FullScreenAd ad = FullScreenAd::Show) {
+        leave(placement, replaceScene<Next>, ad);
     }
     template <class Next>
     static void replaceScene() {

@@ -97,7 +97,8 @@ BurgerView2::Serving BurgerView2::addServing(int number, Vec2 itemAnchor) {
             .item = addCarried(numbered("BGR2_MoveTool%d.png", number), itemAnchor)};
 }
 
-void BurgerView2::takeFromTray(const Serving& serving, std::function<Rect()> target, Callback dropped) {
+void BurgerView2::takeFromTray(const Serving& serving, const std::function<Rect()>& target,
+                               Callback dropped) {
     TapSound();
     hints_->HideHint();
     hints_->ShowRoundHint(kPanRing, 0);

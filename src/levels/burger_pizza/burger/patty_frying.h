@@ -26,7 +26,7 @@ private:
     void onPress() override;
 
     Serving addServing(int number, Vec2 itemAnchor);
-    void takeFromTray(const Serving& serving, std::function<Rect()> target, Callback dropped);
+    void takeFromTray(const Serving& serving, const std::function<Rect()>& target, Callback dropped);
     void returnToTray(const Serving& serving);
     void sendTrayAway(const Serving& serving);
     void letGo();
