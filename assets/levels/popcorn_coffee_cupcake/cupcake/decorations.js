@@ -90,9 +90,10 @@ function shaker({ cap, kinds }) {
   const piece = (_, i) => kinds[i % kinds.length];
   const lid = k.box(0, -13, 56, 26, 11);
   return [
-    k.flat(jar, k.lighten(cap, 0.7)),
-    k.clip(jar, k.scatter(jar.scale(0.82), 20, piece, { sizes: [0.7, 0.85], spin: 50 })),
+    k.solid(jar, k.lighten(cap, 0.55)),
     k.glass(jar),
+    k.clip(jar, k.scatter(jar.scale(0.82), 20, piece, { sizes: [0.7, 0.85], spin: 50 })),
+    k.edge(jar, cap, 2.5),
     k.glossy(lid, cap),
     [-14, 0, 14].map((x) => k.flat(k.circle(x, -8, 3), k.darken(cap, 0.55))),
   ];
@@ -159,9 +160,9 @@ module.exports = [
     k.picture(name, 190, 185, k.at(0, -92.5, frosting(color))),
   ),
   k.family('Cupcake_PanelCone_%d.png', CREAMS, (name, color) =>
-    k.picture(name, 80, 105, k.at(10, -50, cone(color), { scale: 0.82 })),
+    k.picture(name, 80, 105, k.lifted(k.at(10, -49, cone(color), { scale: 0.8 }), 2)),
   ),
-  // The tip is in the lower-left corner. Any larger, and a finger on the ring would miss the cake.
+  // The tip is in the lower-left corner.
   k.family('Cupcake_UseCone_%d.png', CREAMS, (name, color) =>
     k.picture(name, 96, 104, k.at(-44, -48, cone(color), { rotate: 41, scale: 0.92 })),
   ),

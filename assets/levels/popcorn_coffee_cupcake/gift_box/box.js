@@ -21,7 +21,8 @@ const [FAR_LEFT, FAR_RIGHT, FAR_TOP] = [58, 371, 440];
 const RIBBON_X = 84;
 
 const WALL = k.box(MIDDLE, (FOOT + TOP) / 2, RIGHT - LEFT, TOP - FOOT, 12);
-const WINDOW = k.box(246, 210, 252, 250, 54);
+/** Tall enough for a whole cupcake, from the floor to just under the lid. */
+const WINDOW = k.box(240, 188, 244, 306, 44);
 const MOUTH = k.taper(MIDDLE, 412, FAR_RIGHT - FAR_LEFT, RIGHT - LEFT, 56, 5);
 
 const lining = ({ color }) => k.lighten(color, 0.62);

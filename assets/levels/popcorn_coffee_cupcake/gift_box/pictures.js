@@ -34,8 +34,9 @@ const decoration = (name, drawing) => k.picture(name, 170, 170, k.lifted(drawing
 module.exports = [
   DESIGNS.map((design, i) => boxPictures(design, i + 1)),
   k.family('LV_bow_%d.png', BOWS, (name, bow) => decoration(name, k.at(0, 5, bow()))),
+  // Small, because a sticker lands on the window and must leave the treat in sight.
   k.family('LV_clip_Art_%d.png', CLIP_ART, (name, subject) =>
-    decoration(name, k.sticker(k.stock(subject, 0, 2, 136), 6)),
+    decoration(name, k.sticker(k.stock(subject, 0, 2, 96), 5)),
   ),
   k.picture('p2_s2_arrow.png', 96, 124, k.hintArrow(94, 122)),
 ];

@@ -85,8 +85,8 @@ void BoxView::addBox() {
 
 void BoxView::addTreatPhoto() {
     constexpr Treat kPopcorn{{155, 445}, 0.7f, 0.5f, 0.9f};
-    // Any smaller, and the packed cupcake would be hidden below the box's window.
-    constexpr Treat kOtherTreat{{155, 445}, 0.7f, 0.5f, 1};
+    // Packed, a cupcake fills the box's window from its mold to its topping.
+    constexpr Treat kOtherTreat{{155, 395}, 0.7f, 0.5f, 0.88f};
     const bool isCupcake = cupcake_flag == kHandsToGiftBox;
     const bool isPopcorn = !isCupcake && popcorn_flag == kHandsToGiftBox;
     treat_ = isPopcorn ? kPopcorn : kOtherTreat;
