@@ -198,10 +198,10 @@ void CupCakeView::showRing(Vec2 place) {
     hintRounds[0]->setPosition(place);
 }
 
-void CupCakeView::ringCups(const std::function<Vec2(const Cup&)>& placeOfRing) {
+void CupCakeView::ringCups(const std::function<Vec2(const Cup&)>& placeFor) {
     parkHints();
     for (std::size_t cup = 0; cup < cupSlots.size(); ++cup) {
-        hintRounds[cup]->setPosition(placeOfRing(cupSlots[cup]));
+        hintRounds[cup]->setPosition(placeFor(cupSlots[cup]));
     }
 }
 

@@ -90,8 +90,8 @@ private:
     void parkHints();
     void showHand(Vec2 place, Action motion = beckon());
     void showRing(Vec2 place);
-    /// Each cup has a ring of its own, and `placeOfRing` answers `kParked` for one that needs none.
-    void ringCups(const std::function<Vec2(const Cup&)>& placeOfRing);
+    /// Each cup has a ring of its own, and `placeFor` answers `kParked` for one that needs none.
+    void ringCups(const std::function<Vec2(const Cup&)>& placeFor);
     void finish();
     void TakePhoto();
     void tapEnding();
@@ -128,7 +128,7 @@ private:
     void returnMold(int mold);
     void bringInBag();
     void tapBag();
-    /// Answers whether the nozzle has found an empty cup.
+    /// Answers whether the nozzle or the finger has found an empty cup.
     bool aimBag();
     void setBagOverCup();
     void returnBag();
@@ -160,6 +160,10 @@ private:
     void tapDecoration();
     void pickUpItem(int item);
     void ringUndecoratedCups();
+    Vec2 placeOfRing(const Cup& cup) const;
+    /// Items work at a distance from the finger, but a child takes the finger itself to the ring.
+    /// Only a cup that still needs the item counts, so one that is done can be crossed unchanged.
+    bool isFingerOnRing(const Cup& cup) const;
     /// Answers whether the item has left the hand.
     bool carryItem(int item);
     void returnItem(int item);

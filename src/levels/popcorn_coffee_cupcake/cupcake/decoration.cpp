@@ -138,8 +138,17 @@ void CupCakeView::pickUpItem(int item) {
 void CupCakeView::ringUndecoratedCups() {
     ringCups([this](const Cup& cup) {
         if (currentDecoPanel == kToppings || cup.has(currentDecoPanel)) return kParked;
-        return centerOf(cup.cream.sprite) + Vec2{0, currentDecoPanel == kFruits ? 50 : 0};
+        return placeOfRing(cup);
     });
+}
+
+Vec2 CupCakeView::placeOfRing(const Cup& cup) const {
+    return centerOf(cup.cream.sprite) + Vec2{0, currentDecoPanel >= kFruits ? 50 : 0};
+}
+
+bool CupCakeView::isFingerOnRing(const Cup& cup) const {
+    return !cup.has(currentDecoPanel) &&
+           (touchPoint - placeOfRing(cup)).length() <= hintRounds[0]->width() / 2;
 }
 
 bool CupCakeView::carryItem(int item) {
@@ -174,7 +183,7 @@ void CupCakeView::returnItem(int item) {
 void CupCakeView::pipeCream(Cup& cup, int item) {
     Sprite* cream = cup.cream.sprite;
     const Vec2 tip = decoPanels[kCreams].dragItems[item]->box().origin();
-    if (!isAimedAt(cream, kConeTarget, this, tip)) return;
+    if (!isAimedAt(cream, kConeTarget, this, tip) && !isFingerOnRing(cup)) return;
 
     parkHints();
     if (std::exchange(cup.cream.item, item) != item) {
@@ -223,7 +232,7 @@ void CupCakeView::throwSprinkle(Sprite* cream, int bottle, Vec2 from) {
 bool CupCakeView::putOn(const Cup& cup, Decoration& piece, int item) {
     Sprite* carried = decoPanels[currentDecoPanel].dragItems[item];
     carried->setPosition(touchPoint + kAboveFinger);
-    if (!isTapped(this, cup.cream.sprite, carried->position())) return false;
+    if (!isTapped(this, cup.cream.sprite, carried->position()) && !isFingerOnRing(cup)) return false;
 
     Appriciation();
     parkHints();

@@ -174,7 +174,9 @@ void CupCakeView::tapBag() {
 bool CupCakeView::aimBag() {
     const Vec2 nozzle{pipingBag->width() / 2, 0};
     for (Cup& cup : cupSlots) {
-        if (!cup.isFilled && isTapped(pipingBag, cup.cake, nozzle)) cupUnderBag_ = &cup;
+        if (cup.isFilled) continue;
+        // With the finger on the ring, the nozzle is already past the cup.
+        if (isTapped(pipingBag, cup.cake, nozzle) || isTouched(cup.cake)) cupUnderBag_ = &cup;
     }
     return cupUnderBag_ != nullptr;
 }
