@@ -111,7 +111,7 @@ void SwipeSquiral_Play::showResultPanel() {
 }
 
 void SwipeSquiral_Play::leaveToLevel(int level, std::string placement) {
-    if (level == arrow::TOTAL_LEVEL) return leaveTo<SwipeSquiral_LS>(std::move(placement));
+    if (level == arrow::TOTAL_LEVEL) return leaveTo<SwipeSquiral_LS>(placement);
     leave(std::move(placement), [level] {
         CUR_LEVEL = level;
         replaceScene<SwipeSquiral_Play>();
