@@ -66,6 +66,16 @@ Size tallestPortrait() {
     return unit * 9 >= kSmallestSide ? Size{unit * 9, unit * 16} : kFallbackSize;
 }
 
+/// A window that fills the display is made as large as it from the start: without a window manager to
+/// enlarge it, SDL would draw for the display's size into a window of the size first asked.
+Size wholeDisplay() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(0, &display) != 0 || display.w < kSmallestSide || display.h < kSmallestSide) {
+        return tallestPortrait();
+    }
+    return {display.w, display.h};
+}
+
 void setIcon(SDL_Window* window, const std::string& file) {
     std::optional<Image> icon = decodeImage(files().read(file).value_or(""));
     if (!icon) return;
@@ -107,7 +117,7 @@ Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles
     }
 
     requestSurface(options.surface);
-    const Size size = options.size ? *options.size : tallestPortrait();
+    const Size size = options.fullscreen ? wholeDisplay() : options.size ? *options.size : tallestPortrait();
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (!options.headless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
