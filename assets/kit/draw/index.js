@@ -17,6 +17,7 @@ module.exports = {
   ...require('./solids'),
   ...require('./textures'),
   ...require('./vessels'),
+  ...require('./ribbons'),
   ...require('./utensils'),
   ...require('./food'),
   ...require('./stock'),
