@@ -111,8 +111,6 @@ void BurgerView3::Create_PlayArea() {
     panel_ = add<ToolPanel>(ToolPanel::Edge::Bottom, "BGR3_PanelTool%d.png", kSlots);
     panel_->open(Cheese, false);
     offer(Butter);
-    hints_->after(burger::kFirstToolHintDelay,
-                  [this] { hints_->ShowHandTappedHint(0, panel_->slotPosition(Butter)); });
 }
 
 void BurgerView3::addStack() {
@@ -142,10 +140,17 @@ void BurgerView3::offer(Tool tool) {
 
     panel_->enable_Tool(tool);
     after(1, [voice = look.voice] { PlayVocal(0, voice); });
+    showHowToUse(burger::kFirstToolHintDelay);
+}
+
+void BurgerView3::showHowToUse(float wait) {
+    const Vec2 target = isSpread(tool_) ? spreaderOf(tool_).ring : missing_[tool_].front()->position();
+    hints_->ShowHandHint(wait, panel_->slotPosition(tool_), target);
 }
 
 void BurgerView3::pickUp() {
     TapSound();
+    hints_->HideHandHint();
     carried_->setPosition(touchPoint);
     if (const char* emptied = lookOf(tool_).emptied) panel_->tool(tool_)->setPicture(emptied);
     if (tool_ == Mayonnaise) panel_->tool(tool_)->hide();
@@ -160,6 +165,7 @@ void BurgerView3::pickUp() {
 void BurgerView3::putBack() {
     Touch_Method(kHandOverSeconds);
     putAway();
+    showHowToUse(kReminderSeconds);
 }
 
 void BurgerView3::putAway() {
@@ -223,7 +229,8 @@ Sprite* BurgerView3::pieceUnderCarried() const {
 }
 
 void BurgerView3::place(Sprite* piece) {
-    putBack();
+    Touch_Method(kHandOverSeconds);
+    putAway();
     std::erase(missing_[tool_], piece);
     audio().playEffect("common fruit put .mp3");
     piece->setOpacity(255);
@@ -232,7 +239,8 @@ void BurgerView3::place(Sprite* piece) {
     // The cheese ends a page, and settles for a moment before that is celebrated.
     const float settle = tool_ == Cheese ? 0.1f : 0;
     AddParticleWithDelay(this, piece->position(), settle + 0.6f);
-    if (!missing_[tool_].empty()) return;
+    // The other piece of a pair needs the same tool again.
+    if (!missing_[tool_].empty()) return showHowToUse(kReminderSeconds);
 
     const bool isPair = tool_ != Patty && tool_ != Cheese;
     panel_->disable_Tool();

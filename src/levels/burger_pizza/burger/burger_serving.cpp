@@ -73,17 +73,27 @@ void BurgerView4::dropFries() {
 void BurgerView4::offerKetchup() {
     panel_->enable_Tool(Ketchup);
     PlayVocal(0, "Put ketchup on the plate.mp3");
+    showHowToPourKetchup(burger::kFirstToolHintDelay);
+}
+
+void BurgerView4::showHowToPourKetchup(float wait) {
+    hints_->ShowHandHint(wait, panel_->slotPosition(Ketchup), kKetchupArrow);
 }
 
 void BurgerView4::pickUpBottle() {
     TapSound();
     panel_->tool(Ketchup)->hide();
     bottle_->setPosition(touchPoint);
+    hints_->HideHandHint();
     hints_->ShowArrowHint(kKetchupArrow, 0);
     beginDrag({.carried = bottle_,
                .advance = [this] { return bottle_->box().intersects(ketchup_->box()); },
                .done = [this] { squeezeKetchup(); },
-               .abandoned = [this] { putBottleBack(); }});
+               .abandoned =
+                   [this] {
+                       putBottleBack();
+                       showHowToPourKetchup(kReminderSeconds);
+                   }});
 }
 
 void BurgerView4::putBottleBack() {

@@ -20,6 +20,7 @@ private:
 
     void dropFries();
     void offerKetchup();
+    void showHowToPourKetchup(float wait);
     void pickUpBottle();
     void putBottleBack();
     void squeezeKetchup();
