@@ -165,6 +165,8 @@ void BurgerView2::meltButter() {
     sendTrayAway(butter_);
     butter_.item->setPosition(kButterInPan);
     pan_->melt(butter_.item, [this] { offerPatty(); });
+    // The patty's tray comes in before the melting gives input back, and the hand waits for that.
+    hints_->after(kMeltLockSeconds, [this] { hints_->ShowHandHint(0, kTrayPlace, kPanRing); });
 }
 
 void BurgerView2::offerPatty() {
@@ -173,7 +175,7 @@ void BurgerView2::offerPatty() {
     ToolEntrySound();
     patty_.tray->run(moveBy(0.5f, kTrayEntry));
     say("Fry the beef properly & let it soak the butter.mp3");
-    pointAtTray(0.5f);
+    hints_->ShowArrowHint(kTrayArrow, 0);
 }
 
 void BurgerView2::takePatty() {
