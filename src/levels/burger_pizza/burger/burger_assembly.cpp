@@ -78,6 +78,8 @@ constexpr Spreader kKnife{.ring = {333, 498}, .reach = {-10, -200}, .rotation = 
 constexpr Spreader kBottle{.ring = {335, 540}, .reach = {-295, -120}, .rotation = -90};
 
 constexpr float kPageTurnLockSeconds = 3;
+/// Half the width of the strokes that the hand shows over the bun.
+constexpr float kSpreadHintStroke = 110;
 
 const ToolLook& lookOf(Tool tool) {
     return kTools[tool - 1];
@@ -144,8 +146,14 @@ void BurgerView3::offer(Tool tool) {
 }
 
 void BurgerView3::showHowToUse(float wait) {
-    const Vec2 target = isSpread(tool_) ? spreaderOf(tool_).ring : missing_[tool_].front()->position();
-    hints_->ShowHandHint(wait, panel_->slotPosition(tool_), target);
+    const Vec2 slot = panel_->slotPosition(tool_);
+    if (!isSpread(tool_)) return hints_->ShowHandHint(wait, slot, missing_[tool_].front()->position());
+
+    // To the bun, and then to and fro over it without lifting.
+    const Vec2 ring = spreaderOf(tool_).ring;
+    const Vec2 stroke{kSpreadHintStroke, 0};
+    hints_->after(wait, [this, path = std::vector{slot, ring, ring + stroke, ring - stroke, ring + stroke,
+                                                  ring}] { hints_->ShowHandHint(path); });
 }
 
 void BurgerView3::pickUp() {

@@ -13,6 +13,8 @@ constexpr Vec2 kPotSlot{868, 220};
 /// Over the dough, where the pin and then the spoon are to go.
 constexpr Vec2 kPinArrow{504, 457};
 constexpr Vec2 kSpoonArrow{512, 470};
+/// Once round the base from the arrow, as the hand shows the spoon going.
+constexpr Vec2 kSauceRound[] = {{620, 410}, {500, 320}, {390, 410}, {500, 520}, {620, 410}, {512, 470}};
 
 constexpr Vec2 kPinOnDough{486, 378};
 constexpr int kPinFrames = 25;
@@ -190,8 +192,15 @@ void PizzaView2::offerSauce() {
     ToolEntrySound();
     saucePot_->run(moveTo(0.5f, kPotSlot), [this] {
         // A quick child has taken the spoon already.
-        if (isParked(spoon_)) hints_->ShowHandHint(0, kPotSlot, kSpoonArrow);
+        if (isParked(spoon_)) showHowToSpread(0);
     });
+}
+
+void PizzaView2::showHowToSpread(float wait) {
+    // To the base, and then round it without lifting.
+    std::vector<Vec2> path{kPotSlot, kSpoonArrow};
+    for (const Vec2 point : kSauceRound) path.push_back(point);
+    hints_->after(wait, [this, path = std::move(path)] { hints_->ShowHandHint(path); });
 }
 
 void PizzaView2::pickUpSpoon() {
@@ -220,7 +229,7 @@ void PizzaView2::putSpoonBack() {
     park(spoon_);
     saucePot_->setPicture(kPotWithSpoon);
     hints_->HideHint();
-    hints_->ShowHandHint(kReminderSeconds, kPotSlot, kSpoonArrow);
+    showHowToSpread(kReminderSeconds);
 }
 
 void PizzaView2::finishSauce() {
