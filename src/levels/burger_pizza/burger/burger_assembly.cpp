@@ -231,7 +231,8 @@ void BurgerView3::beginPlacing() {
 
 Sprite* BurgerView3::pieceUnderCarried() const {
     for (Sprite* piece : missing_[tool_]) {
-        if (piece->box().contains(getMidPoint(carried_))) return piece;
+        // The hand takes the finger to the piece's place, which a small child does with the finger itself.
+        if (piece->box().contains(getMidPoint(carried_)) || piece->box().contains(touchPoint)) return piece;
     }
     return nullptr;
 }

@@ -86,14 +86,16 @@ void BurgerView4::pickUpBottle() {
     bottle_->setPosition(touchPoint);
     hints_->HideHandHint();
     hints_->ShowArrowHint(kKetchupArrow, 0);
-    beginDrag({.carried = bottle_,
-               .advance = [this] { return bottle_->box().intersects(ketchup_->box()); },
-               .done = [this] { squeezeKetchup(); },
-               .abandoned =
-                   [this] {
-                       putBottleBack();
-                       showHowToPourKetchup(kReminderSeconds);
-                   }});
+    beginDrag(
+        {.carried = bottle_,
+         .advance =
+             [this] { return bottle_->box().intersects(ketchup_->box()) || hints_->isAtArrow(touchPoint); },
+         .done = [this] { squeezeKetchup(); },
+         .abandoned =
+             [this] {
+                 putBottleBack();
+                 showHowToPourKetchup(kReminderSeconds);
+             }});
 }
 
 void BurgerView4::putBottleBack() {
