@@ -142,7 +142,7 @@ void BurgerView3::offer(Tool tool) {
 
     panel_->enable_Tool(tool);
     after(1, [voice = look.voice] { PlayVocal(0, voice); });
-    showHowToUse(burger::kFirstToolHintDelay);
+    showHowToUse(burger::kToolHintDelay);
 }
 
 void BurgerView3::showHowToUse(float wait) {

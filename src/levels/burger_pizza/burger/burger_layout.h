@@ -16,6 +16,6 @@ inline constexpr Vec2 kBoardPlace{382, 453};
 inline constexpr Vec2 kBottomBunPlace{335, 479};
 
 /// By then a tool that is offered has arrived, and the hand can point at it.
-inline constexpr float kFirstToolHintDelay = 1.5f;
+inline constexpr float kToolHintDelay = 1.5f;
 
 }  // namespace wembleton::burger

@@ -37,7 +37,7 @@ void BurgerView4::Create_PlayArea() {
     panel_ = add<ToolPanel>(ToolPanel::Edge::Bottom, "BGR4_PanelTool%d.png", kSlots);
     panel_->open(Ketchup, true);
     panel_->enable_Tool(Fries);
-    hints_->after(burger::kFirstToolHintDelay,
+    hints_->after(burger::kToolHintDelay,
                   [this] { hints_->ShowHandTappedHint(0, panel_->slotPosition(Fries)); });
 }
 
@@ -73,7 +73,7 @@ void BurgerView4::dropFries() {
 void BurgerView4::offerKetchup() {
     panel_->enable_Tool(Ketchup);
     PlayVocal(0, "Put ketchup on the plate.mp3");
-    showHowToPourKetchup(burger::kFirstToolHintDelay);
+    showHowToPourKetchup(burger::kToolHintDelay);
 }
 
 void BurgerView4::showHowToPourKetchup(float wait) {
@@ -86,16 +86,20 @@ void BurgerView4::pickUpBottle() {
     bottle_->setPosition(touchPoint);
     hints_->HideHandHint();
     hints_->ShowArrowHint(kKetchupArrow, 0);
-    beginDrag(
-        {.carried = bottle_,
-         .advance =
-             [this] { return bottle_->box().intersects(ketchup_->box()) || hints_->isAtArrow(touchPoint); },
-         .done = [this] { squeezeKetchup(); },
-         .abandoned =
-             [this] {
-                 putBottleBack();
-                 showHowToPourKetchup(kReminderSeconds);
-             }});
+    beginDrag({.carried = bottle_,
+               .advance = [this] { return isBottleAtPlate(); },
+               .done = [this] { squeezeKetchup(); },
+               .abandoned = [this] { takeBottleBack(); }});
+}
+
+bool BurgerView4::isBottleAtPlate() const {
+    // A small child takes the finger to the arrow, not the bottle.
+    return bottle_->box().intersects(ketchup_->box()) || hints_->isAtArrow(touchPoint);
+}
+
+void BurgerView4::takeBottleBack() {
+    putBottleBack();
+    showHowToPourKetchup(kReminderSeconds);
 }
 
 void BurgerView4::putBottleBack() {

@@ -22,6 +22,8 @@ private:
     void offerKetchup();
     void showHowToPourKetchup(float wait);
     void pickUpBottle();
+    bool isBottleAtPlate() const;
+    void takeBottleBack();
     void putBottleBack();
     void squeezeKetchup();
 

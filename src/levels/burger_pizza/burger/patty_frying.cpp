@@ -122,6 +122,10 @@ void BurgerView2::returnToTray(const Serving& serving) {
 
 void BurgerView2::pointAtTray(float wait) {
     hints_->ShowArrowHint(kTrayArrow, 0);
+    showHowToFillPan(wait);
+}
+
+void BurgerView2::showHowToFillPan(float wait) {
     hints_->ShowHandHint(wait, kTrayPlace, kPanRing);
 }
 
@@ -166,7 +170,7 @@ void BurgerView2::meltButter() {
     butter_.item->setPosition(kButterInPan);
     pan_->melt(butter_.item, [this] { offerPatty(); });
     // The patty's tray comes in before the melting gives input back, and the hand waits for that.
-    hints_->after(kMeltLockSeconds, [this] { hints_->ShowHandHint(0, kTrayPlace, kPanRing); });
+    hints_->after(kMeltLockSeconds, [this] { showHowToFillPan(0); });
 }
 
 void BurgerView2::offerPatty() {

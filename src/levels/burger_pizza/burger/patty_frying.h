@@ -30,6 +30,7 @@ private:
     void returnToTray(const Serving& serving);
     /// An arrow at the tray, and the hand carrying its food to the pan.
     void pointAtTray(float wait);
+    void showHowToFillPan(float wait);
     void sendTrayAway(const Serving& serving);
     void letGo();
 
