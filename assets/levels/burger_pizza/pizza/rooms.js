@@ -36,7 +36,7 @@ function rolling() {
     }),
     k.shelf(470, 1072, 300, ['potted-plant', berry, 'teapot']),
     k.at(690, 1148, k.toolRail(0, 0, cherry), { scale: 0.7 }),
-    k.shelf(510, 1204, 260, [lemon, 'teacup-without-handle', sky]),
+    k.shelf(510, 1212, 260, [lemon, 'teacup-without-handle', sky]),
     k.wallClock(290, 1240, 40, cherry),
     k.soft(flour, white, 22, 0.75),
     dusting(flour.scale(1.25), 260),
