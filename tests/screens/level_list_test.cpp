@@ -169,6 +169,18 @@ TEST_F(LevelListTest, ThePagerMakesRoomForABannerOnlyWhereItsButtonsStayOnScreen
     }
 }
 
+TEST_F(LevelListTest, OnATabletThePagesShrinkBelowTheSquareBanner) {
+    options.size = {768, 1024};
+    ASSERT_TRUE(play("set isLocalAdsShow true \n set isSQBannerShowFromConfig true \n" +
+                     std::string(kOpenList) + tapThumbnail(1) + "wait 1"));
+    const Node* banner = playtest::findInView("LocalAds_BannerBG.png");
+    ASSERT_NE(banner, nullptr);
+    const Node* page = playtest::findInView("NEW_LS_Level_1_1.png");
+    EXPECT_LE(page->worldBox().top(), banner->worldBox().bottom());
+    EXPECT_GE(playtest::findInView("Lvl_NextPrevBTN.png")->worldBox().bottom(), 0);
+    EXPECT_TRUE(startFromPager());
+}
+
 TEST_F(LevelListTest, TheExitPopupPausesALevelUntilItIsTurnedDown) {
     enterStep();
     for (const char* refusal : {"\"No\"", "\"Shop_close.png\"", "384,900"}) {
