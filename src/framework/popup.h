@@ -21,7 +21,7 @@ public:
     /// Pauses the sound effects that are playing and the screen beneath. The popup, with all that is
     /// on it, and the in-house ad layer keep running. Call it once the popup has been added.
     void PauseMethod();
-    /// Undoes `PauseMethod`. The effects it paused also play on when the popup goes without it.
+    /// Undoes `PauseMethod`: the effects that it paused play on, and only those.
     void ResumeMethod();
     // The same two, but they leave the sound effects as they are.
     void PauseAllActivity();

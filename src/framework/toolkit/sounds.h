@@ -15,13 +15,13 @@ SoundId playSound(std::string_view file, bool loop = false);
 SoundId PlayVocal(float wait, const std::string& file, bool stopPrevious = true);
 
 /// Pauses the effects that are playing when it takes hold and resumes just those when it lets go, so
-/// that a loop its owner paused stays paused. It lets go by itself when it ends.
+/// that a loop its owner paused stays paused. Ending without letting go leaves them paused: a scene
+/// that is replaced meanwhile has no one left to stop a loop that played on.
 class HeldEffects {
 public:
     HeldEffects() = default;
     HeldEffects(const HeldEffects&) = delete;
     HeldEffects& operator=(const HeldEffects&) = delete;
-    ~HeldEffects() { release(); }
 
     /// Adds the effects that are playing now to those it holds.
     void hold();
