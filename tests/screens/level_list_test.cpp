@@ -1,6 +1,7 @@
 #include "screens/level_list.h"
 
 #include "bridge/host_methods.h"
+#include "engine/storage/files.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/play_clocks.h"
 #include "level_stage.h"
@@ -54,6 +55,19 @@ TEST_F(LevelListTest, AThumbnailLeadsThroughItsOwnPagesToTheLevelAtItsPlace) {
     EXPECT_EQ(startedViews, std::vector{5});
     EXPECT_TRUE(isLevelPlayStartTimeSet());
     EXPECT_FALSE(isNewFlowKeybackStop);
+}
+
+// The pager falls back on the shared pages without a word, so a level that lost its own would not show.
+TEST_F(LevelListTest, EveryLevelHasItsOwnThumbnailAndFourPages) {
+    launch();
+    ASSERT_EQ(std::ssize(ViewSequence), 8);
+    for (int view = 1; view <= std::ssize(ViewSequence); ++view) {
+        EXPECT_TRUE(files().exists(numbered("NEW_LS_Thumb%d.png", view))) << view;
+        for (int page = 1; page <= 4; ++page) {
+            EXPECT_TRUE(files().exists(numbered("NEW_LS_Level_%d_%d.png", view, page)))
+                << view << "." << page;
+        }
+    }
 }
 
 TEST_F(LevelListTest, TheDispatcherClearsTheStackAndFallsBackOnTheList) {
