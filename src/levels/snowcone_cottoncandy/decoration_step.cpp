@@ -1,5 +1,7 @@
 #include "levels/snowcone_cottoncandy/decoration_step.h"
 
+#include <utility>
+
 #include "framework/nodes/sticker.h"
 #include "framework/photo_slots.h"
 
@@ -16,6 +18,7 @@ constexpr int kPanelZ = 6;
 /// How far below its place a panel waits for its turn.
 constexpr float kPanelDrop = 800;
 constexpr float kItemRise = 22;
+constexpr float kStickerHintWait = 0.5f;
 
 }  // namespace
 
@@ -62,6 +65,8 @@ void DecorationStep::UINevigate() {
 }
 
 void DecorationStep::update(float /*seconds*/) {
+    // A sticker takes its own touches, so the view learns only from it that one is held.
+    if (isStikerInUse && std::exchange(isStickerHintShown_, false)) hintOverlay->HideHint();
     if (!isStikerTap) return;
     if (isStikerInUse) {
         hideControlPanel();
@@ -125,6 +130,12 @@ void DecorationStep::take(int item) {
         case Kind::Stickers:
             createScaleRotateSprite(this, numbered(stage().pictures, item), plan_.stickerStart, kStickerZ,
                                     ++stickerTag);
+            // It comes in below the treat. The first time, the hand shows that it may be moved onto it.
+            if (!std::exchange(wasStickerHintShown_, true)) {
+                hintOverlay->OneWayHintAnimation(kStickerHintWait, plan_.stickerStart, plan_.sprinkleHint,
+                                                 HintAnimation::kForever, 1);
+                isStickerHintShown_ = true;
+            }
             break;
         case Kind::Accessory:
             if (stage_ == std::ssize(plan_.stages)) nextButton->setPicture("PlayareaDoneBTN.png");

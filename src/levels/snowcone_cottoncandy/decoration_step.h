@@ -40,6 +40,7 @@ struct DecorationPlan {
     float boardY;
     const char* pageSound;
     Rect sprinkleZone;
+    /// On the treat: where the hand taps for sprinkles, and where it leads a new sticker.
     Vec2 sprinkleHint;
     float sprinkleScale;
     Vec2 stickerStart;
@@ -88,6 +89,8 @@ private:
     int stage_ = 1;
     int stickerTag = 1000;
     int sprinkleTag = 4000;
+    bool isStickerHintShown_ = false;
+    bool wasStickerHintShown_ = false;
 };
 
 }  // namespace wembleton
