@@ -229,8 +229,8 @@ TEST_F(CottonCandyTest, TheFirstCandyComesWithAHandThatLeadsItOntoTheFlossUntilI
         ASSERT_TRUE(play(format("until \"%s\" 2 \n wait 0.3", kHand)));
         places.push_back(playtest::boxOnCanvas(*findInView(kHand)).center());
     }
-    EXPECT_TRUE(std::ranges::any_of(places, [&](Vec2 place) { return distance(place, places[0]) > 20; }))
-        << "the hand slides";
+    EXPECT_TRUE(std::ranges::any_of(places, [&](Vec2 place) { return distance(place, places[0]) > 50; }))
+        << "the hand slides, rather than throbbing in place";
 
     ASSERT_TRUE(play("drag 384,512 384,630 0.5 \n wait 1.5"));
     EXPECT_EQ(findInView(kHand), nullptr);

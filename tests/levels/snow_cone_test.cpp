@@ -148,11 +148,17 @@ TEST_F(SnowConeTest, TheHandRubsTheIceWithTheSpatulaRatherThanTappingIt) {
     constexpr const char* kHand = "Indication Hand.png";
     ASSERT_TRUE(play("open Phase4_Part3 \n wait 1.6 \n tap 234,512 \n wait 4.2"));
     std::vector<Vec2> places;
-    for (int look = 0; look < 4; ++look) {
+    // Over a whole round, there and back.
+    for (int look = 0; look < 8; ++look) {
         ASSERT_TRUE(play(format("until \"%s\" 2 \n wait 0.25", kHand)));
         places.push_back(playtest::boxOnCanvas(*findInView(kHand)).center());
     }
-    EXPECT_GT(distance(places.front(), places.back()) + distance(places[1], places[2]), 20);
+    // A tapping hand only throbs in place; this one travels most of its stroke.
+    float travel = 0;
+    for (Vec2 a : places) {
+        for (Vec2 b : places) travel = std::max(travel, distance(a, b));
+    }
+    EXPECT_GT(travel, 60);
 
     // Following it goes on until the ice has its shape.
     EXPECT_TRUE(play(R"(rub 384,753 300,700 25
