@@ -66,7 +66,7 @@ void DecorationStep::UINevigate() {
 
 void DecorationStep::update(float /*seconds*/) {
     // A sticker takes its own touches, so the view learns only from it that one is held.
-    if (isStikerInUse && std::exchange(isStickerHintShown_, false)) hintOverlay->HideHint();
+    if (isStikerInUse && isStickerHintShown_) hideHint();
     if (!isStikerTap) return;
     if (isStikerInUse) {
         hideControlPanel();
@@ -93,7 +93,7 @@ void DecorationStep::onTouchesEnded(Vec2 /*point*/) {
 }
 
 void DecorationStep::endStage() {
-    hintOverlay->HideHint();
+    hideHint();
     TapSound();
     TapEffect(nextButton);
     stopAndPark(panel());
@@ -123,7 +123,7 @@ void DecorationStep::finishLevel() {
 
 void DecorationStep::take(int item) {
     if (panel()->offerVideoFor(item)) return;
-    hintOverlay->HideHint();
+    hideHint();
     panel()->select(item);
     switch (stage().kind) {
         case Kind::Sprinkles: hintOverlay->ShowTapHintHand(plan_.sprinkleHint, 0, 0); return;
@@ -149,13 +149,18 @@ void DecorationStep::take(int item) {
 void DecorationStep::dropSprinkle(Vec2 point) {
     const int item = panel()->selectedItem();
     if (item == ItemPanel::kNoItem || !plan_.sprinkleZone.contains(point)) return;
-    hintOverlay->HideHint();
+    hideHint();
     audio().playEffect("Decoration put.mp3");
     Sprite* sprinkle = createSprite(this, numbered(stage().pictures, item), point, kSprinkleZ);
     sprinkle->setTag(++sprinkleTag);
     sprinkle->setScale(plan_.sprinkleScale);
     sprinkle->setRotation(randomFloat(1, 360));
     praise();
+}
+
+void DecorationStep::hideHint() {
+    isStickerHintShown_ = false;
+    hintOverlay->HideHint();
 }
 
 void DecorationStep::praise() {

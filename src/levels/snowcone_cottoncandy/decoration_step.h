@@ -81,6 +81,7 @@ private:
     void finishLevel();
     void take(int item);
     void dropSprinkle(Vec2 point);
+    void hideHint();
     void praise();
 
     DecorationPlan plan_;
