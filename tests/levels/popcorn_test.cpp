@@ -72,9 +72,9 @@ TEST_F(PopcornTest, EachPlayPacksAPhotoOfItsOwnFilledCarton) {
 TEST_F(PopcornTest, AnEmptySpoonFillsNoCarton) {
     ASSERT_TRUE(switchOn(1));
     ASSERT_TRUE(chooseBox(1));
-    ASSERT_TRUE(play("down 256,380 \n move 230,310 \n move 734,382 \n move 740,382 \n up \n wait 2"));
+    ASSERT_TRUE(play("down 256,380 \n move 230,310 \n move 734,382 \n move 740,382 \n up \n wait 0.5"));
     EXPECT_EQ(findNode<BoxView>(), nullptr);
-    EXPECT_NE(findInView("Indication Hand.png"), nullptr);
+    EXPECT_TRUE(play("until \"Indication Hand.png\" 2"));
 }
 
 TEST_F(PopcornTest, TheMachineFallsSilentWithItsView) {

@@ -100,7 +100,7 @@ void CupCakeView::setDecorationPanel(Panel panel) {
     if (kPanels[panel].line) playVocal(kPanels[panel].line);
     ToolEntrySound();
     currentDecoPanel = panel;
-    decoPanels[panel].board->run(delay(0.5f), moveTo(0.5f, kPanelPlace));
+    decoPanels[panel].board->run(delay(0.5f), moveTo(0.5f, kPanelPlace), [this] { pointAtItem(); });
 }
 
 void CupCakeView::tapDecoration() {
@@ -172,10 +172,20 @@ void CupCakeView::returnItem(int item) {
     // One that has been used goes back unseen and unheard.
     const bool isSeen = carried->opacity() > 0;
     if (isSeen) ToolBackSound();
-    carried->run(moveTo(0.45f, centerOf(shown)), placeAt(kParked), [shown, isSeen] {
+    carried->run(moveTo(0.45f, centerOf(shown)), placeAt(kParked), [this, shown, isSeen] {
         shown->setOpacity(255);
         if (isSeen) PutSound();
+        if (stage_ == Stage::Decoration) pointAtItem();
     });
+}
+
+void CupCakeView::pointAtItem() {
+    const auto bare =
+        std::ranges::find_if(cupSlots, [this](const Cup& cup) { return !cup.has(currentDecoPanel); });
+    if (bare == cupSlots.end()) return pointAtButton(nextButton);
+    // The first two items are free, one for each cup.
+    const auto decorated = bare - cupSlots.begin();
+    slideHand(centerOf(decoPanels[currentDecoPanel].items[decorated]), placeOfRing(*bare));
 }
 
 // What the items do to a cupcake
@@ -260,6 +270,7 @@ void CupCakeView::offerNextButton() {
 }
 
 void CupCakeView::pressNextButton() {
+    parkHints();
     TapSound();
     // What follows lifts this lock.
     Touch_Method(10);

@@ -31,10 +31,6 @@ std::string moldHalf(int mold, int half) {
     return numbered("Cupcake_CupPlate_%d_%d.png", mold + 1, half);
 }
 
-Action beckonAtBag() {
-    return pulse(0.3f, 0.9f);
-}
-
 }  // namespace
 
 // Set-up
@@ -93,7 +89,7 @@ void CupCakeView::setPlateView() {
     ToolEntrySound();
     playVocal("choose the color of the mold for the cupcake.mp3");
     tray->run(moveBy(1, -kOffStage));
-    moldPanel->run(moveTo(1, kPanelPlace));
+    moldPanel->run(moveTo(1, kPanelPlace), [this] { pointAtMold(); });
 }
 
 void CupCakeView::tapMolds() {
@@ -142,9 +138,18 @@ void CupCakeView::returnMold(int mold) {
     choice->setZ(kReturnedMoldZ);
     if (isSeen) ToolBackSound();
     choice->run(moveTo(0.45f, kMoldsOnPanel[mold]), fadeIn(0), showPicture(numbered(kMoldPictures, mold + 1)),
-                [isSeen] {
+                [this, isSeen] {
                     if (isSeen) PutSound();
+                    if (stage_ == Stage::Molds) pointAtMold();
                 });
+}
+
+void CupCakeView::pointAtMold() {
+    const auto empty = std::ranges::find_if(cupSlots, [](const Cup& cup) { return !cup.hasMold(); });
+    if (empty == cupSlots.end()) return;
+    // A new colour for each place.
+    const auto placed = empty - cupSlots.begin();
+    slideHand(centerOf(moldChoices[placed]), centerOf(empty->cake));
 }
 
 // The piping bag
@@ -155,7 +160,7 @@ void CupCakeView::bringInBag() {
     moldPanel->run(delay(0.5f), moveBy(1, {0, -1000 - HeightAdjust}));
     pipingBag->run(
         delay(0.5f), ToolEntrySound, [this] { playVocal("pour the mixture into the bowl.mp3"); },
-        moveBy(1, -kOffStage), [this] { showHand(kBagHome, beckonAtBag()); });
+        moveBy(1, -kOffStage), [this] { pointAtBag(); });
 }
 
 void CupCakeView::tapBag() {
@@ -198,8 +203,15 @@ void CupCakeView::returnBag() {
     ToolBackSound();
     parkHints();
     pipingBag->run(moveTo(0.45f, kBagHome), [this] {
-        if (!areCupsFilled()) showHand(kBagHome, beckonAtBag());
+        if (!areCupsFilled()) pointAtBag();
     });
+}
+
+void CupCakeView::pointAtBag() {
+    // The near cup first: on its way to the far one the nozzle would stop over it.
+    for (std::size_t cup = cupSlots.size(); cup-- > 0;) {
+        if (!cupSlots[cup].isFilled) return slideHand(kBagHome, kFillingRings[cup]);
+    }
 }
 
 void CupCakeView::squeezeBag() {

@@ -164,12 +164,19 @@ void BoxView::finish() {
     logDebug("GO TO Level Screen");
     tray_->run(TileTray::slideOut());
     controlPanel_->ShowDoneBTN();
+    pointAtCorner(hintOverlay->toLocal(controlPanel_->toWorld(controlPanel_->placeOfDoneButton())));
 }
 
 // Hints
 
 void BoxView::pointAtFirstTile() {
     hintOverlay->ShowTapHintHand(tray_->placeOfTile(1), 0, 0);
+}
+
+void BoxView::pointAtCorner(Vec2 button) {
+    // Turned, so that the hand comes from the middle of the screen and not from beyond its edge.
+    constexpr float kFromTheLeft = 90;
+    hintOverlay->ShowTapHintHand(button, kFromTheLeft, 1);
 }
 
 void BoxView::showPackingHint() {
@@ -305,9 +312,11 @@ void BoxView::pickUpDecoration(Sprite* decoration) {
 
 void BoxView::revealNextButton() {
     if (!nextButton->isBusy()) nextButton->run(fadeIn(1), beckon());
+    pointAtCorner(nextButton->position());
 }
 
 void BoxView::pressNextButton() {
+    hintOverlay->HideHint();
     TapSound();
     // The next step lifts this lock.
     Touch_Method(10);

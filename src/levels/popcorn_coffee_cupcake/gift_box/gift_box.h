@@ -41,6 +41,8 @@ private:
     void offerBows();
     void offerClipArt();
     void pointAtFirstTile();
+    /// At a button by the screen's right edge.
+    void pointAtCorner(Vec2 button);
 
     void showPackingHint();
     void showLidHint();
