@@ -196,7 +196,7 @@ void CupCakeView::showHand(Vec2 place, Action motion, int z) {
 }
 
 void CupCakeView::slideHand(Vec2 from, Vec2 to) {
-    showHand(from, forever(placeAt(from), fadeIn(0), moveTo(1, to), delay(0.3f), fadeOut(0), delay(0.7f)));
+    showHand(from, forever(placeAt(from), fadeIn(0), moveTo(1, to), delay(0.3f), fadeOut(0), delay(0.4f)));
 }
 
 void CupCakeView::pointAtButton(const Sprite* button) {
