@@ -124,28 +124,30 @@ function servingPlate() {
   ]);
 }
 
-// The piping bag's layers, back to front. The plunger is as wide as the batter that it hides.
-const barrel = k.box(0, -24, 76, 124, 16);
+// The piping bag's layers, back to front. The plunger is as wide as the batter that it hides. At its
+// home the bag leans out towards the screen's right edge, so it is short and its cap narrow; the nozzle's
+// tip stays at the foot of the picture, where the code aims it.
+const barrel = k.box(0, -43, 76, 86, 16);
 const PIPING_BAG = [
   [0, [k.metal(k.taper(0, -110, 44, 14, 40, 4)), k.flat(barrel, frost, 0.7)]],
-  [2, k.solid(k.box(0, -32, 66, 100, 12), BATTER)],
+  [2, k.solid(k.box(0, -48, 66, 70, 12), BATTER)],
   [
     3,
     [
-      k.solid(k.box(0, 66, 66, 96, 6), k.lighten(mint, 0.4)),
-      k.solid(k.box(0, 19, 68, 14, 5), mint),
+      k.solid(k.box(0, 20, 62, 68, 6), k.lighten(mint, 0.4)),
+      k.solid(k.box(0, -7, 66, 12, 5), mint),
     ],
   ],
   [
     1,
     [
       k.glass(barrel),
-      k.times(4, (i) => k.flat(k.box(22, -58 + i * 20, 20, 3, 1.5), berry, 0.7)),
+      k.times(3, (i) => k.flat(k.box(22, -66 + i * 20, 20, 3, 1.5), berry, 0.7)),
       k.glossy(k.taper(0, -86, 82, 54, 22, 8), berry),
-      k.glossy(k.box(0, 32, 106, 16, 8), berry),
+      k.glossy(k.box(0, 2, 104, 16, 8), berry),
     ],
   ],
-  [4, k.glossy(k.box(0, 118, 92, 20, 10), mint)],
+  [4, k.glossy(k.box(0, 54, 70, 18, 9), mint)],
 ];
 
 const moldHalf = (name, drawing) => k.picture(name, 200, 170, k.at(0, -60, drawing));

@@ -13,6 +13,8 @@ constexpr std::array<Vec2, 2> kFillingRings{{{474, 387}, {720.25, 389.5}}};
 constexpr std::array<Vec2, 5> kMoldsOnPanel{
     {{97, 567.52}, {97, 444.52}, {97, 317.52}, {97, 197.52}, {97, 73.52}}};
 constexpr Vec2 kBagHome{827.48, 563.7};
+/// The top of the plunger's cap, where a thumb pushes, lies this far above the middle of the bag.
+constexpr float kCapAboveMiddle = 63;
 
 // On a cup's holder. The cake lies between the mold's two halves.
 constexpr int kMoldBackZ = 2;
@@ -193,9 +195,10 @@ void CupCakeView::setBagOverCup() {
     const float reach = pipingBag->height() / 2;
     pipingBag->setPosition(inView(cake, cake->position()) + Vec2{reach - 25, reach - 45});
 
+    // The thumb starts on the cap and pushes it down the bag.
     constexpr Vec2 kPush{-50, -50};
-    const Vec2 top = inView(pipingBag, {pipingBag->width() / 2, pipingBag->height()});
-    showHand(top + kPush, forever(moveBy(1, kPush), moveBy(0, -kPush)));
+    const Vec2 cap = inView(pipingBag, pipingBag->size().center() + Vec2{0, kCapAboveMiddle});
+    showHand(cap, forever(moveBy(1, kPush), moveBy(0, -kPush)));
 }
 
 void CupCakeView::returnBag() {
