@@ -163,6 +163,18 @@ TEST_F(CupcakeTest, TheHandPointsAtTheNextButtonAndThenAtTheEndingButtons) {
     EXPECT_TRUE(play("tap \"Common_Indication_Hand.png\" \n until BoxView 2"));
 }
 
+TEST_F(CupcakeTest, CupcakesEatenWhileTheButtonsRiseGetNoHandOnEatingButOneOnTheGiftLater) {
+    ASSERT_TRUE(bake());
+    for (const float height : {408.f, 408.f, 358.f, 358.f}) {
+        ASSERT_TRUE(decorate(height));
+        ASSERT_TRUE(play("tap \"inner_next.png\""));
+    }
+    ASSERT_TRUE(play("wait 1.5 \n tap \"img_eat.png\" \n wait 1"));
+    EXPECT_EQ(findInView("Common_Indication_Hand.png"), nullptr);
+    ASSERT_TRUE(play("until \"Common_Indication_Hand.png\" 8"));
+    EXPECT_EQ(findInView("Common_Indication_Hand.png")->position(), findInView("img_gift.png")->position());
+}
+
 TEST_F(CupcakeTest, EachCupcakeIsPhotographedWholeAndAlone) {
     ASSERT_TRUE(bake());
     for (const float height : {408.f, 408.f, 358.f, 358.f}) {

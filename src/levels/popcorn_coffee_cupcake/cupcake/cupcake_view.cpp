@@ -224,7 +224,10 @@ void CupCakeView::finish() {
     TakePhoto();
     for (Sprite* button : {eatButton, giftButton}) button->setScale(1);
     // Eating comes first: the gift box ends the activity.
-    eatButton->run(moveBy(2, {0, 500}), [this] { pointAtButton(eatButton); });
+    eatButton->run(moveBy(2, {0, 500}), [this] {
+        // It may have been eaten on its way up.
+        if (!hasTimer(kEndingTimer)) pointAtButton(eatButton);
+    });
     giftButton->run(moveBy(2, {0, 500}));
     endDimmer->setScale(2);
 }
