@@ -263,8 +263,8 @@ bool CupCakeView::putOn(const Cup& cup, Decoration& piece, int item) {
 
 void CupCakeView::offerNextButton() {
     if (!std::ranges::all_of(cupSlots, [this](const Cup& cup) { return cup.has(currentDecoPanel); })) return;
-    // Only a wide screen has room for it further right.
-    nextButton->setPosition({std::min(962.75f, 828 + WidthAdjust), 825.5});
+    // Only a wide screen has room for it further right. Above the shelf's jars, below the clock.
+    nextButton->setPosition({std::min(962.75f, 828 + WidthAdjust), 905});
     nextButton->stopActions();
     nextButton->run(pulse(0.3f, 1.16f, 1.26f));
 }
