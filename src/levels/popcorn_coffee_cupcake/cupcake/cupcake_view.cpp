@@ -195,8 +195,9 @@ void CupCakeView::showHand(Vec2 place, Action motion, int z) {
     hintHand->run(std::move(motion));
 }
 
-void CupCakeView::slideHand(Vec2 from, Vec2 to) {
-    showHand(from, forever(placeAt(from), fadeIn(0), moveTo(1, to), delay(0.3f), fadeOut(0), delay(0.4f)));
+void CupCakeView::slideHand(Vec2 from, Vec2 to, std::optional<Vec2> via) {
+    const Action carry = via ? sequence(moveTo(0.6f, *via), moveTo(0.6f, to)) : moveTo(1, to);
+    showHand(from, forever(placeAt(from), fadeIn(0), carry, delay(0.3f), fadeOut(0), delay(0.4f)));
 }
 
 void CupCakeView::pointAtButton(const Sprite* button) {

@@ -91,8 +91,8 @@ private:
     void parkHints();
     /// The hand is raised above the buttons for the ones at the end, which stand over the dimmer.
     void showHand(Vec2 place, Action motion = beckon(), int z = kHandZ);
-    /// The hand carries something from one place to the other, and again.
-    void slideHand(Vec2 from, Vec2 to);
+    /// The hand carries something from one place to the other, and again, by way of `via` if given.
+    void slideHand(Vec2 from, Vec2 to, std::optional<Vec2> via = std::nullopt);
     void pointAtButton(const Sprite* button);
     void showRing(Vec2 place);
     /// Each cup has a ring of its own, and `placeFor` answers `kParked` for one that needs none.

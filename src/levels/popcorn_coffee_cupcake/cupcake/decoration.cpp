@@ -38,6 +38,8 @@ constexpr Rect kConeTarget{-50, 0, 100, 50};
 constexpr Rect kBottleTarget{-80, 0, 100, 50};
 /// Fruits and toppings are carried where the finger does not hide them.
 constexpr Vec2 kAboveFinger{0, 100};
+/// Above a ring, high enough for what the finger carries to clear the cupcakes.
+constexpr Vec2 kOverTheCupcakes{0, 192};
 /// A sprinkle further left than this would hang in the air beside the cream.
 constexpr float kLeftmostSprinkle = 14;
 
@@ -185,7 +187,10 @@ void CupCakeView::pointAtItem() {
     if (bare == cupSlots.end()) return pointAtButton(nextButton);
     // The first two items are free, one for each cup.
     const auto decorated = bare - cupSlots.begin();
-    slideHand(centerOf(decoPanels[currentDecoPanel].items[decorated]), placeOfRing(*bare));
+    const Vec2 ring = placeOfRing(*bare);
+    // Over the first cupcake rather than across it, which would take the item too.
+    const std::optional<Vec2> over = decorated > 0 ? std::optional(ring + kOverTheCupcakes) : std::nullopt;
+    slideHand(centerOf(decoPanels[currentDecoPanel].items[decorated]), ring, over);
 }
 
 // What the items do to a cupcake
