@@ -84,6 +84,8 @@ void GameRun::createGame() {
 void GameRun::launch() {
     if (std::exchange(launched_, true)) return;
     director().setFrameSize(options_.size);
+    // As the window does before its first frame.
+    renderer().warmUp(options_.size);
     playFrame([this] {
         if (!application_->onLaunch()) throw PlayError("the launch failed");
     });
