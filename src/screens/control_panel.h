@@ -15,6 +15,8 @@ public:
 
     /// Reveals the button that ends the level. Further calls do nothing.
     void ShowDoneBTN();
+    /// In the panel's own space, for a hint that points at it.
+    Vec2 placeOfDoneButton() const { return doneButton_->position(); }
     void setBalloonVisible(bool visible);
     /// Whether a point of its view is on the levels or the settings button, for a view that has
     /// things lying under them.
@@ -34,6 +36,8 @@ private:
     void onTouchesMoved(const Touch& touch);
     void press(Sprite* button);
     void openPopupWith(Sprite* button, Callback open);
+    /// Stands over all of the view until the popups on the panel have gone.
+    void rise();
     void finishLevel();
     void celebrateUnlock(int position);
 

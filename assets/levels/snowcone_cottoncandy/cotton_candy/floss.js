@@ -1,22 +1,8 @@
 // The treat itself: flavours, spun floss, sticks, bags and bows.
 const k = require('../../../kit/draw');
 
-const {
-  berry,
-  orange,
-  lemon,
-  lime,
-  mint,
-  sky,
-  grape,
-  cherry,
-  cream,
-  white,
-  slate,
-  pink,
-  blue,
-  leaf,
-} = k.palette;
+const { berry, orange, lemon, lime, mint, sky, grape, cherry, cream, white, pink, blue, leaf } =
+  k.palette;
 
 /** In the order of the jars. src/levels/snowcone_cottoncandy/sugar_spoon.cpp repeats the colours. */
 const FLAVOURS = [
@@ -274,7 +260,8 @@ const RIBBONS = [
   ['waves', mint, white],
   [null, orange],
   ['checks', grape, pink],
-  ['stars', slate, lemon],
+  // A night sky, in a blue that stays bright enough for a child's ribbon.
+  ['stars', k.darken(blue, 0.22), lemon],
 ];
 
 /** 170 x 120, its knot a little above the origin. */
@@ -306,14 +293,13 @@ function bow([name, ground, motif]) {
     [46, 20],
     [32, 8],
   ]);
-  const both = (shape) => [shape, shape.mirror()];
   const knot = k.box(0, 10, 32, 36, 13);
-  return [
-    both(tail).map((shape) => k.solid(shape, k.darken(color, 0.12), { inside: cloth(shape) })),
-    both(loop).map((shape) => k.lifted(k.glossy(shape, color, { inside: cloth(shape) }), 2)),
-    both(fold).map((shape) => k.soft(shape, k.darken(color, 0.45), 1.6, 0.6)),
-    k.lifted(k.glossy(knot, color), 2),
-  ];
+  return k.ribbonBow({ tail, loop, fold, knot }, color, {
+    cloth,
+    tailShade: 0.12,
+    loopLift: 2,
+    foldShade: [1.6, 0.6],
+  });
 }
 
 /** Three layers on a stick whose foot is the origin, as the decoration step stacks them. */
