@@ -12,3 +12,8 @@ add_custom_target(assets ALL
     WORKING_DIRECTORY ${asset_sources}
     COMMENT "Building the assets"
     USES_TERMINAL VERBATIM)
+
+# Ninja starts the steps that are ready in the order of its build file, where CMake writes these
+# custom steps after all the compiling; the assets would only start once every source had. So the
+# compiler waits for an empty step that comes after them in the file, and the two share the cores.
+add_custom_target(assets_started COMMAND ${CMAKE_COMMAND} -E true)
