@@ -8,13 +8,24 @@ const GREEN = k.mix(lime, leaf, 0.7);
 const BORDER = '#90d5ff';
 const BACKDROP = '#8f62dc';
 
-// Stretched from a strip to a whole screen, so all that is not plain keeps to the corners.
+// Stretched from a strip to a whole screen, so all that is not plain keeps to the corners. The edge
+// stays square and opaque: the full-screen form covers the game to its very corners.
 function adGround() {
-  const corners = [-1, 1].flatMap((side) => [-1, 1].map((end) => [side * 44, end * 44]));
+  const corners = [-1, 1].flatMap((side) => [-1, 1].map((end) => [side, end]));
+  const face = k.box(0, 0, 102, 102, 18);
+  const sparkle = ([sx, sy]) => [
+    k.flat(k.twinkle(sx * 38, sy * 38, 8), lemon),
+    k.flat(k.circle(sx * 27, sy * 42, 2.6), k.lighten(cherry, 0.25)),
+    k.flat(k.circle(sx * 43, sy * 26, 2.2), k.lighten(sky, 0.1)),
+  ];
   return [
     k.flat(k.box(0, 0, 120, 120), BORDER),
-    k.flat(k.box(0, 0, 112, 112, 16), k.downward(white, cream)),
-    corners.map(([x, y]) => k.flat(k.twinkle(x, y, 6), lemon)),
+    k.edge(k.box(0, 0, 112, 112, 24), k.lighten(BORDER, 0.55), 2.5, { opacity: 0.8 }),
+    k.hollow(face, k.mix(white, cream, 0.55), {
+      depth: 3,
+      inside: k.flat(face, k.downward(white, [cream, 0.6])),
+    }),
+    corners.map(sparkle),
   ];
 }
 

@@ -45,6 +45,19 @@ function goldStar(radius) {
   ];
 }
 
+/** A star still to be given: a pale well with a stitched gold rim, so that it asks to be filled. */
+function emptyStar(radius) {
+  const shape = starShape(radius);
+  return [
+    k.hollow(shape, k.mix(cream, lemon, 0.3), { depth: radius * 0.1 }),
+    k.edge(starShape(radius * 0.78), k.mix(orange, lemon, 0.4), radius * 0.07, {
+      dash: radius * 0.18,
+      opacity: 0.75,
+    }),
+    k.flat(k.twinkle(-radius * 0.22, radius * 0.24, radius * 0.13), white, 0.9),
+  ];
+}
+
 function smile(radius) {
   const ink = k.darken(orange, 0.7);
   const unit = radius / 100;
@@ -103,7 +116,7 @@ module.exports = [
   k.picture('SC9_SettingLink.png', 90, 60, k.panel(90, 60, grape, { radius: 18, border: 4 })),
   k.picture('SettingTreats.png', 600, 250, treatsOnAShelf()),
   k.picture('Cmplt_Stars.png', 580, 260, threeStars()),
-  k.picture('RateUsStarBack.png', 96, 96, k.hollow(starShape(48), k.darken(cream, 0.16))),
+  k.picture('RateUsStarBack.png', 96, 96, emptyStar(48)),
   k.picture('RateUsStarUP.png', 104, 104, [goldStar(48), smile(48)]),
   k.picture(
     'UnlockClaimBTN.png',

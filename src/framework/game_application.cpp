@@ -104,14 +104,14 @@ bool GameApplication::onLaunch() {
 
 void GameApplication::onBackground() {
     director().pause();
-    audio().pauseAllEffects();
+    heldEffects_.hold();
     audio().setEffectsVolume(kMutedVolume);
     audio().setMusicVolume(kMutedVolume);
 }
 
 void GameApplication::onForeground() {
     director().resume();
-    audio().resumeAllEffects();
+    heldEffects_.release();
     if (music == 1) audio().setMusicVolume(1);
     if (effects == 1) audio().setEffectsVolume(1);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/hosted_application.h"
+#include "framework/toolkit/sounds.h"
 
 namespace wembleton {
 
@@ -19,6 +20,8 @@ public:
 
 private:
     bool hasReturnedBefore_ = false;
+    /// What was playing when the app was hidden; a popup's paused loops stay the popup's.
+    HeldEffects heldEffects_;
 };
 
 }  // namespace wembleton

@@ -74,13 +74,13 @@ void Popup::Touch_Method(float seconds) {
 
 void Popup::PauseMethod() {
     if (!parent()) return;
-    audio().pauseAllEffects();
+    heldEffects_.hold();
     PauseAllActivity();
 }
 
 void Popup::ResumeMethod() {
     ResumeAllActivity();
-    audio().resumeAllEffects();
+    heldEffects_.release();
 }
 
 void Popup::PauseAllActivity() {

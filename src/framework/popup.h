@@ -2,6 +2,7 @@
 
 #include "framework/nodes/item_sprites.h"
 #include "framework/prelude.h"
+#include "framework/toolkit/sounds.h"
 
 namespace wembleton {
 
@@ -17,10 +18,10 @@ namespace wembleton {
 ///     }
 class Popup : public Layer {
 public:
-    /// Pauses the sound effects and the screen beneath. The popup, with all that is on it, and the
-    /// in-house ad layer keep running. Call it once the popup has been added.
+    /// Pauses the sound effects that are playing and the screen beneath. The popup, with all that is
+    /// on it, and the in-house ad layer keep running. Call it once the popup has been added.
     void PauseMethod();
-    /// Undoes `PauseMethod`.
+    /// Undoes `PauseMethod`: the effects that it paused play on, and only those.
     void ResumeMethod();
     // The same two, but they leave the sound effects as they are.
     void PauseAllActivity();
@@ -75,6 +76,8 @@ private:
     /// The root of what the popup pauses; null once it has been removed.
     Node* screenBeneath() const;
     void pauseTree(Node* node);
+
+    HeldEffects heldEffects_;
 };
 
 /// The colour of a message on a popup's panel.

@@ -1,5 +1,6 @@
 #include "promotion/ad_form.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/color_layer.h"
@@ -13,6 +14,8 @@ namespace {
 
 /// That of the background picture.
 constexpr Color kBorderColor{0x90, 0xd5, 0xff};
+/// Between the download button's caption and its arrow.
+constexpr float kCaptionGap = 4;
 
 std::string currentIcon() {
     return cachedIconOr(getLocalAdsDetail(MAPP_APPID), getLocalAdsDetail(MAPP_IMAGENAME));
@@ -50,9 +53,11 @@ void AdForm::addButton() {
     button_ = background_->add<SC9Sprite>(place.picture, place.size);
     button_->setPosition(place.center);
 
-    const Size box{width * 0.7f, height * 0.56f};
-    Label* caption =
-        createLabelTTF(button_, "Download Now", std::trunc(box.height), box, {width * 0.09f, height / 2});
+    // On a narrow button the caption would run into the arrow.
+    const float left = width * 0.09f;
+    const float arrowLeft = width - place.arrowInset - height * place.arrowShare / 2;
+    const Size box{std::min(width * 0.7f, arrowLeft - kCaptionGap - left), height * 0.56f};
+    Label* caption = createLabelTTF(button_, "Download Now", std::trunc(box.height), box, {left, height / 2});
     caption->setAnchor({0, 0.5f});
     caption->setBold(true);
 

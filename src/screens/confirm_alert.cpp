@@ -82,7 +82,7 @@ void AlertMsgCommon::acknowledge(Sprite* button) {
 void AlertMsgCommon::closeWith(Sprite* button, float seconds) {
     acknowledge(button);
     mainLayer_->after(seconds, [this] {
-        ResumeAllActivity();
+        ResumeMethod();
         removeFromParent();
     });
 }

@@ -22,6 +22,8 @@ constexpr int kSettingsTag = 2828;
 constexpr int kBurstZ = 100;
 /// A finger that has moved further than this is dragging something.
 constexpr float kDragDistance = 40;
+/// How often a risen panel looks whether its popups have gone.
+constexpr float kSettleCheck = 0.1f;
 
 /// The dispatcher starts the clock by itself, so this reports only a view that was opened without it.
 void startLevelClock() {
@@ -126,7 +128,24 @@ void SettingPanel::openPopupWith(Sprite* button, Callback open) {
         if (LevelCompleteScreen::isOn(parent())) return;
         // The view may have hidden the panel since the tap, and the popup would be hidden with it.
         show();
+        rise();
         open();
+    });
+}
+
+void SettingPanel::rise() {
+    // The view's own tools may stand as high as the panel, and would cover its popups.
+    const int own = z();
+    int highest = own;
+    for (const Node* sibling : parent()->children()) {
+        if (sibling != this) highest = std::max(highest, sibling->z());
+    }
+    if (highest >= own) setZ(highest + 1);
+    scheduleEvery("settle", kSettleCheck, [this, own] {
+        const auto children = this->children();
+        if (std::ranges::any_of(children, [](Node* child) { return dynamic_cast<Popup*>(child); })) return;
+        cancelTimer("settle");
+        setZ(own);
     });
 }
 
@@ -146,6 +165,7 @@ void SettingPanel::finishLevel() {
 void SettingPanel::celebrateUnlock(int position) {
     if (LevelCompleteScreen::isOn(parent())) return;
     show();
+    rise();
     UnlockLevelPopup::showOn(this, position);
 }
 

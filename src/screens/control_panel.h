@@ -34,6 +34,8 @@ private:
     void onTouchesMoved(const Touch& touch);
     void press(Sprite* button);
     void openPopupWith(Sprite* button, Callback open);
+    /// Stands over all of the view until the popups on the panel have gone.
+    void rise();
     void finishLevel();
     void celebrateUnlock(int position);
 

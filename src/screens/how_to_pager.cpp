@@ -23,6 +23,9 @@ constexpr Layout kRaised{563, 1.1f, 206};
 constexpr Layout kLowered{353, 1.3f, -44};
 /// With less room than this below the canvas, the lowered buttons would lie off the screen.
 constexpr float kRoomForLowered = 91;
+/// Where that room is missing, the square banner takes the top 40 % of the screen, and the pages
+/// shrink into what it leaves above the buttons.
+constexpr Layout kUnderBanner{362, 0.95f, 66};
 
 constexpr Size kWindow{520, 490};
 constexpr float kStripWidth = 2093;
@@ -74,8 +77,11 @@ void LVL_StoryScreen::init() {
     after(0.5f, [] { isNewFlowKeybackStop = true; });
     dimmer_->setScale(3);
 
-    const bool isRaised = keys::Scale_Ratio.get() >= 1 || HeightAdjust < kRoomForLowered;
-    const Layout& layout = isRaised ? kRaised : kLowered;
+    const bool isShort = HeightAdjust < kRoomForLowered;
+    const bool isRaised = keys::Scale_Ratio.get() >= 1 || isShort;
+    const Layout& layout = !isRaised                                ? kLowered
+                           : isShort && keys::IsSQBannerShown.get() ? kUnderBanner
+                                                                    : kRaised;
     addPages(layout.pagesY, layout.pagesScale);
     addControls(layout.controlsY);
     input().setEnabled(true);

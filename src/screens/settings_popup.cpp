@@ -132,7 +132,7 @@ void Setting::close() {
     TapEffect(closeButton_);
     demoClass::hideSQBannerAd();
     mainLayer_->after(0.2f, [this] {
-        ResumeAllActivity();
+        ResumeMethod();
         removeFromParent();
     });
 }

@@ -87,6 +87,24 @@ TEST_F(BurgerTest, TraysTakeBackWhatMissesThePanAndAreDeadOnceTheyLeave) {
     EXPECT_EQ(timesPlayed("food item flip in pan.mp3"), 1);
 }
 
+TEST_F(BurgerTest, TheHandShowsTheSecondFlipOnlyOnceTheFirstHasGivenInputBack) {
+    ASSERT_TRUE(play(R"(open BurgerView2
+        wait 1.5
+        tap 386,400
+        until "HandIndicaiton.png" 5
+        drag 674,421 375,591 0.3
+        until "HandIndicaiton.png" 8
+        drag 674,421 375,591 0.3
+        rub 377,536 349,646 251
+        until "HandIndicaiton.png" 3
+        drag 725,530 375,670 0.3
+        tap 455,700
+        until "HandIndicaiton.png" 4)"));
+    EXPECT_EQ(timesPlayed("food item flip in pan.mp3"), 1);
+    ASSERT_TRUE(play("drag 725,530 375,670 0.3"));
+    EXPECT_EQ(sprite("BGR2_Spoon.png")->position(), Vec2(485, 715));
+}
+
 TEST_F(BurgerTest, TheStackIsBuiltInOrderStaysPutAndClosesOnce) {
     ASSERT_TRUE(play(R"(open BurgerView3
         wait 2

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "levels/snowcone_cottoncandy/choices.h"
 #include "levels/snowcone_cottoncandy/floss_spinning.h"
 #include "support/game/game_fixture.h"
@@ -212,6 +214,28 @@ TEST_F(CottonCandyTest, EveryDecorationCanBeTakenAndEachPanelHasItsOwnVideo) {
     }
     EXPECT_TRUE(play("until LevelCompleteScreen 2"));
     EXPECT_THAT(missingFiles(), testing::IsEmpty());
+}
+
+TEST_F(CottonCandyTest, TheFirstCandyComesWithAHandThatLeadsItOntoTheFlossUntilItIsTaken) {
+    constexpr const char* kHand = "Indication Hand.png";
+    ASSERT_TRUE(play(R"(set IsGreatJobShow false
+        open Phase1_Part2
+        wait 1
+        tap 693,960
+        wait 1
+        tap "ph2_part6_DecorationPanel4_1.png")"));
+    std::vector<Vec2> places;
+    for (int look = 0; look < 3; ++look) {
+        ASSERT_TRUE(play(format("until \"%s\" 2 \n wait 0.3", kHand)));
+        places.push_back(playtest::boxOnCanvas(*findInView(kHand)).center());
+    }
+    EXPECT_TRUE(std::ranges::any_of(places, [&](Vec2 place) { return distance(place, places[0]) > 50; }))
+        << "the hand slides, rather than throbbing in place";
+
+    ASSERT_TRUE(play("drag 384,512 384,630 0.5 \n wait 1.5"));
+    EXPECT_EQ(findInView(kHand), nullptr);
+    ASSERT_TRUE(play("tap \"ph2_part6_DecorationPanel4_2.png\" \n wait 1.5"));
+    EXPECT_EQ(findInView(kHand), nullptr) << "once is enough";
 }
 
 TEST_F(CottonCandyTest, SprinklesShowOnlyOnTheFlossRightUpToItsTop) {

@@ -105,6 +105,26 @@ TEST_F(IceCandyTest, SixtyPressesAreAllRecordedAndCostABarEach) {
     EXPECT_EQ(photo.flavourAt({406, 520}), "watermelon");
 }
 
+TEST_F(IceCandyTest, TheHandOnTheMachineRestsThereBecauseOnlyAHoldPours) {
+    constexpr const char* kHand = "Indication Hand.png";
+    ASSERT_TRUE(play("open View_2 \n wait 1.5 \n tap \"Flavour_1.png\""));
+    // When the flavour is chosen, and again after a press too short to pour.
+    for (const char* press : {"", "tap \"v2_on.png\""}) {
+        SCOPED_TRACE(press);
+        ASSERT_TRUE(play(format("%s \n until \"%s\" 2", press, kHand)));
+        // A tapping hand throbs; a resting one keeps its size.
+        std::vector<float> widths;
+        for (int look = 0; look < 6; ++look) {
+            ASSERT_TRUE(play(format("until \"%s\" 1 \n wait 0.15", kHand)));
+            widths.push_back(playtest::boxOnCanvas(*findInView(kHand)).width);
+        }
+        EXPECT_LT(std::ranges::max(widths) - std::ranges::min(widths), 1);
+        EXPECT_LT(distance(playtest::boxOnCanvas(*findInView(kHand)).center(),
+                           playtest::boxOnCanvas(*findInView("v2_on.png")).center()),
+                  100);
+    }
+}
+
 TEST_F(IceCandyTest, FruitGetsIntoThePhotoButTheHintHandDoesNot) {
     const auto photoAfter = [this](const std::string& taps) {
         EXPECT_TRUE(play("open View_3 \n" + taps + "\n wait 1.5 \n tap 678,110 \n until View_4"));

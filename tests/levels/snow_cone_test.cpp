@@ -144,6 +144,42 @@ TEST_F(SnowConeTest, TheFiftiethMoveOverTheIceShapesIt) {
         until "Common_next.png" 0)"));
 }
 
+TEST_F(SnowConeTest, TheHandRubsTheIceWithTheSpatulaRatherThanTappingIt) {
+    constexpr const char* kHand = "Indication Hand.png";
+    ASSERT_TRUE(play("open Phase4_Part3 \n wait 1.6 \n tap 234,512 \n wait 4.2"));
+    std::vector<Vec2> places;
+    // Over a whole round, there and back.
+    for (int look = 0; look < 8; ++look) {
+        ASSERT_TRUE(play(format("until \"%s\" 2 \n wait 0.25", kHand)));
+        places.push_back(playtest::boxOnCanvas(*findInView(kHand)).center());
+    }
+    // A tapping hand only throbs in place; this one travels most of its stroke.
+    float travel = 0;
+    for (Vec2 a : places) {
+        for (Vec2 b : places) travel = std::max(travel, distance(a, b));
+    }
+    EXPECT_GT(travel, 60);
+
+    // Following it goes on until the ice has its shape.
+    EXPECT_TRUE(play(R"(rub 384,753 300,700 25
+        rub "Ph4_Knife new.png" 280,687 30
+        until "Common_next.png" 0)"));
+}
+
+TEST_F(SnowConeTest, TheHandOffersTheNextSyrupForEachBandButTheLast) {
+    constexpr const char* kHand = "Indication Hand.png";
+    ASSERT_TRUE(play("open Phase4_Part4 \n wait 2.6 \n tap 370,872"));
+    for (const char* next : {"L4_Color_2_2.png", "L4_Color_3_2.png"}) {
+        ASSERT_TRUE(play(format("until \"%s\" 5 \n wait 1", kHand)));
+        const Rect hand = playtest::boxOnCanvas(*findInView(kHand));
+        ASSERT_TRUE(play(format("tap %f,%f \n wait 0.5", hand.left() + 2, hand.top() - 2)));
+        EXPECT_NEAR(playtest::boxOnCanvas(*findInView(next)).center().x, 380, 0.5f) << next;
+    }
+    ASSERT_TRUE(play("until \"Common_next.png\" 5 \n wait 1"));
+    EXPECT_EQ(findInView(kHand), nullptr);
+    EXPECT_EQ(timesPlayed("add cream.mp3"), 3);
+}
+
 TEST_F(SnowConeTest, ABottleTappedWhileTheStripComesInPoursOverTheConeUndisturbed) {
     ASSERT_TRUE(play(R"(open Phase4_Part4
         wait 2.1

@@ -1,5 +1,6 @@
 #include "framework/play_clocks.h"
 #include "level_stage.h"
+#include "promotion/exit_popup.h"
 #include "screens/balloon.h"
 #include "screens/level_complete.h"
 #include "screens/settings_popup.h"
@@ -32,6 +33,20 @@ TEST_F(ControlPanelTest, APopupIsSeenAlthoughAToolWasPickedUpJustBefore) {
     // One close is enough, since the double tap opened one popup.
     ASSERT_TRUE(play("tap 384,900 \n absent Setting 0.3"));
     EXPECT_TRUE(isStepRunning());
+}
+
+TEST_F(ControlPanelTest, ItsPopupsCoverAToolAsHighAsThePanel) {
+    enterStep();
+    const Node* tool = createSprite(step, "BGR1_Knife.png", kCanvasCenter, panel->z());
+    const auto isDrawnOverTheTool = [tool](const Node* node) {
+        const auto order = playtest::nodesOnStage();
+        return std::ranges::find(order, node) > std::ranges::find(order, tool);
+    };
+    ASSERT_TRUE(play("tap \"PlayareaSettingBTN.png\" \n until Setting 1"));
+    EXPECT_TRUE(isDrawnOverTheTool(findNode<Setting>()));
+
+    ASSERT_TRUE(play("tap 384,900 \n absent Setting 1 \n tap \"PlayareaLevelBTN.png\" \n until ExitPopup 1"));
+    EXPECT_TRUE(isDrawnOverTheTool(findNode<ExitPopup>()));
 }
 
 TEST_F(ControlPanelTest, DoneEndsTheLevelOnceItIsShown) {

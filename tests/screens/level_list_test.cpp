@@ -1,6 +1,7 @@
 #include "screens/level_list.h"
 
 #include "bridge/host_methods.h"
+#include "engine/storage/files.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/play_clocks.h"
 #include "level_stage.h"
@@ -54,6 +55,19 @@ TEST_F(LevelListTest, AThumbnailLeadsThroughItsOwnPagesToTheLevelAtItsPlace) {
     EXPECT_EQ(startedViews, std::vector{5});
     EXPECT_TRUE(isLevelPlayStartTimeSet());
     EXPECT_FALSE(isNewFlowKeybackStop);
+}
+
+// The pager falls back on the shared pages without a word, so a level that lost its own would not show.
+TEST_F(LevelListTest, EveryLevelHasItsOwnThumbnailAndFourPages) {
+    launch();
+    ASSERT_EQ(std::ssize(ViewSequence), 8);
+    for (int view = 1; view <= std::ssize(ViewSequence); ++view) {
+        EXPECT_TRUE(files().exists(numbered("NEW_LS_Thumb%d.png", view))) << view;
+        for (int page = 1; page <= 4; ++page) {
+            EXPECT_TRUE(files().exists(numbered("NEW_LS_Level_%d_%d.png", view, page)))
+                << view << "." << page;
+        }
+    }
 }
 
 TEST_F(LevelListTest, TheDispatcherClearsTheStackAndFallsBackOnTheList) {
@@ -167,6 +181,18 @@ TEST_F(LevelListTest, ThePagerMakesRoomForABannerOnlyWhereItsButtonsStayOnScreen
         EXPECT_TRUE(startFromPager());
         quit();
     }
+}
+
+TEST_F(LevelListTest, OnATabletThePagesShrinkBelowTheSquareBanner) {
+    options.size = {768, 1024};
+    ASSERT_TRUE(play("set isLocalAdsShow true \n set isSQBannerShowFromConfig true \n" +
+                     std::string(kOpenList) + tapThumbnail(1) + "wait 1"));
+    const Node* banner = playtest::findInView("LocalAds_BannerBG.png");
+    ASSERT_NE(banner, nullptr);
+    const Node* page = playtest::findInView("NEW_LS_Level_1_1.png");
+    EXPECT_LE(page->worldBox().top(), banner->worldBox().bottom());
+    EXPECT_GE(playtest::findInView("Lvl_NextPrevBTN.png")->worldBox().bottom(), 0);
+    EXPECT_TRUE(startFromPager());
 }
 
 TEST_F(LevelListTest, TheExitPopupPausesALevelUntilItIsTurnedDown) {

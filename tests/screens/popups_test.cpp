@@ -97,6 +97,24 @@ TEST_F(SettingsTest, EachSoundSwitchActsAtOnceAndSurvivesARestart) {
     expectVolumes(1, 0);
 }
 
+TEST_F(SettingsTest, ClosingGivesBackTheLoopsThatOpeningHeld) {
+    enterStep();
+    const SoundId motor = audio().playEffect(kSlideSound, true);
+    const SoundId heldByTheLevel = audio().playEffect(kToolBackSound, true);
+    audio().pauseEffect(heldByTheLevel);
+
+    ASSERT_TRUE(play("tap \"PlayareaSettingBTN.png\" \n until Setting 1 \n wait 0.5"));
+    EXPECT_FALSE(audio().isEffectPlaying(motor));
+
+    // Away and back while the popup is up: the popup still holds the motor.
+    ASSERT_TRUE(play("background \n foreground \n wait 0.1"));
+    EXPECT_FALSE(audio().isEffectPlaying(motor));
+
+    ASSERT_TRUE(play("tap 384,900 \n absent Setting 1"));
+    EXPECT_TRUE(audio().isEffectPlaying(motor));
+    EXPECT_FALSE(audio().isEffectPlaying(heldByTheLevel));
+}
+
 TEST_F(SettingsTest, ThePrivacyLinkOpensThePolicyAndLeavesThePopupUp) {
     options.overrides = {"privacyPolicyLink=policy:test"};
     enterStep();

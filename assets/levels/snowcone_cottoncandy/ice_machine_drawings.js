@@ -163,11 +163,16 @@ const handCrusher = {
     k.ball(0, 802, 15, lemon),
     k.glossy(lidDome, berry, { inside: k.flat(lidDome, k.pattern.dots(null, cream, 40)) }),
   ]),
+  // Seen edge on: its axle comes out of the body's side, and the arm swings about it.
   crank: [
-    k.metal(k.box(352, 624, 60, 20, 8)),
-    k.metal(k.box(378, 560, 22, 150, 11)),
-    k.ball(378, 624, 15, lemon),
-    k.glossy(k.box(410, 494, 72, 40, 20), lime),
+    k.metal(k.box(348, 624, 44, 22, 9)),
+    k.glossy(k.box(377, 560, 30, 150, 15), orange, { depth: 6 }),
+    k.flat(k.box(371, 562, 6, 112, 3), k.lighten(orange, 0.45), 0.7),
+    k.metal(k.box(394, 496, 26, 16, 7)),
+    k.glossy(k.taper(420, 496, 38, 42, 56, 19).rotate(90, [420, 496]), lime, { depth: 8 }),
+    k.times(3, (i) => k.flat(k.box(408 + i * 12, 496, 4, 34, 2), k.darken(lime, 0.2), 0.5)),
+    k.glossy(k.circle(378, 622, 16), berry, { depth: 5 }),
+    k.ball(378, 622, 7, lemon),
   ],
 };
 

@@ -1,7 +1,7 @@
 // The pictures of the freezer and the two crushers, cut where the game places them.
 const k = require('../../kit/draw');
 const drawings = require('./ice_machine_drawings');
-const { lump } = require('./snow');
+const { SNOW, snow, frosted } = require('./snow');
 
 const { freezer, handCrusher, automaticCrusher, cellContents, snowflake } = drawings;
 const { lime, sky, blue, mint, cream, white } = k.palette;
@@ -71,12 +71,42 @@ const automaticCrusherPictures = [
   part('Mixer_Used_2_7.png', [272, 432], [350, 170], k.shadow(280, 428, 280, 80)),
 ];
 
+/**
+ * Shaved ice as it fills the jug: a block as wide as the jug with a knobbly, heaped top. The game
+ * stacks two, so the upper one's foot hides behind the lower one's heap.
+ */
+function crushedIce() {
+  const heap = k.smooth([
+    [-60, -62],
+    [60, -62],
+    [76, -40],
+    [74, 8],
+    [60, 34],
+    [42, 46],
+    [24, 40],
+    [8, 56],
+    [-12, 46],
+    [-30, 56],
+    [-48, 42],
+    [-64, 30],
+    [-76, 4],
+    [-76, -40],
+  ]);
+  const chips = [
+    [-34, 46, 16, -14],
+    [24, 44, 14, 16],
+  ].map(([x, y, size, rotate]) =>
+    k.at(x, y, k.iceCube(0, 0, size, k.lighten(sky, 0.6)), { rotate }),
+  );
+  return [snow(frosted(heap, 4, 3), SNOW, { seed: 4 }), chips];
+}
+
 module.exports = [
   freezerPictures,
   trayPictures,
   handCrusherPictures,
   automaticCrusherPictures,
-  k.picture('Mixer_inner_ice4.png', 164, 130, lump(3, 0, 74, 60)),
+  k.picture('Mixer_inner_ice4.png', 164, 130, crushedIce()),
   k.family('MixChar_%d.png', drawings.wholeCrushers, (name, crusher) =>
     k.fitted(name, 200, 196, crusher),
   ),

@@ -7,11 +7,19 @@ const { berry, orange, lemon, lime, leaf, mint, sky, blue, grape, cherry, cream,
 // A cell is a tap target, and the cells are 69 by 67 apart.
 const [CELL_WIDTH, CELL_HEIGHT] = [66, 64];
 const cellShape = k.box(0, 0, 64, 62, 13);
-// Dark enough for the white and the red digits that the game writes.
-const WELL = '#27255c';
+// Dark enough for the white and the red digits that the game writes: a night sky, not a hole.
+const WELL = '#322b72';
 const DIGIT_COLORS = [berry, orange, '#e8b400', leaf, '#22bfa8', sky, blue, grape, '#e06ad0'];
 
-const well = () => k.hollow(cellShape, WELL, { depth: 4 });
+const well = () =>
+  k.hollow(cellShape, WELL, {
+    depth: 4,
+    inside: [
+      k.flat(cellShape, k.downward([WELL, 0], [k.lighten(WELL, 0.22), 0.9])),
+      k.flat(k.twinkle(-20, 18, 5), k.lighten(lemon, 0.3), 0.55),
+      k.flat(k.twinkle(21, -19, 3.5), white, 0.4),
+    ],
+  });
 
 function digitTile(digit) {
   const color = DIGIT_COLORS[digit - 1];

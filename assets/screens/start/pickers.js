@@ -31,8 +31,22 @@ function onCloud(centrepiece) {
   ];
 }
 
-const row = (name, color, fill) =>
-  k.picture(name, 150, 115, k.panel(150, 115, color, { fill, radius: 29, border: 5 }));
+// A plump key on a darker lip, which reads as pressable however wide the row is stretched.
+function row(name, color, fill) {
+  const key = k.box(0, 5, 140, 94, 30);
+  const lip = key.move(0, -8);
+  const face = k.box(0, 7, 124, 76, 22);
+  const sheen = k.box(0, 31, 100, 16, 8);
+  return k.picture(name, 150, 115, [
+    k.soft(lip.move(0, -3), plum, 2, 0.35),
+    k.flat(lip, k.darken(color, 0.22)),
+    k.solid(key, color, { depth: 4 }),
+    k.solid(face, fill, {
+      depth: 3,
+      inside: k.flat(sheen, k.downward([white, 0.85], [white, 0.1])),
+    }),
+  ]);
+}
 const tickBox = k.box(0, 0, 54, 54, 17);
 
 module.exports = [
@@ -53,7 +67,7 @@ module.exports = [
     onCloud([k.shadow(0, -132, 190), k.stock('globe-showing-europe-africa', 0, -26, 240)]),
   ),
   k.picture('LS_Cupcake.png', 660, 384, onCloud(treats.served(treats.cupcake(), 0, -132, 0.95))),
-  row('SC9_LS_Normal.png', white, k.mix(cream, white, 0.6)),
+  row('SC9_LS_Normal.png', k.mix(sky, white, 0.35), k.mix(cream, white, 0.6)),
   row('SC9_LS_Selected.png', GREEN, k.lighten(lime, 0.68)),
   k.picture('LS_BoxNormal.png', 64, 64, [k.hollow(tickBox, frost), k.edge(tickBox, sky, 4)]),
   k.picture('LS_BoxSelected.png', 64, 64, [k.edge(tickBox, white, 6), k.glossy(tickBox, GREEN)]),

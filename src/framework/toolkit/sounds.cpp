@@ -41,6 +41,20 @@ private:
 
 }  // namespace
 
+void HeldEffects::hold() {
+    for (const Sound& sound : audio().activeSounds()) {
+        if (sound.isMusic || sound.isPaused) continue;
+        audio().pauseEffect(sound.id);
+        held_.push_back(sound.id);
+    }
+}
+
+void HeldEffects::release() {
+    // An id that has been stopped meanwhile is ignored by the engine.
+    for (const SoundId id : held_) audio().resumeEffect(id);
+    held_.clear();
+}
+
 SoundId playSound(std::string_view file, bool loop) {
     const bool isOnlyAnExtension = file.size() <= std::string_view(".mp3").size();
     if (isOnlyAnExtension || !files().exists(file)) return kNoSound;

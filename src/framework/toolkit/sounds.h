@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/prelude.h"
 
 namespace wembleton {
@@ -11,6 +13,23 @@ SoundId playSound(std::string_view file, bool loop = false);
 /// wait belongs to the running scene, which during a new scene's set-up is still the old one.
 /// Answers the line that was started before; with no scene running, this one, which starts at once.
 SoundId PlayVocal(float wait, const std::string& file, bool stopPrevious = true);
+
+/// Pauses the effects that are playing when it takes hold and resumes just those when it lets go, so
+/// that a loop its owner paused stays paused. Ending without letting go leaves them paused: a scene
+/// that is replaced meanwhile has no one left to stop a loop that played on.
+class HeldEffects {
+public:
+    HeldEffects() = default;
+    HeldEffects(const HeldEffects&) = delete;
+    HeldEffects& operator=(const HeldEffects&) = delete;
+
+    /// Adds the effects that are playing now to those it holds.
+    void hold();
+    void release();
+
+private:
+    std::vector<SoundId> held_;
+};
 
 void Appriciation_Manage();
 void reSetIsRub();

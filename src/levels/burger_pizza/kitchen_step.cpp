@@ -40,9 +40,9 @@ Sprite* KitchenStep::addCarried(std::string_view picture, Vec2 anchor) {
     return item;
 }
 
-void KitchenStep::remindToRub(std::vector<Vec2> path) {
+void KitchenStep::remindToRub(std::vector<Vec2> path, float wait) {
     path.push_back(path.front());
-    hints_->after(kReminderSeconds, [this, path = std::move(path)] { hints_->ShowHandHint(path); });
+    hints_->after(wait, [this, path = std::move(path)] { hints_->ShowHandHint(path); });
 }
 
 void KitchenStep::finishLevel() {

@@ -34,7 +34,7 @@ protected:
     /// it.
     Sprite* addCarried(std::string_view picture, Vec2 anchor = {0.5f, 0});
     /// After a moment the hand goes round that path without lifting, as the finger has to.
-    void remindToRub(std::vector<Vec2> path);
+    void remindToRub(std::vector<Vec2> path, float wait = kReminderSeconds);
     /// Confetti, and then the level-complete popup.
     void finishLevel();
     /// For a view that is scaled or shifted, and has to undo that for the popup.

@@ -1,5 +1,7 @@
 #include "levels/snowcone_cottoncandy/decoration_step.h"
 
+#include <utility>
+
 #include "framework/nodes/sticker.h"
 #include "framework/photo_slots.h"
 
@@ -16,6 +18,7 @@ constexpr int kPanelZ = 6;
 /// How far below its place a panel waits for its turn.
 constexpr float kPanelDrop = 800;
 constexpr float kItemRise = 22;
+constexpr float kStickerHintWait = 0.5f;
 
 }  // namespace
 
@@ -62,6 +65,8 @@ void DecorationStep::UINevigate() {
 }
 
 void DecorationStep::update(float /*seconds*/) {
+    // A sticker takes its own touches, so the view learns only from it that one is held.
+    if (isStikerInUse && isStickerHintShown_) hideHint();
     if (!isStikerTap) return;
     if (isStikerInUse) {
         hideControlPanel();
@@ -88,7 +93,7 @@ void DecorationStep::onTouchesEnded(Vec2 /*point*/) {
 }
 
 void DecorationStep::endStage() {
-    hintOverlay->HideHint();
+    hideHint();
     TapSound();
     TapEffect(nextButton);
     stopAndPark(panel());
@@ -118,13 +123,19 @@ void DecorationStep::finishLevel() {
 
 void DecorationStep::take(int item) {
     if (panel()->offerVideoFor(item)) return;
-    hintOverlay->HideHint();
+    hideHint();
     panel()->select(item);
     switch (stage().kind) {
         case Kind::Sprinkles: hintOverlay->ShowTapHintHand(plan_.sprinkleHint, 0, 0); return;
         case Kind::Stickers:
             createScaleRotateSprite(this, numbered(stage().pictures, item), plan_.stickerStart, kStickerZ,
                                     ++stickerTag);
+            // It comes in below the treat. The first time, the hand shows that it may be moved onto it.
+            if (!std::exchange(wasStickerHintShown_, true)) {
+                hintOverlay->OneWayHintAnimation(kStickerHintWait, plan_.stickerStart, plan_.sprinkleHint,
+                                                 HintAnimation::kForever, 1);
+                isStickerHintShown_ = true;
+            }
             break;
         case Kind::Accessory:
             if (stage_ == std::ssize(plan_.stages)) nextButton->setPicture("PlayareaDoneBTN.png");
@@ -138,13 +149,18 @@ void DecorationStep::take(int item) {
 void DecorationStep::dropSprinkle(Vec2 point) {
     const int item = panel()->selectedItem();
     if (item == ItemPanel::kNoItem || !plan_.sprinkleZone.contains(point)) return;
-    hintOverlay->HideHint();
+    hideHint();
     audio().playEffect("Decoration put.mp3");
     Sprite* sprinkle = createSprite(this, numbered(stage().pictures, item), point, kSprinkleZ);
     sprinkle->setTag(++sprinkleTag);
     sprinkle->setScale(plan_.sprinkleScale);
     sprinkle->setRotation(randomFloat(1, 360));
     praise();
+}
+
+void DecorationStep::hideHint() {
+    isStickerHintShown_ = false;
+    hintOverlay->HideHint();
 }
 
 void DecorationStep::praise() {

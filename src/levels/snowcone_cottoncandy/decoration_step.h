@@ -40,6 +40,7 @@ struct DecorationPlan {
     float boardY;
     const char* pageSound;
     Rect sprinkleZone;
+    /// On the treat: where the hand taps for sprinkles, and where it leads a new sticker.
     Vec2 sprinkleHint;
     float sprinkleScale;
     Vec2 stickerStart;
@@ -80,6 +81,7 @@ private:
     void finishLevel();
     void take(int item);
     void dropSprinkle(Vec2 point);
+    void hideHint();
     void praise();
 
     DecorationPlan plan_;
@@ -88,6 +90,8 @@ private:
     int stage_ = 1;
     int stickerTag = 1000;
     int sprinkleTag = 4000;
+    bool isStickerHintShown_ = false;
+    bool wasStickerHintShown_ = false;
 };
 
 }  // namespace wembleton

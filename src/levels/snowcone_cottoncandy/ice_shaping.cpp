@@ -10,6 +10,8 @@ constexpr int kPreviewZ = 10;
 
 constexpr Vec2 kConePlace{384, 450};
 constexpr Vec2 kSpatulaHome{384, 753};
+/// The hint's rub, from where the spatula is: down across the ice and back.
+constexpr Vec2 kRubStroke{-84, -53};
 /// A move shaves while the spatula meets this box, however long the move is.
 constexpr Rect kShaveZone{255, 562, 200, 200};
 constexpr int kOpacityPerMove = 5;
@@ -80,7 +82,11 @@ void Phase4_Part3::onTouchesMoved(Vec2 point) {
 void Phase4_Part3::onTouchesEnded(Vec2 /*point*/) {
     shaveSound_.stop();
     showControlPanel();
-    if (isSpatulaHeld_ && !isShaped()) hintOverlay->ShowTapHintHand(spatula_->position(), 0, 0);
+    if (isSpatulaHeld_ && !isShaped()) showRubHint(spatula_->position(), 0);
+}
+
+void Phase4_Part3::showRubHint(Vec2 spatula, float wait) {
+    hintOverlay->TwoWayHintAnimation(wait, spatula, spatula + kRubStroke, HintAnimation::kForever, 1);
 }
 
 void Phase4_Part3::startView(int shape) {
@@ -94,7 +100,7 @@ void Phase4_Part3::startView(int shape) {
     CallGreatJobPopup(this, 1.5f);
 
     enterTool(spatula_, Side::Right, kSpatulaWait, kSpatulaSeconds);
-    hintOverlay->ShowTapHintHand(kSpatulaHome, 0, kSpatulaWait + kSpatulaSeconds);
+    showRubHint(kSpatulaHome, kSpatulaWait + kSpatulaSeconds);
     run(delay(kSpatulaWait), SoundAction("Use the spatula to shape the icing.mp3", 2.5f));
 
     Sprite* cone = shapes_->card(shape);

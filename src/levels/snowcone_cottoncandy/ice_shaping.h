@@ -22,6 +22,8 @@ private:
     void addSpatula();
     void startView(int shape);
     void takeSpatula(Vec2 point);
+    /// A hand that rubs the ice from where the spatula is.
+    void showRubHint(Vec2 spatula, float wait);
     void setShavingsFlying(bool flying);
     void shave();
     void finishShape();

@@ -43,10 +43,11 @@ void SyrupBottle::pour(Callback poured) {
     for (int frame = 1; frame <= kStreamFrames; ++frame)
         frames.push_back(numbered("Pouring_%d_%d.png", syrup_, frame));
     valve_->setPosition(kValveOpen);
-    stream_->run(appear(), playFrames(0.6f, frames), [this, poured = std::move(poured)] {
-        shutOff();
-        poured();
-    });
+    stream_->run(appear(), playFrames(kPourSeconds / kStreamFrames, frames),
+                 [this, poured = std::move(poured)] {
+                     shutOff();
+                     poured();
+                 });
 }
 
 void SyrupBottle::putBack() {

@@ -10,6 +10,8 @@ public:
     /// Syrups count from 1.
     SyrupBottle(int syrup, Vec2 home);
 
+    static constexpr float kPourSeconds = 2.4f;
+
     int syrup() const { return syrup_; }
 
     /// Comes down towards the cone, with its syrup bubbling.

@@ -1,5 +1,7 @@
 #include "levels/snowcone_cottoncandy/syrup_pouring.h"
 
+#include <algorithm>
+
 #include "levels/snowcone_cottoncandy/choices.h"
 #include "levels/snowcone_cottoncandy/cone_decoration.h"
 #include "levels/snowcone_cottoncandy/snow_cone_pieces.h"
@@ -16,6 +18,16 @@ constexpr Vec2 kFirstBottle{530, 872};
 constexpr float kBottlePitch = 370;
 /// Where a bottle hangs, in the step, while it pours.
 constexpr float kPourX = 380;
+/// Where the finger goes on the bottle that the hint offers next: on its label, which shows even
+/// while the bottle hangs at the screen's right edge.
+constexpr Vec2 kNextBottleHint{-110, -10};
+
+/// Touch stays off for a while after the stream stops, and the hand waits for it.
+constexpr float kPourLockSeconds = 4;
+
+constexpr Vec2 kConePlace{395, 157};
+/// How far a cone must stand above a 3:4 screen's bottom edge for its foot and shadow to show.
+constexpr float kConeFootRoom = 44;
 
 constexpr float kStripLimit = 100;
 /// Only a finger above this line scrolls the strip.
@@ -48,7 +60,9 @@ void Phase4_Part4::addBottleStrip() {
 }
 
 void Phase4_Part4::addIce() {
-    Sprite* cone = addCone(this, Choise_Corn, {395, 157});
+    // Taller screens show the table below the cone; a 3:4 one would cut its foot off.
+    const float lift = std::max(0.0f, kConeFootRoom - HeightAdjust);
+    Sprite* cone = addCone(this, Choise_Corn, kConePlace + Vec2{0, lift});
     ice_ =
         createSprite(cone, shapedIcePicture(Choise_Corn_Patten), shapePlace(Choise_Corn, Choise_Corn_Patten));
     for (int band = 0; band < std::ssize(bands_); ++band) {
@@ -114,7 +128,7 @@ void Phase4_Part4::choose(SyrupBottle* bottle) {
 }
 
 void Phase4_Part4::pouring_Effect() {
-    Touch_Method(4);
+    Touch_Method(kPourLockSeconds);
     bands_[pours_]->stopActions();
     bands_[pours_]->run(fadeIn(0.2f));
     say(randomPraiseLine());
@@ -125,9 +139,20 @@ void Phase4_Part4::pouring_Effect() {
 
 void Phase4_Part4::finishPour() {
     ++pours_;
-    if (!isColoured()) return MAsking();
+    if (!isColoured()) {
+        MAsking();
+        return offerNextBottle();
+    }
     lightNextButton();
     take_Finel_Photo();
+}
+
+/// Points at the next syrup along, or at the last one again, for the next band.
+void Phase4_Part4::offerNextBottle() {
+    const auto next = std::ranges::find(bottles_, chosen_) + 1;
+    const SyrupBottle* bottle = next == bottles_.end() ? chosen_ : *next;
+    hintOverlay->ShowTapHintHand(bottle->position() + kNextBottleHint, 0,
+                                 kPourLockSeconds - SyrupBottle::kPourSeconds);
 }
 
 void Phase4_Part4::MAsking() {

@@ -27,6 +27,7 @@ private:
     void choose(SyrupBottle* bottle);
     void pouring_Effect();
     void finishPour();
+    void offerNextBottle();
     /// Colours the next band with the chosen syrup, and blinks it to show where that will go.
     void MAsking();
     void take_Finel_Photo();

@@ -31,11 +31,19 @@ function breadKnife() {
   ];
 }
 
-/** 260 long, tip down, with a curl of butter on it. */
+/** 260 long, tip down: a round-ended blade with a curl of butter on it. */
 function butterKnife() {
-  const blade = k.path('M10 20V-30C24-60 26-128 0-130C-30-128-30-60-10-30V20Z');
-  const curl = k.blob(-2, -102, 25, 22, { wobble: 0.14, seed: 5 });
-  return [k.metal(blade, BLADE), handle(66, 34, 128, sky), k.glossy(curl, food.COLORS.butter)];
+  const blade = k.path('M10 20V-16L16-30V-124C16-140-2-144-12-134C-20-122-20-60-16-30L-10-16V20Z');
+  const bevel = k.flat(k.box(-9, -78, 6, 92, 3), white, 0.55);
+  const curl = k.blob(-1, -106, 19, 15, { wobble: 0.14, seed: 5 });
+  const fold = k.curve(k.arc(-1, -102, 10, 7, -60, 150), 2.5);
+  const ridges = k.flat(fold, k.darken(food.COLORS.butter, 0.12), 0.6);
+  return [
+    k.metal(blade, BLADE, { inside: bevel, depth: 4 }),
+    k.metal(k.box(0, 12, 16, 26, 6)),
+    handle(66, 34, 128, sky),
+    k.lifted(k.glossy(curl, food.COLORS.butter, { inside: ridges }), 2),
+  ];
 }
 
 /** 250 long, upright, with the middle of its head on the origin. */
@@ -48,7 +56,7 @@ function spatula() {
   ];
 }
 
-/** A squeeze bottle that stands on the origin; its nozzle is at 295. */
+/** A squeeze bottle that stands on the origin; its nozzle is at 295. `emblem.art(size)` is centred. */
 function squeezeBottle(color, cap, emblem, squeeze = 0) {
   const body = k.symmetric([
     [0, 216],
@@ -65,14 +73,32 @@ function squeezeBottle(color, cap, emblem, squeeze = 0) {
     k.glossy(body, color),
     k.solid(k.box(0, 222, 66, 32, 10), cap, { inside: k.flat(ridges, k.darken(cap, 0.3), 0.5) }),
     k.solid(k.ellipse(0, 104, 41 - squeeze, 48), emblem.ground, { depth: 3 }),
-    k.stock(emblem.stock, 0, 104, 60 - squeeze),
+    k.at(0, 104, emblem.art(60 - squeeze)),
+  ];
+}
+
+/** A fried egg, `size` across. */
+function friedEgg(size) {
+  const eggWhite = k.blob(0, 0, size * 0.5, size * 0.4, { wobble: 0.16, lumps: 7, seed: 4 });
+  const yolk = k.mix(lemon, orange, 0.45);
+  return [
+    k.solid(eggWhite, '#fffdf7', { depth: 4 }),
+    k.ball(size * 0.05, size * 0.03, size * 0.2, yolk),
   ];
 }
 
 const mayonnaiseBottle = (squeeze) =>
-  squeezeBottle('#fff2cf', k.palette.blue, { stock: 'egg', ground: sky }, squeeze);
+  squeezeBottle(
+    k.mix(cream, lemon, 0.12),
+    k.palette.blue,
+    { art: friedEgg, ground: lemon },
+    squeeze,
+  );
 const ketchupBottle = () =>
-  squeezeBottle(food.COLORS.ketchup, lemon, { stock: 'tomato', ground: cream });
+  squeezeBottle(food.COLORS.ketchup, lemon, {
+    art: (size) => k.stock('tomato', 0, 0, size),
+    ground: cream,
+  });
 
 function dish(radiusX, radiusY, color) {
   const rim = k.ellipse(0, 0, radiusX, radiusY);

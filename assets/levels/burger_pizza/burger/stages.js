@@ -13,9 +13,9 @@ function kitchen() {
   return [
     k.wall(k.mix(lemon, orange, 0.25), { from: HORIZON - 2 }),
     k.tiles(k.mix(lemon, orange, 0.5), HORIZON, 1),
-    k.roomWindow(384, 965, 230, 190, cherry),
-    k.shelf(112, 862, 230, ['potted-plant', 'bread', lemon]),
-    k.shelf(656, 862, 230, [berry, 'honey-pot', 'teapot']),
+    k.roomWindow(384, 912, 230, 168, cherry),
+    k.shelf(112, 840, 230, ['potted-plant', 'bread', lemon]),
+    k.shelf(656, 840, 230, [berry, 'honey-pot', 'teapot']),
     k.wallClock(384, 1136, 44, sky),
     k.pendant(598, 1110, cherry),
     k.bunting(1320),

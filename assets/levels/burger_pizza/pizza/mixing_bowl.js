@@ -7,7 +7,8 @@ const { blue, cream, frost, orange, sky, white } = k.palette;
 const FOOT = [378, 226];
 const vessel = k.bowl(490, 180, orange, {
   tilt: 0.42,
-  lining: k.lighten(sky, 0.45),
+  // Pale, so that the water shows against it.
+  lining: k.mix(cream, white, 0.5),
   rim: cream,
   inside: (wall) => k.flat(wall.stripe(0.3, 0.8), k.pattern.dots(null, cream, 60)),
 });

@@ -10,8 +10,16 @@ const PALE_WOOD = k.lighten(wood, 0.25);
 
 const kitchen = (options) => k.room(GREEN, { accent: cherry, tileRows: 2, ...options });
 
-const mixing = () =>
-  kitchen({ horizon: 600, top: PALE_WOOD, front: 190, items: ['potted-plant', lemon, 'tomato'] });
+// The pizza's views are scaled and shifted, so that above the tiles a 3:4 screen shows these rooms up
+// to 1024, a 9:16 one up to 1160 and a 9:20 one up to 1297, always with the buttons at the left end.
+
+const mixing = () => [
+  kitchen({ horizon: 600, top: PALE_WOOD, front: 190, furnish: 'none' }),
+  k.roomWindow(320, 840, 240, 190, cherry),
+  k.shelf(610, 784, 280, ['potted-plant', lemon, 'tomato']),
+  k.wallClock(610, 950, 46, cherry),
+  k.pendant(470, 1092),
+];
 
 /** The worktop is seen from higher up here, and is floured. */
 function rolling() {
@@ -21,11 +29,15 @@ function rolling() {
     kitchen({
       horizon: 872,
       tileRows: 3,
-      furnish: 'pantry',
+      furnish: 'none',
       top: k.mix(sky, k.palette.steel, 0.4),
       surface: 'marble',
       front: 40,
     }),
+    k.shelf(470, 1072, 300, ['potted-plant', berry, 'teapot']),
+    k.at(690, 1148, k.toolRail(0, 0, cherry), { scale: 0.7 }),
+    k.shelf(510, 1212, 260, [lemon, 'teacup-without-handle', sky]),
+    k.wallClock(290, 1240, 40, cherry),
     k.soft(flour, white, 22, 0.75),
     dusting(flour.scale(1.25), 260),
     k.lifted(
@@ -48,8 +60,8 @@ const baking = () => [
   kitchen({ horizon: 480, tileRows: 7, furnish: 'none', top: PALE_WOOD, front: 150 }),
   k.shelf(520, 890, 340, ['potted-plant', 'canned-food', 'teapot']),
   k.wallClock(286, 925, 46, cherry),
-  k.pendant(560, 1120, cherry),
-  k.bunting(1320),
+  k.pendant(560, 1092, cherry),
+  k.bunting(1290),
 ];
 
 /** Jordan and Stella wait at the table. */
@@ -57,8 +69,8 @@ function table() {
   const horizon = 690;
   return [
     k.wall(GREEN, { from: horizon - 2 }),
-    k.roomWindow(150, 850, 200, 170, cherry),
-    k.bunting(1130),
+    k.roomWindow(150, 826, 200, 170, cherry),
+    k.bunting(1150),
     k.pendant(384, 1220, cherry),
     child('boy', 410, 540, { height: 450, pose: 'clap', mood: 'excited' }),
     child('girl', 630, 540, { height: 450, pose: 'cheeks', mood: 'yummy' }),

@@ -1,22 +1,8 @@
 // The treat itself: flavours, spun floss, sticks, bags and bows.
 const k = require('../../../kit/draw');
 
-const {
-  berry,
-  orange,
-  lemon,
-  lime,
-  mint,
-  sky,
-  grape,
-  cherry,
-  cream,
-  white,
-  slate,
-  pink,
-  blue,
-  leaf,
-} = k.palette;
+const { berry, orange, lemon, lime, mint, sky, grape, cherry, cream, white, pink, blue, leaf } =
+  k.palette;
 
 /** In the order of the jars. src/levels/snowcone_cottoncandy/sugar_spoon.cpp repeats the colours. */
 const FLAVOURS = [
@@ -274,7 +260,8 @@ const RIBBONS = [
   ['waves', mint, white],
   [null, orange],
   ['checks', grape, pink],
-  ['stars', slate, lemon],
+  // A night sky, in a blue that stays bright enough for a child's ribbon.
+  ['stars', k.darken(blue, 0.22), lemon],
 ];
 
 /** 170 x 120, its knot a little above the origin. */

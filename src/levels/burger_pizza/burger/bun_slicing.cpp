@@ -60,7 +60,7 @@ void BurgerView1::Create_PlayArea() {
     toolKnife_->setAnchor({0.5f, 0.4f});
     toolKnife_->run(delay(1), moveBy(0.5f, kKnifeEntry));
     toolKnife_->run(knifePulse());
-    hints_->after(2, [this] { hints_->ShowHandTappedHint(0, kKnifeHome); });
+    hints_->after(2, [this] { showHowToTakeKnife(0); });
 }
 
 void BurgerView1::Start_Vocal() {
@@ -98,6 +98,10 @@ void BurgerView1::layKnifeOnBun() {
     cuttingKnife_->show();
     hints_->HideHint();
     showHowToCut(0.5f);
+}
+
+void BurgerView1::showHowToTakeKnife(float wait) {
+    hints_->ShowHandHint(wait, kKnifeHome, kDropArrow);
 }
 
 void BurgerView1::showHowToCut(float wait) {
@@ -144,7 +148,7 @@ void BurgerView1::letGo() {
     if (cuttingKnife_->isVisible()) {
         showHowToCut(kReminderSeconds);
     } else {
-        hints_->ShowHandTappedHint(kReminderSeconds, kKnifeHome);
+        showHowToTakeKnife(kReminderSeconds);
     }
 }
 

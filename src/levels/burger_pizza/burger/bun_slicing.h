@@ -21,6 +21,8 @@ private:
     void layKnifeOnBun();
     void returnKnife();
 
+    /// The hand carries the knife from its place to the bun.
+    void showHowToTakeKnife(float wait);
     void showHowToCut(float wait);
     void takeHoldOfCut();
     bool cutFurther();

@@ -78,6 +78,8 @@ constexpr Spreader kKnife{.ring = {333, 498}, .reach = {-10, -200}, .rotation = 
 constexpr Spreader kBottle{.ring = {335, 540}, .reach = {-295, -120}, .rotation = -90};
 
 constexpr float kPageTurnLockSeconds = 3;
+/// Half the width of the strokes that the hand shows over the bun.
+constexpr float kSpreadHintStroke = 110;
 
 const ToolLook& lookOf(Tool tool) {
     return kTools[tool - 1];
@@ -111,8 +113,6 @@ void BurgerView3::Create_PlayArea() {
     panel_ = add<ToolPanel>(ToolPanel::Edge::Bottom, "BGR3_PanelTool%d.png", kSlots);
     panel_->open(Cheese, false);
     offer(Butter);
-    hints_->after(burger::kFirstToolHintDelay,
-                  [this] { hints_->ShowHandTappedHint(0, panel_->slotPosition(Butter)); });
 }
 
 void BurgerView3::addStack() {
@@ -142,10 +142,23 @@ void BurgerView3::offer(Tool tool) {
 
     panel_->enable_Tool(tool);
     after(1, [voice = look.voice] { PlayVocal(0, voice); });
+    showHowToUse(burger::kToolHintDelay);
+}
+
+void BurgerView3::showHowToUse(float wait) {
+    const Vec2 slot = panel_->slotPosition(tool_);
+    if (!isSpread(tool_)) return hints_->ShowHandHint(wait, slot, missing_[tool_].front()->position());
+
+    // To the bun, and then to and fro over it without lifting.
+    const Vec2 ring = spreaderOf(tool_).ring;
+    const Vec2 stroke{kSpreadHintStroke, 0};
+    hints_->after(wait, [this, path = std::vector{slot, ring, ring + stroke, ring - stroke, ring + stroke,
+                                                  ring}] { hints_->ShowHandHint(path); });
 }
 
 void BurgerView3::pickUp() {
     TapSound();
+    hints_->HideHandHint();
     carried_->setPosition(touchPoint);
     if (const char* emptied = lookOf(tool_).emptied) panel_->tool(tool_)->setPicture(emptied);
     if (tool_ == Mayonnaise) panel_->tool(tool_)->hide();
@@ -160,6 +173,7 @@ void BurgerView3::pickUp() {
 void BurgerView3::putBack() {
     Touch_Method(kHandOverSeconds);
     putAway();
+    showHowToUse(kReminderSeconds);
 }
 
 void BurgerView3::putAway() {
@@ -217,13 +231,15 @@ void BurgerView3::beginPlacing() {
 
 Sprite* BurgerView3::pieceUnderCarried() const {
     for (Sprite* piece : missing_[tool_]) {
-        if (piece->box().contains(getMidPoint(carried_))) return piece;
+        // The hand takes the finger to the piece's place, which a small child does with the finger itself.
+        if (piece->box().contains(getMidPoint(carried_)) || piece->box().contains(touchPoint)) return piece;
     }
     return nullptr;
 }
 
 void BurgerView3::place(Sprite* piece) {
-    putBack();
+    Touch_Method(kHandOverSeconds);
+    putAway();
     std::erase(missing_[tool_], piece);
     audio().playEffect("common fruit put .mp3");
     piece->setOpacity(255);
@@ -232,7 +248,8 @@ void BurgerView3::place(Sprite* piece) {
     // The cheese ends a page, and settles for a moment before that is celebrated.
     const float settle = tool_ == Cheese ? 0.1f : 0;
     AddParticleWithDelay(this, piece->position(), settle + 0.6f);
-    if (!missing_[tool_].empty()) return;
+    // The other piece of a pair needs the same tool again.
+    if (!missing_[tool_].empty()) return showHowToUse(kReminderSeconds);
 
     const bool isPair = tool_ != Patty && tool_ != Cheese;
     panel_->disable_Tool();

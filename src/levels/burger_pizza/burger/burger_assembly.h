@@ -24,6 +24,8 @@ private:
 
     void addStack();
     void offer(Tool tool);
+    /// The hand carries the tool on offer from its slot to where it is used.
+    void showHowToUse(float wait);
     void pickUp();
     void putBack();
     void putAway();

@@ -15,7 +15,7 @@ inline constexpr const char* kPutDownSound = "ingredient put in sandwich.mp3";
 inline constexpr Vec2 kBoardPlace{382, 453};
 inline constexpr Vec2 kBottomBunPlace{335, 479};
 
-/// By then the first tool of a panel has arrived, and the hand can point at it.
-inline constexpr float kFirstToolHintDelay = 1.5f;
+/// By then a tool that is offered has arrived, and the hand can point at it.
+inline constexpr float kToolHintDelay = 1.5f;
 
 }  // namespace wembleton::burger

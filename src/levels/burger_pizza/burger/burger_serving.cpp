@@ -37,7 +37,7 @@ void BurgerView4::Create_PlayArea() {
     panel_ = add<ToolPanel>(ToolPanel::Edge::Bottom, "BGR4_PanelTool%d.png", kSlots);
     panel_->open(Ketchup, true);
     panel_->enable_Tool(Fries);
-    hints_->after(burger::kFirstToolHintDelay,
+    hints_->after(burger::kToolHintDelay,
                   [this] { hints_->ShowHandTappedHint(0, panel_->slotPosition(Fries)); });
 }
 
@@ -73,17 +73,33 @@ void BurgerView4::dropFries() {
 void BurgerView4::offerKetchup() {
     panel_->enable_Tool(Ketchup);
     PlayVocal(0, "Put ketchup on the plate.mp3");
+    showHowToPourKetchup(burger::kToolHintDelay);
+}
+
+void BurgerView4::showHowToPourKetchup(float wait) {
+    hints_->ShowHandHint(wait, panel_->slotPosition(Ketchup), kKetchupArrow);
 }
 
 void BurgerView4::pickUpBottle() {
     TapSound();
     panel_->tool(Ketchup)->hide();
     bottle_->setPosition(touchPoint);
+    hints_->HideHandHint();
     hints_->ShowArrowHint(kKetchupArrow, 0);
     beginDrag({.carried = bottle_,
-               .advance = [this] { return bottle_->box().intersects(ketchup_->box()); },
+               .advance = [this] { return isBottleAtPlate(); },
                .done = [this] { squeezeKetchup(); },
-               .abandoned = [this] { putBottleBack(); }});
+               .abandoned = [this] { takeBottleBack(); }});
+}
+
+bool BurgerView4::isBottleAtPlate() const {
+    // A small child takes the finger to the arrow, not the bottle.
+    return bottle_->box().intersects(ketchup_->box()) || hints_->isAtArrow(touchPoint);
+}
+
+void BurgerView4::takeBottleBack() {
+    putBottleBack();
+    showHowToPourKetchup(kReminderSeconds);
 }
 
 void BurgerView4::putBottleBack() {

@@ -20,7 +20,10 @@ private:
 
     void dropFries();
     void offerKetchup();
+    void showHowToPourKetchup(float wait);
     void pickUpBottle();
+    bool isBottleAtPlate() const;
+    void takeBottleBack();
     void putBottleBack();
     void squeezeKetchup();
 

@@ -9,6 +9,7 @@ namespace {
 constexpr Vec2 kTrayOffStage{1174, 421};
 constexpr Vec2 kTrayEntry{-500, 0};
 constexpr Vec2 kTrayArrow{670, 495};
+constexpr Vec2 kTrayPlace = kTrayOffStage + kTrayEntry;
 constexpr Vec2 kPanRing{375, 591};
 constexpr Vec2 kButterInPan{374, 589};
 constexpr float kMeltLockSeconds = 6.5f;
@@ -17,6 +18,8 @@ constexpr Vec2 kSpatulaHome{725, 530};
 constexpr Vec2 kSpatulaEntry{-1000, 0};
 constexpr Vec2 kSpatulaUnderPatty{485, 715};
 constexpr Vec2 kFlipArrow{455, 700};
+/// Under the patty, where the arrow points while the spatula is carried.
+constexpr Vec2 kUnderPattyArrow = FryingPan::kMiddle + Vec2{0, 80};
 constexpr float kFlipLockSeconds = 2;
 
 constexpr int kCookedSideUpZ = 103;
@@ -114,7 +117,16 @@ void BurgerView2::returnToTray(const Serving& serving) {
     letGo();
     serving.tray->setPicture(serving.fullTray);
     park(serving.item);
+    pointAtTray(kReminderSeconds);
+}
+
+void BurgerView2::pointAtTray(float wait) {
     hints_->ShowArrowHint(kTrayArrow, 0);
+    showHowToFillPan(wait);
+}
+
+void BurgerView2::showHowToFillPan(float wait) {
+    hints_->ShowHandHint(wait, kTrayPlace, kPanRing);
 }
 
 void BurgerView2::sendTrayAway(const Serving& serving) {
@@ -143,7 +155,7 @@ void BurgerView2::offerButter() {
     ToolEntrySound();
     butter_.tray->run(easeIn(2, moveBy(0.5f, kTrayEntry)));
     say("Add some butter to frying pan.mp3");
-    hints_->after(1, [this] { hints_->ShowArrowHint(kTrayArrow, 0); });
+    hints_->after(1, [this] { pointAtTray(0); });
 }
 
 void BurgerView2::takeButter() {
@@ -157,6 +169,8 @@ void BurgerView2::meltButter() {
     sendTrayAway(butter_);
     butter_.item->setPosition(kButterInPan);
     pan_->melt(butter_.item, [this] { offerPatty(); });
+    // The patty's tray comes in before the melting gives input back, and the hand waits for that.
+    hints_->after(kMeltLockSeconds, [this] { showHowToFillPan(0); });
 }
 
 void BurgerView2::offerPatty() {
@@ -184,7 +198,7 @@ void BurgerView2::fryPatty() {
     patty_.item->run(sizzleWobble());
     cookedPatty_->run(sizzleWobble());
     hints_->setZ(kHintsOverPattyZ);
-    hints_->ShowHandTappedHint(0.5f, FryingPan::kMiddle);
+    remindToRub({std::begin(kStirLap), std::end(kStirLap)}, 0.5f);
 }
 
 // Stirring
@@ -217,6 +231,11 @@ void BurgerView2::finishStirring() {
     spatula_->run(delay(1), ToolEntrySound, moveBy(0.5f, kSpatulaEntry));
     spatula_->run(spatulaPulse());
     say("Now Flip the beef.mp3");
+    showHowToLaySpatula(1.5f);
+}
+
+void BurgerView2::showHowToLaySpatula(float wait) {
+    hints_->ShowHandHint(wait, kSpatulaHome, kUnderPattyArrow);
 }
 
 // Flipping
@@ -225,7 +244,8 @@ void BurgerView2::pickUpSpatula() {
     TapSound();
     spatula_->stopActions();
     spatula_->setPosition(touchPoint);
-    hints_->ShowArrowHint(FryingPan::kMiddle + Vec2{0, 80}, 0);
+    hints_->HideHandHint();
+    hints_->ShowArrowHint(kUnderPattyArrow, 0);
     beginDrag({.carried = spatula_,
                .advance = [this] { return isSpatulaAtPatty(); },
                .done = [this] { slideSpatulaUnderPatty(); },
@@ -248,6 +268,7 @@ void BurgerView2::returnSpatula() {
     letGo();
     spatula_->run(moveTo(0.4f, kSpatulaHome));
     spatula_->run(spatulaPulse());
+    showHowToLaySpatula(kReminderSeconds);
 }
 
 void BurgerView2::flip() {
@@ -270,6 +291,8 @@ void BurgerView2::showCookedSide() {
     patty_.item->run(fadeOut(0.1f));
     cookedPatty_->run(fadeIn(0.1f));
     cookedPatty_->setZ(kCookedSideUpZ);
+    // Once the flip no longer holds input.
+    showHowToLaySpatula(kFlipLockSeconds);
 }
 
 void BurgerView2::finishFrying() {

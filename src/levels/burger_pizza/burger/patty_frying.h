@@ -28,6 +28,9 @@ private:
     Serving addServing(int number, Vec2 itemAnchor);
     void takeFromTray(const Serving& serving, const std::function<Rect()>& target, Callback dropped);
     void returnToTray(const Serving& serving);
+    /// An arrow at the tray, and the hand carrying its food to the pan.
+    void pointAtTray(float wait);
+    void showHowToFillPan(float wait);
     void sendTrayAway(const Serving& serving);
     void letGo();
 
@@ -48,6 +51,7 @@ private:
     bool isSpatulaAtPatty() const;
     void slideSpatulaUnderPatty();
     void returnSpatula();
+    void showHowToLaySpatula(float wait);
     void flip();
     void showCookedSide();
     void finishFrying();

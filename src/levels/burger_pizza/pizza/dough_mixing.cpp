@@ -108,7 +108,7 @@ void PizzaView1::ToolEntry(Tool tool, float wait) {
 }
 
 void PizzaView1::pointAtTool(float wait) {
-    tapHint_->ShowTapHintHand(kTools[tool_].slot - Vec2{50, 0}, 0, wait);
+    tapHint_->OneWayHintAnimation(wait, kTools[tool_].slot, kDropArrow, HintAnimation::kForever, 1);
 }
 
 void PizzaView1::pickUp() {

@@ -64,7 +64,7 @@ void PizzaView4::Create_PlayArea() {
     offeredCutter_ = createSprite(this, kCutter, kCutterHome, kCutterZ);
     workingCutter_ = createSprite(this, kCutter, kParked, kCutterZ);
     offerCutter(kCutterHome);
-    hints_->ShowHandTappedHint(0.1f, kCutterHome);
+    showHowToTakeCutter(0.1f);
 }
 
 void PizzaView4::Start_Vocal() {
@@ -104,6 +104,11 @@ void PizzaView4::returnCutter() {
     Touch_Method(kHandOverSeconds);
     hints_->HideHint();
     offerCutter(kCutterHome);
+    showHowToTakeCutter(kReminderSeconds);
+}
+
+void PizzaView4::showHowToTakeCutter(float wait) {
+    hints_->ShowHandHint(wait, offeredCutter_->position(), kCuts[line_].dropArrow);
 }
 
 void PizzaView4::setCutterOnPizza() {
@@ -167,6 +172,7 @@ void PizzaView4::prepareSecondCut() {
     line_ = 1;
     park(workingCutter_);
     offerCutter({237, 480});
+    showHowToTakeCutter(0.1f);
 }
 
 void PizzaView4::serve() {

@@ -22,6 +22,8 @@ private:
     void offerCutter(Vec2 place);
     void pickUpCutter();
     void returnCutter();
+    /// The hand carries the cutter from where it waits to the arrow on the pizza.
+    void showHowToTakeCutter(float wait);
     void setCutterOnPizza();
 
     void takeHoldOfCut();

@@ -10,6 +10,11 @@ constexpr Vec2 kBasePlace{495, 408};
 constexpr Vec2 kPinSlot{258, 573};
 /// The sauce stands here, and later the cheese.
 constexpr Vec2 kPotSlot{868, 220};
+/// Over the dough, where the pin and then the spoon are to go.
+constexpr Vec2 kPinArrow{504, 457};
+constexpr Vec2 kSpoonArrow{512, 470};
+/// Once round the base from the arrow, as the hand shows the spoon going.
+constexpr Vec2 kSauceRound[] = {{620, 410}, {500, 320}, {390, 410}, {500, 520}, {620, 410}, {512, 470}};
 
 constexpr Vec2 kPinOnDough{486, 378};
 constexpr int kPinFrames = 25;
@@ -68,7 +73,7 @@ void PizzaView2::Create_PlayArea() {
     cheese_ = addChild(make<GratedCheese>(), kCheeseZ);
 
     restingPin_->run(delay(1), ToolEntrySound, moveTo(0.5f, kPinSlot));
-    hints_->ShowHandTappedHint(1.5f, kPinSlot);
+    hints_->ShowHandHint(1.5f, kPinSlot, kPinArrow);
 }
 
 void PizzaView2::Start_Vocal() {
@@ -104,7 +109,7 @@ void PizzaView2::pickUpPin() {
     restingPin_->hide();
     pin_->setPosition(touchPoint);
     hints_->HideHint();
-    hints_->ShowArrowHint({504, 457}, 0);
+    hints_->ShowArrowHint(kPinArrow, 0);
     beginDrag({.carried = pin_,
                .advance = [this] { return pin_->box().intersects(hints_->arrowBox()); },
                .done = [this] { layPinOnDough(); },
@@ -124,7 +129,7 @@ void PizzaView2::putPinBack() {
     park(pin_);
     restingPin_->show();
     hints_->HideHint();
-    hints_->ShowHandTappedHint(kReminderSeconds, kPinSlot);
+    hints_->ShowHandHint(kReminderSeconds, kPinSlot, kPinArrow);
 }
 
 void PizzaView2::takeHoldOfPin() {
@@ -187,8 +192,15 @@ void PizzaView2::offerSauce() {
     ToolEntrySound();
     saucePot_->run(moveTo(0.5f, kPotSlot), [this] {
         // A quick child has taken the spoon already.
-        if (isParked(spoon_)) hints_->ShowHandTappedHint(0, kPotSlot);
+        if (isParked(spoon_)) showHowToSpread(0);
     });
+}
+
+void PizzaView2::showHowToSpread(float wait) {
+    // To the base, and then round it without lifting.
+    std::vector<Vec2> path{kPotSlot, kSpoonArrow};
+    for (const Vec2 point : kSauceRound) path.push_back(point);
+    hints_->after(wait, [this, path = std::move(path)] { hints_->ShowHandHint(path); });
 }
 
 void PizzaView2::pickUpSpoon() {
@@ -196,7 +208,7 @@ void PizzaView2::pickUpSpoon() {
     saucePot_->setPicture("Pizza2_PanelTool2_1.png");
     spoon_->setPosition(touchPoint);
     hints_->HideHint();
-    hints_->ShowArrowHint({512, 470}, 0);
+    hints_->ShowArrowHint(kSpoonArrow, 0);
     beginDrag({.carried = spoon_,
                .advance = [this] { return spreadSauce(); },
                .done = [this] { finishSauce(); },
@@ -217,7 +229,7 @@ void PizzaView2::putSpoonBack() {
     park(spoon_);
     saucePot_->setPicture(kPotWithSpoon);
     hints_->HideHint();
-    hints_->ShowHandTappedHint(kReminderSeconds, kPotSlot);
+    showHowToSpread(kReminderSeconds);
 }
 
 void PizzaView2::finishSauce() {

@@ -30,6 +30,8 @@ private:
     void finishRolling();
     void offerSauce();
 
+    /// The hand takes the spoon to the base and spreads the sauce round it.
+    void showHowToSpread(float wait);
     void pickUpSpoon();
     bool spreadSauce();
     void putSpoonBack();

@@ -125,7 +125,7 @@ void View_2::tapFlavour(int item) {
     machineButton_->stopActions();
     isArmed_ = true;
     scheduleOnce(kIdleTimer, 0.5f, [this] { Switch_Idle(); });
-    hintTapAt(machineButton_->position(), 0.5f);
+    hintHoldAt(machineButton_->position(), 0.5f);
     scheduleIntro(0.2f);
     Select_Flavour(kFlavourOfItem[item - 1]);
     askForPraise();
@@ -226,7 +226,7 @@ void View_2::stopPouring() {
     isPouring_ = false;
     isSparkling_ = false;
     cancelTimer(kFillTimer);
-    if (!isFull_) hintTapAt(machineButton_->position(), 0.1f);
+    if (!isFull_) hintHoldAt(machineButton_->position(), 0.1f);
     stream_->stopActions();
     stream_->hide();
     if (spark_) spark_->stop();
