@@ -14,14 +14,23 @@ const CLOTH = { far: 232, farWidth: 670, nearWidth: 860, drop: 62 };
 /** Paler than anything that a child may touch. */
 const pastel = (color) => k.lighten(color, 0.5);
 
+function shelf(x, y) {
+  const things = k.shelf(0, 0, 540, ['potted-plant', berry, 'teddy-bear', lemon]);
+  // Only the board of the kit's shelf, as wide as its things, without the brackets under it.
+  const board = k.lifted(k.solid(k.box(0, -8, 380, 18, 9), k.lighten(wood, 0.2)), 5, 0.2);
+  return k.at(x, y, [board, k.clip(k.box(0, 60, 600, 120), k.at(0, 0, things, { scale: 0.68 }))]);
+}
+
 /** Bare where the tools move, and dark enough for white ice and popcorn to stand out. */
 function backWall() {
   return [
     k.wall(PAINT, { paper: 'dots', from: HORIZON - 2 }),
     k.flat(k.box(MIDDLE, 1050, 1400, 800), PAINT, 0.14),
     k.tiles(PAINT, HORIZON, 1),
-    // Between the buttons in the top corners.
-    k.fade(0.75, k.shelf(432, 1068, 380, ['potted-plant', berry, 'teddy-bear', lemon])),
+    // Between the buttons in the top corners. The popcorn shows this room larger and lower, so the
+    // shelf is small and has no brackets: on a 3:4 screen it is whole there, and wholly out of sight
+    // where the room is shown at its own size.
+    k.fade(0.75, shelf(432, 1049)),
     k.bunting(
       1010,
       k.rainbow.map((color) => k.lighten(color, 0.45)),

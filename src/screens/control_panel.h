@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "framework/prelude.h"
 
 namespace wembleton {
@@ -15,6 +18,8 @@ public:
 
     /// Reveals the button that ends the level. Further calls do nothing.
     void ShowDoneBTN();
+    /// In the panel's own space, for a hint that points at it.
+    Vec2 placeOfDoneButton() const { return doneButton_->position(); }
     void setBalloonVisible(bool visible);
     /// Whether a point of its view is on the levels or the settings button, for a view that has
     /// things lying under them.
@@ -44,6 +49,9 @@ private:
     Sprite* settingsButton_ = nullptr;
     Sprite* doneButton_ = nullptr;
     Balloon* balloon_ = nullptr;
+    /// While the panel stands over the view: its own depth, and the hint overlays it hid meanwhile.
+    std::optional<int> restingZ_;
+    std::vector<Node*> hiddenHints_;
 };
 
 /// How far something whose top is at that height of the canvas has to come down, on a short screen, to

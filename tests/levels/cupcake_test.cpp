@@ -127,6 +127,54 @@ TEST_F(CupcakeTest, DecoratingNeverOpensThePraisePopup) {
     EXPECT_EQ(findNode<GreatJob>(), nullptr);
 }
 
+TEST_F(CupcakeTest, AfterASlipTheHandComesBackAndOnceAPlaceHasAMoldItStartsFromTheNextColour) {
+    const auto handStartsAt = [this](std::string_view picture) {
+        const Node* hand = findInView("Common_Indication_Hand.png");
+        const Node* mold = findInView(picture);
+        const Vec2 start = hand->parent()->toWorld(hand->position());
+        return (start - mold->toWorld(mold->size().center())).length() < 20;
+    };
+    ASSERT_TRUE(mixBatter());
+    ASSERT_TRUE(play(R"(until "Common_Indication_Hand.png" 2
+                        drag "Cupcake_PanelCup_2.png" 300,700 0.2
+                        absent "Common_Indication_Hand.png" 0
+                        until "Common_Indication_Hand.png" 1)"));
+    EXPECT_TRUE(handStartsAt("Cupcake_PanelCup_1.png"));
+    ASSERT_TRUE(play(
+        "wait 0.5 \n drag \"Cupcake_PanelCup_1.png\" 351,387 0.2 \n until \"Common_Indication_Hand.png\" 1"));
+    EXPECT_TRUE(handStartsAt("Cupcake_PanelCup_2.png"));
+}
+
+TEST_F(CupcakeTest, TheHandPointsAtTheNextButtonAndThenAtTheEndingButtons) {
+    ASSERT_TRUE(bake());
+    for (const float height : {408.f, 408.f, 358.f, 358.f}) {
+        ASSERT_TRUE(decorate(height));
+        ASSERT_TRUE(play("until \"Common_Indication_Hand.png\" 1"));
+        EXPECT_EQ(findInView("Common_Indication_Hand.png")->position(),
+                  findInView("inner_next.png")->position());
+        ASSERT_TRUE(play("tap \"Common_Indication_Hand.png\""));
+    }
+    ASSERT_TRUE(play("until \"Common_Indication_Hand.png\" 3"));
+    EXPECT_EQ(findInView("Common_Indication_Hand.png")->position(), findInView("img_eat.png")->position());
+    ASSERT_TRUE(play("tap \"Common_Indication_Hand.png\" \n wait 1"));
+    EXPECT_EQ(findInView("Common_Indication_Hand.png"), nullptr);
+    ASSERT_TRUE(play("until \"Common_Indication_Hand.png\" 8"));
+    EXPECT_EQ(findInView("Common_Indication_Hand.png")->position(), findInView("img_gift.png")->position());
+    EXPECT_TRUE(play("tap \"Common_Indication_Hand.png\" \n until BoxView 2"));
+}
+
+TEST_F(CupcakeTest, CupcakesEatenWhileTheButtonsRiseGetNoHandOnEatingButOneOnTheGiftLater) {
+    ASSERT_TRUE(bake());
+    for (const float height : {408.f, 408.f, 358.f, 358.f}) {
+        ASSERT_TRUE(decorate(height));
+        ASSERT_TRUE(play("tap \"inner_next.png\""));
+    }
+    ASSERT_TRUE(play("wait 1.5 \n tap \"img_eat.png\" \n wait 1"));
+    EXPECT_EQ(findInView("Common_Indication_Hand.png"), nullptr);
+    ASSERT_TRUE(play("until \"Common_Indication_Hand.png\" 8"));
+    EXPECT_EQ(findInView("Common_Indication_Hand.png")->position(), findInView("img_gift.png")->position());
+}
+
 TEST_F(CupcakeTest, EachCupcakeIsPhotographedWholeAndAlone) {
     ASSERT_TRUE(bake());
     for (const float height : {408.f, 408.f, 358.f, 358.f}) {

@@ -72,9 +72,9 @@ TEST_F(PopcornTest, EachPlayPacksAPhotoOfItsOwnFilledCarton) {
 TEST_F(PopcornTest, AnEmptySpoonFillsNoCarton) {
     ASSERT_TRUE(switchOn(1));
     ASSERT_TRUE(chooseBox(1));
-    ASSERT_TRUE(play("down 256,380 \n move 230,310 \n move 734,382 \n move 740,382 \n up \n wait 2"));
+    ASSERT_TRUE(play("down 256,380 \n move 230,310 \n move 734,382 \n move 740,382 \n up \n wait 0.5"));
     EXPECT_EQ(findNode<BoxView>(), nullptr);
-    EXPECT_NE(findInView("Indication Hand.png"), nullptr);
+    EXPECT_TRUE(play("until \"Indication Hand.png\" 2"));
 }
 
 TEST_F(PopcornTest, TheMachineFallsSilentWithItsView) {
@@ -147,6 +147,36 @@ TEST_F(PopcornTest, TheLidHintShowsEvenIfTheTreatWasPackedWhileTheHandWasHidden)
                         wait 1.2
                         tap "Common_next.png")"));
     EXPECT_TRUE(play("until \"Common_Indication_Hand.png\" 1.5"));
+}
+
+TEST_F(PopcornTest, TheGiftBoxPointsAtEachNextButtonAndAtTheDoneButtonUntilTheyArePressed) {
+    const auto isHandAt = [](std::string_view button) {
+        const Node* hand = findInView("Indication Hand.png");
+        const Node* target = findInView(button);
+        if (!hand || !target) return false;
+        return (hand->parent()->toWorld(hand->position()) - target->parent()->toWorld(target->position()))
+                   .length() < 1;
+    };
+    ASSERT_TRUE(play("open BoxView"));
+    ASSERT_TRUE(packTreat());
+    ASSERT_TRUE(play("tap \"LV_box_1_1.png\" \n wait 1.2"));
+    EXPECT_TRUE(isHandAt("Common_next.png"));
+    ASSERT_TRUE(play("tap \"Common_next.png\" \n wait 0.1 \n absent \"Indication Hand.png\" 0"));
+    ASSERT_TRUE(play("wait 1.7 \n repeat 4 hold 389,643 0.7 \n wait 1"));
+    EXPECT_TRUE(isHandAt("Common_next.png"));
+
+    ASSERT_TRUE(play(R"(tap "Common_next.png"
+                        wait 1.8
+                        tap "LV_bow_1.png"
+                        wait 1.2
+                        tap "Common_next.png"
+                        wait 1.8
+                        tap "LV_clip_Art_1.png"
+                        wait 1.2
+                        tap "Common_next.png"
+                        wait 2)"));
+    EXPECT_TRUE(isHandAt("PlayareaDoneBTN.png"));
+    EXPECT_TRUE(play("tap \"PlayareaDoneBTN.png\" \n absent \"Indication Hand.png\" 0.5"));
 }
 
 }  // namespace

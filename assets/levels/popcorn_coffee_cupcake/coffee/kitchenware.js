@@ -12,9 +12,28 @@ function mixingBowl() {
   const rim = k.circle(0, 6, 200);
   const well = k.circle(0, 6, 182);
   const dots = k.times(26, (i) => k.circle(0, 197, 4).rotate((i * 360) / 26, [0, 6]));
+  // Lit from the upper left: the rim shades the wall below it, and the far wall catches the light.
+  const rimShadow = k.blur(
+    10,
+    k.erase(k.circle(30, -28, 176), k.flat(well, k.darken(BOWL_LINING, 0.4), 0.75)),
+  );
+  const litWall = k.blur(
+    10,
+    k.erase(k.circle(-24, 28, 170), k.flat(well, k.lighten(BOWL_LINING, 0.55), 0.8)),
+  );
+  const wall = k.outward(
+    k.lighten(orange, 0.66),
+    [k.lighten(orange, 0.62), 1, 0.5],
+    [k.darken(BOWL_LINING, 0.08), 1, 0.62],
+    [k.lighten(BOWL_LINING, 0.15), 1, 0.82],
+    k.darken(BOWL_LINING, 0.12),
+  );
   const floor = [
-    k.flat(well, k.outward(k.lighten(orange, 0.62), [BOWL_LINING, 1, 0.6], k.lighten(orange, 0.4))),
-    k.edge(k.circle(0, -6, 88), orange, 4, { opacity: 0.3 }),
+    k.flat(well, wall),
+    rimShadow,
+    litWall,
+    k.soft(k.circle(6, -4, 104), k.lighten(orange, 0.66), 16, 0.8),
+    k.edge(k.circle(4, -6, 96), k.darken(orange, 0.05), 3, { opacity: 0.22 }),
     k.soft(k.curve(k.arc(0, 4, 150, 150, 105, 165), [2, 16, 2]), white, 3, 0.7),
   ];
   return [

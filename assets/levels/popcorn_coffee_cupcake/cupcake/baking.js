@@ -70,15 +70,48 @@ function cake(baked) {
 const TRAY_SIZE = [926, 315];
 const trayTop = k.taper(-5, 62, 470, 530, 168, 34);
 
+/** A deep round well with a rolled lip, fluted walls and a shadowed floor. */
+function well(x) {
+  const [y, rx, ry] = [70, 84, 34];
+  const metal = k.lighten(steel, 0.25);
+  const mouth = k.ellipse(x, y, rx, ry);
+  const flutes = k.times(16, (i) => {
+    const [dx, dy] = k.polar(1, 90 + (i / 16) * 360);
+    const foot = [x + dx * rx * 0.5, y - 14 + dy * ry * 0.45];
+    return k.flat(k.line([foot, [x + dx * rx, y + dy * ry]], 5), white, i % 2 ? 0.16 : 0.06);
+  });
+  const inside = [
+    k.flat(mouth, k.downward(k.darken(metal, 0.42), k.darken(metal, 0.12), k.lighten(metal, 0.2))),
+    flutes,
+    k.soft(k.ellipse(x, y - 14, rx * 0.52, ry * 0.46), k.darken(metal, 0.5), 6, 0.7),
+    k.soft(k.ellipse(x, y + ry - 6, rx * 0.8, 9), k.darken(metal, 0.5), 5, 0.5),
+    k.soft(k.ellipse(x + 26, y - 8, 26, 8), white, 5, 0.35),
+  ];
+  return [
+    k.solid(k.ellipse(x, y + 1, rx + 13, ry + 10), k.lighten(metal, 0.35), {
+      depth: 4,
+      gloss: 0.7,
+    }),
+    k.hollow(mouth, k.darken(metal, 0.2), { inside, depth: 9 }),
+    k.flat(k.curve(k.arc(x, y, rx + 6, ry + 5, 110, 250), 3), white, 0.7),
+  ];
+}
+
 function tray() {
   const metal = k.lighten(steel, 0.25);
-  const wells = [-123.4, 113.2].map((x) => [
-    k.solid(k.ellipse(x, 70, 94, 42), k.lighten(metal, 0.4), { depth: 3 }),
-    k.hollow(k.ellipse(x, 70, 82, 33), k.darken(metal, 0.15)),
-  ]);
-  const grips = [-1, 1].map((side) => k.glossy(k.box(side * 254 - 5, 52, 44, 84, 20), berry));
-  const rim = k.edge(trayTop.scale(0.95, 0.86), white, 3, { opacity: 0.6 });
-  return [grips, k.slab(trayTop, 20, metal, { inside: rim, gloss: 0.5 }), wells];
+  const grip = (side) => {
+    const handle = k.box(side * 256 - 5, 52, 48, 88, 22);
+    return k.glossy(handle.minus(k.heart(side * 258 - 5, 50, 11)), berry);
+  };
+  const rim = k.edge(trayTop.scale(0.95, 0.86), white, 4, { opacity: 0.7 });
+  const sheen = k.soft(k.ellipse(-150, 118, 120, 14), white, 8, 0.45);
+  const rivets = [-1, 1].map((side) => k.ball(side * 228 - 5, 52, 6, k.lighten(metal, 0.5)));
+  return [
+    [-1, 1].map(grip),
+    k.slab(trayTop, 24, metal, { inside: [rim, sheen], gloss: 0.6, side: k.darken(metal, 0.25) }),
+    rivets,
+    [-123.4, 113.2].map(well),
+  ];
 }
 
 function servingPlate() {
@@ -91,28 +124,30 @@ function servingPlate() {
   ]);
 }
 
-// The piping bag's layers, back to front. The plunger is as wide as the batter that it hides.
-const barrel = k.box(0, -24, 76, 124, 16);
+// The piping bag's layers, back to front. The plunger is as wide as the batter that it hides. At its
+// home the bag leans out towards the screen's right edge, so it is short and its cap narrow; the nozzle's
+// tip stays at the foot of the picture, where the code aims it.
+const barrel = k.box(0, -43, 76, 86, 16);
 const PIPING_BAG = [
   [0, [k.metal(k.taper(0, -110, 44, 14, 40, 4)), k.flat(barrel, frost, 0.7)]],
-  [2, k.solid(k.box(0, -32, 66, 100, 12), BATTER)],
+  [2, k.solid(k.box(0, -48, 66, 70, 12), BATTER)],
   [
     3,
     [
-      k.solid(k.box(0, 66, 66, 96, 6), k.lighten(mint, 0.4)),
-      k.solid(k.box(0, 19, 68, 14, 5), mint),
+      k.solid(k.box(0, 20, 62, 68, 6), k.lighten(mint, 0.4)),
+      k.solid(k.box(0, -7, 66, 12, 5), mint),
     ],
   ],
   [
     1,
     [
       k.glass(barrel),
-      k.times(4, (i) => k.flat(k.box(22, -58 + i * 20, 20, 3, 1.5), berry, 0.7)),
+      k.times(3, (i) => k.flat(k.box(22, -66 + i * 20, 20, 3, 1.5), berry, 0.7)),
       k.glossy(k.taper(0, -86, 82, 54, 22, 8), berry),
-      k.glossy(k.box(0, 32, 106, 16, 8), berry),
+      k.glossy(k.box(0, 2, 104, 16, 8), berry),
     ],
   ],
-  [4, k.glossy(k.box(0, 118, 92, 20, 10), mint)],
+  [4, k.glossy(k.box(0, 54, 70, 18, 9), mint)],
 ];
 
 const moldHalf = (name, drawing) => k.picture(name, 200, 170, k.at(0, -60, drawing));

@@ -1,5 +1,7 @@
 #include "levels/popcorn_coffee_cupcake/coffee/coffee_mixing.h"
 
+#include <array>
+
 #include "levels/popcorn_coffee_cupcake/coffee/coffee_brewing.h"
 
 namespace wembleton {
@@ -56,6 +58,7 @@ constexpr Vec2 kHintFromIcon{-50, 0};
 constexpr Vec2 kPourHintEnd{508, 607};
 /// The blender is held by its top, so the finger belongs well above the bowl.
 constexpr Vec2 kBlendHintEnd{450, 850};
+constexpr std::array<Vec2, 4> kBlendingRound{{{83, 50}, {143, -20}, {43, -70}, {-37, 0}}};
 constexpr Vec2 kRing{633, 816};
 constexpr Vec2 kDropPoint{620, 673};
 
@@ -142,8 +145,14 @@ void CoffeMakingView1::offerTool(Tool tool) {
 
 void CoffeMakingView1::showCarryHint(float wait, int secondsPerPass) {
     const Vec2 from = kIcons[selectedTool].place + kHintFromIcon;
-    const Vec2 to = selectedTool == Blender ? kBlendHintEnd : kPourHintEnd;
-    hintOverlay->OneWayHintAnimation(wait, from, to, HintAnimation::kForever, secondsPerPass);
+    if (selectedTool != Blender) {
+        hintOverlay->OneWayHintAnimation(wait, from, kPourHintEnd, HintAnimation::kForever, secondsPerPass);
+        return;
+    }
+    // The blender only works while it moves: the hand carries it over the bowl and goes round there.
+    std::vector<Vec2> path{from, kBlendHintEnd};
+    for (const Vec2 turn : kBlendingRound) path.push_back(kBlendHintEnd + turn);
+    hintOverlay->MultiPointHintAnimation(wait, path, HintAnimation::kForever, 1);
 }
 
 void CoffeMakingView1::pickUpTool(Vec2 point) {

@@ -103,7 +103,7 @@ void CupCakeView::setTool(Tool tool) {
 }
 
 void CupCakeView::pointAtTool() {
-    showHand(kToolSlot);
+    slideHand(kToolSlot, kAboveBowl);
     // Upright, all but its fingertip would lie beyond the screen's right edge.
     hintHand->setRotation(80);
 }

@@ -15,7 +15,6 @@ constexpr Vec2 kCanvasCorner{128, 0};
 
 constexpr int kRingZ = 9;
 constexpr int kFinishedCupZ = 10;
-constexpr int kHandZ = 11;
 constexpr int kButtonZ = 100;
 constexpr int kDimmerZ = 950;
 constexpr int kEndingZ = 1000;
@@ -185,12 +184,26 @@ void CupCakeView::parkHints() {
     for (Sprite* ring : hintRounds) park(ring);
 }
 
-void CupCakeView::showHand(Vec2 place, Action motion) {
+void CupCakeView::showHand(Vec2 place, Action motion, int z) {
     parkHints();
     hintHand->setPosition(place);
     hintHand->setScale(1);
     hintHand->setRotation(0);
+    // A slide may have been stopped while the hand was unseen.
+    hintHand->setOpacity(255);
+    hintHand->setZ(z);
     hintHand->run(std::move(motion));
+}
+
+void CupCakeView::slideHand(Vec2 from, Vec2 to, std::optional<Vec2> via) {
+    const Action carry = via ? sequence(moveTo(0.6f, *via), moveTo(0.6f, to)) : moveTo(1, to);
+    showHand(from, forever(placeAt(from), fadeIn(0), carry, delay(0.3f), fadeOut(0), delay(0.4f)));
+}
+
+void CupCakeView::pointAtButton(const Sprite* button) {
+    showHand(button->position(), beckon(), kEndingZ + 1);
+    // Turned, so that it comes from the middle of the screen and not from beyond its edge.
+    if (button == nextButton) hintHand->setRotation(90);
 }
 
 void CupCakeView::showRing(Vec2 place) {
@@ -210,10 +223,13 @@ void CupCakeView::ringCups(const std::function<Vec2(const Cup&)>& placeFor) {
 void CupCakeView::finish() {
     stage_ = Stage::Finished;
     TakePhoto();
-    for (Sprite* button : {eatButton, giftButton}) {
-        button->setScale(1);
-        button->run(moveBy(2, {0, 500}));
-    }
+    for (Sprite* button : {eatButton, giftButton}) button->setScale(1);
+    // Eating comes first: the gift box ends the activity.
+    eatButton->run(moveBy(2, {0, 500}), [this] {
+        // It may have been eaten on its way up.
+        if (!hasTimer(kEndingTimer)) pointAtButton(eatButton);
+    });
+    giftButton->run(moveBy(2, {0, 500}));
     endDimmer->setScale(2);
 }
 
@@ -244,6 +260,8 @@ void CupCakeView::tapEnding() {
 }
 
 void CupCakeView::eat() {
+    parkHints();
+    after(kEndingLockSeconds, [this] { pointAtButton(giftButton); });
     setParticle(this, {0, 0}, 0.1f, Burst::Big);
     playVocal("lets all enjoy lovely cup cake you made you did a great job.mp3");
     sendPanelsAway();
@@ -252,6 +270,7 @@ void CupCakeView::eat() {
 }
 
 void CupCakeView::giveAway() {
+    parkHints();
     eatButton->run(moveBy(1, {0, -1500}));
     endDimmer->run(moveBy(2, {0, -2500}));
     TapEffect(giftButton);

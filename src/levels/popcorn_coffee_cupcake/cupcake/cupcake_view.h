@@ -36,6 +36,7 @@ private:
     static constexpr Vec2 kPanelAway{-1000, 429};
     static constexpr Vec2 kPanelPlace{149, 429};
     static constexpr int kPanelZ = 5;
+    static constexpr int kHandZ = 11;
 
     /// A tipped sack or box, and what runs out of it.
     struct Pour {
@@ -88,7 +89,11 @@ private:
     Vec2 centerOf(const Node* node) const { return inView(node, node->size().center()); }
     static Action beckon();
     void parkHints();
-    void showHand(Vec2 place, Action motion = beckon());
+    /// The hand is raised above the buttons for the ones at the end, which stand over the dimmer.
+    void showHand(Vec2 place, Action motion = beckon(), int z = kHandZ);
+    /// The hand carries something from one place to the other, and again, by way of `via` if given.
+    void slideHand(Vec2 from, Vec2 to, std::optional<Vec2> via = std::nullopt);
+    void pointAtButton(const Sprite* button);
     void showRing(Vec2 place);
     /// Each cup has a ring of its own, and `placeFor` answers `kParked` for one that needs none.
     void ringCups(const std::function<Vec2(const Cup&)>& placeFor);
@@ -126,7 +131,10 @@ private:
     /// Answers whether the mold went into an empty place.
     bool carryMold(int mold);
     void returnMold(int mold);
+    /// From the next mold on the panel to the first place that has none.
+    void pointAtMold();
     void bringInBag();
+    void pointAtBag();
     void tapBag();
     /// Answers whether the nozzle or the finger has found an empty cup.
     bool aimBag();
@@ -167,6 +175,8 @@ private:
     /// Answers whether the item has left the hand.
     bool carryItem(int item);
     void returnItem(int item);
+    /// From an item to the first cup that lacks one, or else at the next button.
+    void pointAtItem();
     void pipeCream(Cup& cup, int item);
     void shakeBottle(Cup& cup, int item);
     void throwSprinkle(Sprite* cream, int bottle, Vec2 from);

@@ -38,6 +38,8 @@ constexpr Rect kConeTarget{-50, 0, 100, 50};
 constexpr Rect kBottleTarget{-80, 0, 100, 50};
 /// Fruits and toppings are carried where the finger does not hide them.
 constexpr Vec2 kAboveFinger{0, 100};
+/// Above a ring, high enough for what the finger carries to clear the cupcakes.
+constexpr Vec2 kOverTheCupcakes{0, 192};
 /// A sprinkle further left than this would hang in the air beside the cream.
 constexpr float kLeftmostSprinkle = 14;
 
@@ -100,7 +102,7 @@ void CupCakeView::setDecorationPanel(Panel panel) {
     if (kPanels[panel].line) playVocal(kPanels[panel].line);
     ToolEntrySound();
     currentDecoPanel = panel;
-    decoPanels[panel].board->run(delay(0.5f), moveTo(0.5f, kPanelPlace));
+    decoPanels[panel].board->run(delay(0.5f), moveTo(0.5f, kPanelPlace), [this] { pointAtItem(); });
 }
 
 void CupCakeView::tapDecoration() {
@@ -172,10 +174,23 @@ void CupCakeView::returnItem(int item) {
     // One that has been used goes back unseen and unheard.
     const bool isSeen = carried->opacity() > 0;
     if (isSeen) ToolBackSound();
-    carried->run(moveTo(0.45f, centerOf(shown)), placeAt(kParked), [shown, isSeen] {
+    carried->run(moveTo(0.45f, centerOf(shown)), placeAt(kParked), [this, shown, isSeen] {
         shown->setOpacity(255);
         if (isSeen) PutSound();
+        if (stage_ == Stage::Decoration) pointAtItem();
     });
+}
+
+void CupCakeView::pointAtItem() {
+    const auto bare =
+        std::ranges::find_if(cupSlots, [this](const Cup& cup) { return !cup.has(currentDecoPanel); });
+    if (bare == cupSlots.end()) return pointAtButton(nextButton);
+    // The first two items are free, one for each cup.
+    const auto decorated = bare - cupSlots.begin();
+    const Vec2 ring = placeOfRing(*bare);
+    // Over the first cupcake rather than across it, which would take the item too.
+    const std::optional<Vec2> over = decorated > 0 ? std::optional(ring + kOverTheCupcakes) : std::nullopt;
+    slideHand(centerOf(decoPanels[currentDecoPanel].items[decorated]), ring, over);
 }
 
 // What the items do to a cupcake
@@ -253,13 +268,14 @@ bool CupCakeView::putOn(const Cup& cup, Decoration& piece, int item) {
 
 void CupCakeView::offerNextButton() {
     if (!std::ranges::all_of(cupSlots, [this](const Cup& cup) { return cup.has(currentDecoPanel); })) return;
-    // Only a wide screen has room for it further right.
-    nextButton->setPosition({std::min(962.75f, 828 + WidthAdjust), 825.5});
+    // Only a wide screen has room for it further right. Above the shelf's jars, below the clock.
+    nextButton->setPosition({std::min(962.75f, 828 + WidthAdjust), 905});
     nextButton->stopActions();
     nextButton->run(pulse(0.3f, 1.16f, 1.26f));
 }
 
 void CupCakeView::pressNextButton() {
+    parkHints();
     TapSound();
     // What follows lifts this lock.
     Touch_Method(10);

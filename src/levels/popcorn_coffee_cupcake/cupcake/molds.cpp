@@ -13,6 +13,8 @@ constexpr std::array<Vec2, 2> kFillingRings{{{474, 387}, {720.25, 389.5}}};
 constexpr std::array<Vec2, 5> kMoldsOnPanel{
     {{97, 567.52}, {97, 444.52}, {97, 317.52}, {97, 197.52}, {97, 73.52}}};
 constexpr Vec2 kBagHome{827.48, 563.7};
+/// The top of the plunger's cap, where a thumb pushes, lies this far above the middle of the bag.
+constexpr float kCapAboveMiddle = 63;
 
 // On a cup's holder. The cake lies between the mold's two halves.
 constexpr int kMoldBackZ = 2;
@@ -29,10 +31,6 @@ constexpr const char* kMoldPictures = "Cupcake_PanelCup_%d.png";
 
 std::string moldHalf(int mold, int half) {
     return numbered("Cupcake_CupPlate_%d_%d.png", mold + 1, half);
-}
-
-Action beckonAtBag() {
-    return pulse(0.3f, 0.9f);
 }
 
 }  // namespace
@@ -93,7 +91,7 @@ void CupCakeView::setPlateView() {
     ToolEntrySound();
     playVocal("choose the color of the mold for the cupcake.mp3");
     tray->run(moveBy(1, -kOffStage));
-    moldPanel->run(moveTo(1, kPanelPlace));
+    moldPanel->run(moveTo(1, kPanelPlace), [this] { pointAtMold(); });
 }
 
 void CupCakeView::tapMolds() {
@@ -142,9 +140,18 @@ void CupCakeView::returnMold(int mold) {
     choice->setZ(kReturnedMoldZ);
     if (isSeen) ToolBackSound();
     choice->run(moveTo(0.45f, kMoldsOnPanel[mold]), fadeIn(0), showPicture(numbered(kMoldPictures, mold + 1)),
-                [isSeen] {
+                [this, isSeen] {
                     if (isSeen) PutSound();
+                    if (stage_ == Stage::Molds) pointAtMold();
                 });
+}
+
+void CupCakeView::pointAtMold() {
+    const auto empty = std::ranges::find_if(cupSlots, [](const Cup& cup) { return !cup.hasMold(); });
+    if (empty == cupSlots.end()) return;
+    // A new colour for each place.
+    const auto placed = empty - cupSlots.begin();
+    slideHand(centerOf(moldChoices[placed]), centerOf(empty->cake));
 }
 
 // The piping bag
@@ -155,7 +162,7 @@ void CupCakeView::bringInBag() {
     moldPanel->run(delay(0.5f), moveBy(1, {0, -1000 - HeightAdjust}));
     pipingBag->run(
         delay(0.5f), ToolEntrySound, [this] { playVocal("pour the mixture into the bowl.mp3"); },
-        moveBy(1, -kOffStage), [this] { showHand(kBagHome, beckonAtBag()); });
+        moveBy(1, -kOffStage), [this] { pointAtBag(); });
 }
 
 void CupCakeView::tapBag() {
@@ -188,9 +195,10 @@ void CupCakeView::setBagOverCup() {
     const float reach = pipingBag->height() / 2;
     pipingBag->setPosition(inView(cake, cake->position()) + Vec2{reach - 25, reach - 45});
 
+    // The thumb starts on the cap and pushes it down the bag.
     constexpr Vec2 kPush{-50, -50};
-    const Vec2 top = inView(pipingBag, {pipingBag->width() / 2, pipingBag->height()});
-    showHand(top + kPush, forever(moveBy(1, kPush), moveBy(0, -kPush)));
+    const Vec2 cap = inView(pipingBag, pipingBag->size().center() + Vec2{0, kCapAboveMiddle});
+    showHand(cap, forever(moveBy(1, kPush), moveBy(0, -kPush)));
 }
 
 void CupCakeView::returnBag() {
@@ -198,8 +206,15 @@ void CupCakeView::returnBag() {
     ToolBackSound();
     parkHints();
     pipingBag->run(moveTo(0.45f, kBagHome), [this] {
-        if (!areCupsFilled()) showHand(kBagHome, beckonAtBag());
+        if (!areCupsFilled()) pointAtBag();
     });
+}
+
+void CupCakeView::pointAtBag() {
+    // The near cup first: on its way to the far one the nozzle would stop over it.
+    for (std::size_t cup = cupSlots.size(); cup-- > 0;) {
+        if (!cupSlots[cup].isFilled) return slideHand(kBagHome, kFillingRings[cup]);
+    }
 }
 
 void CupCakeView::squeezeBag() {

@@ -40,6 +40,7 @@ constexpr const char* kBowPictures = "LV_bow_%d.png";
 constexpr const char* kClipArtPictures = "LV_clip_Art_%d.png";
 constexpr float kBoxTileScale = 0.2f;
 constexpr float kDecorationTileScale = 0.8f;
+constexpr float kDoneButtonReach = 60;
 
 std::string boxPicture(int design, int piece) {
     return numbered("LV_box_%d_%d.png", design, piece);
@@ -164,12 +165,23 @@ void BoxView::finish() {
     logDebug("GO TO Level Screen");
     tray_->run(TileTray::slideOut());
     controlPanel_->ShowDoneBTN();
+    pointAtCorner(hintOverlay->toLocal(toWorld(placeOfDoneButton())));
 }
 
 // Hints
 
 void BoxView::pointAtFirstTile() {
     hintOverlay->ShowTapHintHand(tray_->placeOfTile(1), 0, 0);
+}
+
+Vec2 BoxView::placeOfDoneButton() const {
+    return toLocal(controlPanel_->toWorld(controlPanel_->placeOfDoneButton()));
+}
+
+void BoxView::pointAtCorner(Vec2 button) {
+    // Turned, so that the hand comes from the middle of the screen and not from beyond its edge.
+    constexpr float kFromTheLeft = 90;
+    hintOverlay->ShowTapHintHand(button, kFromTheLeft, 1);
 }
 
 void BoxView::showPackingHint() {
@@ -194,7 +206,12 @@ void BoxView::parkHintHand() {
 // Touch
 
 void BoxView::onTouchesBegan(Vec2 point) {
-    if (boxStep == Step::Done || carried_) return;
+    if (boxStep == Step::Done) {
+        // The panel takes the tap, and the level-complete popup would open over a hand still beckoning.
+        if ((point - placeOfDoneButton()).length() < kDoneButtonReach) hintOverlay->HideHint();
+        return;
+    }
+    if (carried_) return;
 
     if (boxStep == Step::Pack && isTouched(treatPhoto)) return pickUpPhoto();
     if (isTouched(clipArt)) return pickUpDecoration(clipArt);
@@ -305,14 +322,12 @@ void BoxView::pickUpDecoration(Sprite* decoration) {
 
 void BoxView::revealNextButton() {
     if (!nextButton->isBusy()) nextButton->run(fadeIn(1), beckon());
+    pointAtCorner(nextButton->position());
 }
 
 void BoxView::pressNextButton() {
-    TapSound();
-    // The next step lifts this lock.
-    Touch_Method(10);
-    nextButton->stopActions();
-    nextButton->run(scaleTo(0.3f, 0.95f), scaleTo(0.3f, 1), [this] { UINevigate(); });
+    hintOverlay->HideHint();
+    pressButton(nextButton, [this] { UINevigate(); });
 }
 
 void BoxView::UINevigate() {

@@ -41,6 +41,10 @@ private:
     void offerBows();
     void offerClipArt();
     void pointAtFirstTile();
+    /// In the view's space.
+    Vec2 placeOfDoneButton() const;
+    /// At a button by the screen's right edge.
+    void pointAtCorner(Vec2 button);
 
     void showPackingHint();
     void showLidHint();

@@ -243,8 +243,11 @@ void PopCorn_View::chooseBox(int design) {
     box_->setPicture(numbered(kBoxPictures, design));
     boxTop_->setPicture(numbered(kBoxTopPictures, design));
     boxShadow_->run(delay(1), bounceIn(moveTo(1, kBoxHome)));
-    spoon_->run(delay(1.5f), backOut(moveTo(1, kSpoonHome)), delay(1),
-                [this] { hintOverlay->ShowTapHintHand(kSpoonHome, 0, 0); });
+    spoon_->run(delay(1.5f), backOut(moveTo(1, kSpoonHome)), delay(1), [this] { showScoopingHint(0); });
+}
+
+void PopCorn_View::showScoopingHint(float wait) {
+    hintOverlay->OneWayHintAnimation(wait, kSpoonHome, kScoopingPlace, HintAnimation::kForever, 1);
 }
 
 void PopCorn_View::pickUpSpoon() {
@@ -281,8 +284,8 @@ void PopCorn_View::returnSpoon() {
     scoopHint->HideRoundHint();
     spoonPopcorn_->hide();
     machineLayer->closeDoor();
-    const auto pointAtSpoon = [this] { hintOverlay->ShowTapHintHand(kSpoonHome, 0, 0.5f); };
-    spoon_->run(backOut(moveTo(0.5f, kSpoonHome)), pointAtSpoon, ZorderLocal(0));
+    spoon_->run(
+        backOut(moveTo(0.5f, kSpoonHome)), [this] { showScoopingHint(0.5f); }, ZorderLocal(0));
 }
 
 void PopCorn_View::fillBox() {

@@ -26,6 +26,8 @@ private:
 
     void chooseFlavour(int flavour);
     void showPouringHint(float wait);
+    /// From the spoon to the popcorn in the cabinet: the ring on the box takes over once it is full.
+    void showScoopingHint(float wait);
     void pickUpBowl();
     void carryBowl(Vec2 finger);
     void returnBowl();
