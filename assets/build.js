@@ -9,7 +9,9 @@ const USAGE = 'usage: node assets/build.js --out FOLDER [--area NAME] [--jobs N]
 async function main() {
   const text = { type: 'string' };
   const { values } = parseArgs({ options: { out: text, area: text, jobs: text } });
-  const jobs = values.jobs === undefined ? undefined : Number(values.jobs);
+  // The scripts' JOBS limits the pictures and sounds made at once, as it limits the compiler.
+  const asked = values.jobs ?? (process.env.JOBS || undefined);
+  const jobs = asked === undefined ? undefined : Number(asked);
   if (!values.out || (jobs !== undefined && !(Number.isInteger(jobs) && jobs > 0))) {
     throw new Error(USAGE);
   }

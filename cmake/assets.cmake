@@ -12,3 +12,13 @@ add_custom_target(assets ALL
     WORKING_DIRECTORY ${asset_sources}
     COMMENT "Building the assets"
     USES_TERMINAL VERBATIM)
+
+# Ninja starts the steps that are ready in the order of its build file, where CMake writes these
+# custom steps after all the compiling; in a fresh build the assets would only start once every
+# source had. So the compiler first waits for a stamp that comes after them in the file, and the
+# two share the cores. Once the stamp is there, nothing waits for it.
+set(assets_started_stamp ${CMAKE_BINARY_DIR}/assets_started.stamp)
+add_custom_command(OUTPUT ${assets_started_stamp}
+    COMMAND ${CMAKE_COMMAND} -E touch ${assets_started_stamp}
+    COMMENT "Compiling beside the assets")
+add_custom_target(assets_started DEPENDS ${assets_started_stamp})

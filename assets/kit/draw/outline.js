@@ -100,14 +100,18 @@ class Shape {
     return new Shape([...this.rings, ...walls]);
   }
 
+  // Scattering asks this thousands of times for each picture, so it runs without allocating.
   contains(x, y) {
     let winding = 0;
     for (const ring of this.rings) {
-      ring.forEach(([fromX, fromY], i) => {
-        const [toX, toY] = ring[(i + 1) % ring.length];
-        if (fromY > y === toY > y) return;
-        if (x < lerp(fromX, toX, (y - fromY) / (toY - fromY))) winding += toY > fromY ? 1 : -1;
-      });
+      for (let i = 0; i < ring.length; i++) {
+        const from = ring[i];
+        const to = ring[(i + 1) % ring.length];
+        const fromY = from[1];
+        const toY = to[1];
+        if (fromY > y === toY > y) continue;
+        if (x < lerp(from[0], to[0], (y - fromY) / (toY - fromY))) winding += toY > fromY ? 1 : -1;
+      }
     }
     return winding !== 0;
   }

@@ -24,8 +24,11 @@ function scatter(shape, count, make, { seed = 1, spin = 180, sizes = [0.8, 1.15]
     }
     throw new Error('the shape has no room to scatter anything in');
   };
-  const roomAt = ([x, y]) =>
-    spots.reduce((least, [u, v]) => Math.min(least, (u - x) ** 2 + (v - y) ** 2), Infinity);
+  const roomAt = ([x, y]) => {
+    let least = Infinity;
+    for (const spot of spots) least = Math.min(least, (spot[0] - x) ** 2 + (spot[1] - y) ** 2);
+    return least;
+  };
   while (spots.length < count) {
     const tried = times(Math.min(MOST_CANDIDATES, 1 + (spots.length >> 2)), candidate);
     const rooms = tried.map(roomAt);

@@ -71,12 +71,19 @@ function chanceOfSuccess(walk) {
   const from = (cell, left) => {
     if (left === 0) return 1;
     taken[cell] = 1;
+    // A path can end in only one dead end, so counting stops at the second. A cell with no way in
+    // at all can never be reached, and every path from here fails.
     let deadEnds = 0;
-    for (const other of walk) if (!taken[other] && exits[other] <= 1) deadEnds++;
+    let cutOff = false;
+    for (let i = 0; i < walk.length && deadEnds <= 1 && !cutOff; i++) {
+      const other = walk[i];
+      if (taken[other] || exits[other] > 1) continue;
+      deadEnds++;
+      cutOff = exits[other] === 0;
+    }
 
     let success = 0;
-    // A path can end in only one dead end.
-    if (deadEnds <= 1) {
+    if (deadEnds <= 1 && !cutOff) {
       const ways = neighbours[cell].filter((next) => !taken[next]);
       for (const next of ways) exits[next]--;
       for (const next of ways) success += from(next, left - 1) / ways.length;
