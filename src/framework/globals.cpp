@@ -1,5 +1,7 @@
 #include "framework/globals.h"
 
+#include "engine/text/text_language.h"
+
 namespace wembleton {
 namespace {
 
@@ -65,6 +67,7 @@ void resetFrameworkGlobals() {
     ScalePixels = kFullHeightPercent;
 
     LanguageID = kLanguageBeforeSplash;
+    engine::setTextLanguage("en");
     towerPositions.reset();
     music = effects = 1;
     TagVocal = kNoSound;

@@ -126,7 +126,7 @@ void LanguageSelection::confirm() {
 }
 
 void LanguageSelection::applyLanguage() {
-    LanguageID = selected_.value();
+    useLanguage(selected_.value());
     SetMultilanguage(LanguageID);
     demoClass::hideSQBannerAd();
 }

@@ -74,7 +74,7 @@ void loadPlayerSettings() {
     if (music == 0) audio().setMusicVolume(0);
 
     const int language = GetMultilanguage();
-    LanguageID = language >= 0 && language < kLanguageCount ? language : 0;
+    useLanguage(language >= 0 && language < kLanguageCount ? language : 0);
 }
 
 void addLauncherShortcuts() {

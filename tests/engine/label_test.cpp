@@ -5,6 +5,7 @@
 #include "engine/render/coverage.h"
 #include "engine/render/render_texture.h"
 #include "engine/text/text_block.h"
+#include "engine/text/text_language.h"
 #include "support/drawing.h"
 
 namespace engine {
@@ -94,6 +95,27 @@ TEST_F(Labels, StaySharpOnADenseScreen) {
     label->setPosition({50.1f, 50.1f});
     shot();
     EXPECT_LT(softPixels(shot({100, 100})), atOnePixelAPoint * 3 / 2);
+}
+
+TEST_F(Labels, DrawSharedCharactersInTheFormsOfTheTextLanguage) {
+    struct BackToEnglish {
+        ~BackToEnglish() { setTextLanguage("en"); }
+    } restore;
+    // Each of these is drawn differently in simplified and in traditional Chinese.
+    addLabel("骨直", 100);
+    const auto drawnIn = [this](const char* tag) {
+        setTextLanguage(tag);
+        return photograph().pixels;
+    };
+    const auto simplified = drawnIn("zh-Hans");
+    const auto traditional = drawnIn("zh-Hant");
+    EXPECT_NE(traditional, simplified);
+    EXPECT_EQ(drawnIn("zh-TW"), traditional);
+    EXPECT_NE(drawnIn("ja"), simplified);
+    EXPECT_NE(drawnIn("ja"), traditional);
+    // Languages that write no Han characters leave them as they were.
+    for (const char* tag : {"en", "fr", "ar", ""}) EXPECT_EQ(drawnIn(tag), simplified) << tag;
+    EXPECT_EQ(drawnIn("zh-Hans"), simplified);
 }
 
 TEST_F(Labels, SurviveAnyBytesAndBadFonts) {

@@ -52,7 +52,8 @@ PangoContext* makeContext() {
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     pango_cairo_context_set_font_options(context, options.get());
     pango_context_set_round_glyph_positions(context, FALSE);
-    // The player's locale must not change the choice of fonts.
+    // The player's locale must not change the choice of fonts. Han, kana and Hangul runs are given
+    // the text language by the layout instead.
     pango_context_set_language(context, pango_language_from_string("en"));
     return context;
 }
@@ -81,6 +82,24 @@ const FontChoice* chooseFont(const std::string& name) {
         found = loaded.emplace(name, loadFontFile(name, path)).first;
     }
     return found->second ? &*found->second : nullptr;
+}
+
+namespace {
+
+/// Runs of other scripts keep the context's language, which lets no locale in.
+PangoLanguage*& currentLanguage() {
+    static PangoLanguage* language = pango_language_from_string("en");
+    return language;
+}
+
+}  // namespace
+
+void setTextLanguage(std::string_view tag) {
+    currentLanguage() = pango_language_from_string(tag.empty() ? "en" : std::string(tag).c_str());
+}
+
+PangoLanguage* textLanguage() {
+    return currentLanguage();
 }
 
 PangoContext* textContext() {

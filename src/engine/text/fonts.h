@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/text/text_language.h"
+
 namespace engine {
 
 template <auto Free>
@@ -24,6 +26,9 @@ struct FontChoice {
 
 /// What a style's font name stands for. Null for a font file that is missing or damaged.
 const FontChoice* chooseFont(const std::string& name);
+
+/// The one that `setTextLanguage` set last: the same object for as long as the language stays.
+PangoLanguage* textLanguage();
 
 /// Lays out in points, without hinting, so that a text measures the same at every pixel density.
 PangoContext* textContext();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/renderer.h"
+#include "engine/text/fonts.h"
 #include "engine/text/text_image.h"
 
 namespace engine {
@@ -31,7 +32,8 @@ Label::Label(std::string text, std::string font, float fontSize) : Label(std::mo
     style_.fontSize = fontSize;
 }
 
-Label::Label(std::string text, TextStyle style) : text_(std::move(text)), style_(std::move(style)) {
+Label::Label(std::string text, TextStyle style)
+    : text_(std::move(text)), style_(std::move(style)), language_(textLanguage()) {
     setAnchor({0.5f, 0.5f});
     invalidateSize();
 }
@@ -100,6 +102,11 @@ Size Label::measure() const {
 }
 
 void Label::draw(Renderer& renderer, const Affine& toTarget) {
+    if (language_ != textLanguage()) {
+        language_ = textLanguage();
+        density_ = 0;
+        invalidateSize();
+    }
     // Letters, and text that does not shrink, may reach out of the box.
     const Rect reach = Rect{0, 0, width(), height()}.grown(style_.fontSize + style_.outlineWidth);
     if (opacity() == 0 || !renderer.isInSight(hull(reach, pictureBox_), toTarget)) return;

@@ -55,6 +55,8 @@ private:
     float density_ = 0;
     /// Of the target that `picture_` was made for.
     float baseDensity_ = 0;
+    /// The text language that `picture_` and the size were made in, by its identity.
+    const void* language_ = nullptr;
 };
 
 }  // namespace engine

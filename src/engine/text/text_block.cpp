@@ -40,14 +40,51 @@ float shareOf(VAlign align) {
     return align == VAlign::Top ? 0 : align == VAlign::Center ? 0.5f : 1;
 }
 
-/// Chinese and Japanese share characters but draw some differently, and only kana tell them apart.
-const char* hanFamilyFor(const char* text) {
+bool isEastAsian(PangoScript script) {
+    return script == PANGO_SCRIPT_HAN || script == PANGO_SCRIPT_HIRAGANA || script == PANGO_SCRIPT_KATAKANA ||
+           script == PANGO_SCRIPT_BOPOMOFO || script == PANGO_SCRIPT_HANGUL;
+}
+
+bool hasKana(const char* text) {
     for (; *text; text = g_utf8_next_char(text)) {
         const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(text));
-        if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA)
-            return ",Noto Sans CJK JP";
+        if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA) return true;
     }
+    return false;
+}
+
+/// Chinese, Japanese and Korean share characters but draw some differently. A language that writes
+/// none of them leaves only kana to tell Japanese from Chinese.
+PangoLanguage* eastAsianLanguageFor(const char* text) {
+    PangoLanguage* language = textLanguage();
+    if (pango_language_matches(language, "zh;ja;ko")) return language;
+    return pango_language_from_string(hasKana(text) ? "ja" : "zh-cn");
+}
+
+/// Each of these fonts holds every region's forms; its name decides which are drawn by default.
+const char* hanFamilyFor(PangoLanguage* language) {
+    if (pango_language_matches(language, "zh-hk;zh-hant-hk;zh-mo;zh-hant-mo")) return ",Noto Sans CJK HK";
+    if (pango_language_matches(language, "zh-hant;zh-tw")) return ",Noto Sans CJK TC";
+    if (pango_language_matches(language, "ja")) return ",Noto Sans CJK JP";
+    if (pango_language_matches(language, "ko")) return ",Noto Sans CJK KR";
     return ",Noto Sans CJK SC";
+}
+
+/// Shaping follows the language too, so the East Asian runs are marked with it; the others keep the
+/// context's language.
+void markEastAsianRuns(PangoAttrList* attributes, const char* text, PangoLanguage* language) {
+    const Owned<PangoScriptIter, pango_script_iter_free> runs(pango_script_iter_new(text, -1));
+    do {
+        const char* start = nullptr;
+        const char* end = nullptr;
+        PangoScript script = PANGO_SCRIPT_COMMON;
+        pango_script_iter_get_range(runs.get(), &start, &end, &script);
+        if (!isEastAsian(script)) continue;
+        PangoAttribute* attribute = pango_attr_language_new(language);
+        attribute->start_index = static_cast<guint>(start - text);
+        attribute->end_index = static_cast<guint>(end - text);
+        pango_attr_list_insert(attributes, attribute);
+    } while (pango_script_iter_next(runs.get()));
 }
 
 void fillLayout(PangoLayout* layout, const std::string& text, const TextStyle& style,
@@ -56,8 +93,9 @@ void fillLayout(PangoLayout* layout, const std::string& text, const TextStyle& s
     const Owned<gchar, g_free> valid(g_utf8_make_valid(text.c_str(), length));
     pango_layout_set_text(layout, valid.get(), -1);
 
+    PangoLanguage* eastAsian = eastAsianLanguageFor(valid.get());
     const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
-    pango_font_description_set_family(description.get(), (font.families + hanFamilyFor(valid.get())).c_str());
+    pango_font_description_set_family(description.get(), (font.families + hanFamilyFor(eastAsian)).c_str());
     pango_font_description_set_weight(description.get(), style.bold ? PANGO_WEIGHT_BOLD : font.weight);
     pango_font_description_set_absolute_size(description.get(), toUnits(kShapingSize));
     pango_layout_set_font_description(layout, description.get());
@@ -66,6 +104,7 @@ void fillLayout(PangoLayout* layout, const std::string& text, const TextStyle& s
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
     if (style.underlined)
         pango_attr_list_insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    markEastAsianRuns(attributes.get(), valid.get(), eastAsian);
     pango_layout_set_attributes(layout, attributes.get());
 }
 

@@ -1,8 +1,10 @@
 #include "framework/toolkit/labels.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/storage/property_list.h"
+#include "engine/text/text_language.h"
 #include "framework/globals.h"
 #include "framework/stored_keys.h"
 
@@ -10,6 +12,12 @@ namespace wembleton {
 namespace {
 
 constexpr float kLargestSystemSize = 44;
+
+/// The language of each row of the translation table. Its Chinese is written in simplified characters.
+constexpr std::array<const char*, 32> kLanguageTags{
+    "en", "fr", "de", "nl", "zh-Hans", "it",  "id", "ko", "ar", "vi", "es", "fa", "pt", "ja", "ru", "hi",
+    "el", "tr", "th", "hu", "ms",      "fil", "tl", "pa", "ha", "my", "uk", "ro", "ta", "bn", "te", "pl",
+};
 
 bool isDefaultLanguage() {
     return LanguageID == 0;
@@ -31,6 +39,12 @@ std::string MultiLanguage(std::string_view english) {
 
 void SetMultilanguage(int row) {
     keys::HLanguageID.set(row);
+}
+
+void useLanguage(int row) {
+    LanguageID = row;
+    const bool isKnown = row >= 0 && row < static_cast<int>(kLanguageTags.size());
+    engine::setTextLanguage(isKnown ? kLanguageTags[static_cast<std::size_t>(row)] : "en");
 }
 
 int GetMultilanguage() {

@@ -12,6 +12,8 @@ inline constexpr const char* kMiniGameFont = "POETSENONE-REGULAR.ttf";
 std::string MultiLanguage(std::string_view english);
 /// Stores the chosen row; setting `LanguageID` is left to the caller.
 void SetMultilanguage(int row);
+/// Makes `row` the current language: `LanguageID`, and the language that texts are drawn in.
+void useLanguage(int row);
 int GetMultilanguage();
 
 /// The translated text, centred in `box` and shrunk to fit it, in the game font or (in every row
