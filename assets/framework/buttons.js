@@ -6,13 +6,9 @@ const { berry, orange, lemon, lime, sky, grape, cherry, cream, white } = k.palet
 // name, size, colour, face
 const ROUND = [
   ['Common_next.png', 104, lime, 'next'],
-  ['Common_prev.png', 104, orange, 'back'],
   ['Common_Replay.png', 104, sky, 'replay'],
   ['PlayareaDoneBTN.png', 104, lime, 'tick'],
-  ['menu.png', 96, orange, 'home'],
-  ['previous.png', 96, sky, 'back'],
   ['inner_next.png', 96, grape, 'right'],
-  ['inner_prev.png', 96, grape, 'left'],
   ['CommonPanel_Next.png', 64, orange, 'right'],
   ['CommonPanel_Previous.png', 64, orange, 'left'],
   ['Cmplt_LevelBTN.png', 140, orange, 'grid'],

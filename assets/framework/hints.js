@@ -9,11 +9,6 @@ function hand(name, [width, height], [tipX, tipY], cuff) {
   return k.picture(name, width, height, drawing);
 }
 
-function rotateHint() {
-  const arrow = k.symbol('rotate', 0, 0, 100);
-  return k.lifted(k.sticker(k.solid(arrow, orange, { depth: 3 }), 5), 3);
-}
-
 function rewardStar() {
   const star = k.star(0, -5, 68);
   const gold = k.flat(star, k.downward([lemon, 0], [orange, 0.6]));
@@ -29,7 +24,6 @@ module.exports = [
   k.picture('RoundIndication.png', 100, 100, k.hintRing(100, lemon)),
   // White, because the game tints it.
   k.picture('Common_Indication_Round.png', 120, 120, k.hintRing(120, white)),
-  k.picture('Common_RotateIndication.png', 130, 130, rotateHint()),
   k.picture('ViewCmplt_StarParticle.png', 150, 150, rewardStar()),
   k.picture('Img_Right_Mark.png', 56, 56, k.button(56, lime, 'tick', { rim: white })),
 ];

@@ -39,6 +39,4 @@ module.exports = [
   k.picture('stiker_frame.png', 200, 168, stickerFrame()),
   k.picture('Common_Shadow.png', 320, 110, k.shadow(0, 0, 320, 110)),
   k.picture('Common_shedow.png', 300, 90, k.shadow(0, 0, 300, 90)),
-  // Never seen: its box is a probe for touches and coverage.
-  k.picture('DrawDummy.png', 50, 50, [], { blank: true }),
 ];

@@ -18,6 +18,15 @@ void LevelStep::showControlPanel() {
     controlPanel_->show();
 }
 
+void LevelStep::pressButton(Node* button, Callback next) {
+    constexpr float kPressSeconds = 0.3f;
+    constexpr float kPressedScale = 0.95f;
+    TapSound();
+    Touch_Method(10);
+    button->stopActions();
+    button->run(scaleTo(kPressSeconds, kPressedScale), scaleTo(kPressSeconds, 1), std::move(next));
+}
+
 void LevelStep::scheduleIntro(float seconds) {
     scheduleOnce("Start_Vocal", seconds, [this] { Start_Vocal(); });
 }

@@ -35,6 +35,9 @@ protected:
     }
     /// Adds the level-complete popup, and answers it for a step that has to place it.
     Node* showLevelComplete();
+    /// The tapped button gives a little, and then `next` runs. Input stays off for ten seconds,
+    /// so the step that follows is the one to turn it on.
+    void pressButton(Node* button, Callback next);
 
     SettingPanel* controlPanel_ = nullptr;
 

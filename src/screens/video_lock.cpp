@@ -23,11 +23,6 @@ Sprite* VideoLockedFamily::lock(int item, Node* node, Vec2 badgePosition, float 
     return badge;
 }
 
-void VideoLockedFamily::lockWith(int item, Node* badge) {
-    if (isGranted(item) && !isLocked(item)) return badge->hide();
-    badges_.emplace(item, badge);
-}
-
 void VideoLockedFamily::requestVideo(int item) {
     demoClass::showVideoAd(keyOf_(item));
     requested_.insert(item);
@@ -47,7 +42,6 @@ void VideoLockedFamily::unlockAll() {
         badge->hide();
     }
     for (int item = first_; item <= last_; ++item) NamedKey<bool>(keyOf_(item)).set(true);
-    if (unlocked_) unlocked_();
 }
 
 }  // namespace wembleton

@@ -23,14 +23,10 @@ public:
     /// Puts the video badge on `node` and answers it; null when the item is unlocked already.
     /// An item that is drawn anew, as on a page turn, can be locked again.
     Sprite* lock(int item, Node* node, Vec2 badgePosition, float badgeScale = 1);
-    /// The same with a badge that the caller has made, which is hidden once the item is unlocked.
-    void lockWith(int item, Node* badge);
     bool isLocked(int item) const { return badges_.contains(item); }
 
     /// Asks the host for the item's video, and watches for the reward from then on.
     void requestVideo(int item);
-    /// Called once the badges are gone.
-    void onUnlocked(Callback unlocked) { unlocked_ = std::move(unlocked); }
 
 private:
     bool isGranted(int item) const;
@@ -41,7 +37,6 @@ private:
     KeyOf keyOf_;
     std::multimap<int, Ref<Node>> badges_;
     std::set<int> requested_;
-    Callback unlocked_;
 };
 
 }  // namespace wembleton

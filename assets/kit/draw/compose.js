@@ -39,12 +39,6 @@ function tint(color, amount, drawing) {
   return filtered(drawing, `${wash}<feComposite in2="SourceGraphic" operator="atop"/>`);
 }
 
-/** Turns every hue by some degrees; a saturation of 0 gives the grey of a locked item. */
-function recolor({ hue = 0, saturation = 1 }, drawing) {
-  const turn = `<feColorMatrix type="hueRotate" values="${hue}"/>`;
-  return filtered(drawing, `${turn}<feColorMatrix type="saturate" values="${saturation}"/>`);
-}
-
 function underlaid(drawing, steps, color, opacity) {
   return filtered(drawing, [
     `${steps}<feOffset result="spread"/>`,
@@ -82,4 +76,4 @@ function soft(shape, color, amount = 6, opacity = 1) {
   return filtered(flat(shape, color, opacity), steps, shape, amount * 3);
 }
 
-module.exports = { at, fade, clip, erase, blur, tint, recolor, lifted, sticker, glow, soft };
+module.exports = { at, fade, clip, erase, blur, tint, lifted, sticker, glow, soft };

@@ -8,7 +8,8 @@ const { solid, hollow, ball, shadow } = require('./solids');
 const { stock } = require('./stock');
 const { texture } = require('./textures');
 const { spoon, spatula, whisk } = require('./utensils');
-const { jar, cylinder, lathe } = require('./vessels');
+const { cylinder, lathe } = require('./turned');
+const { jar } = require('./vessels');
 
 const { white, cream, plum, wood, sky, lime, lemon, berry, steel } = palette;
 

@@ -9,7 +9,6 @@ const {
   ellipse,
   heart,
   line,
-  path,
   polygon,
   ring,
   star,
@@ -56,16 +55,6 @@ const speaker = () =>
       [-48, -17],
     ],
     7,
-  );
-const struck = (shape) =>
-  shape.scale(0.85).plus(
-    line(
-      [
-        [-40, 40],
-        [40, -40],
-      ],
-      10,
-    ),
   );
 const lockBody = () => box(0, -18, 74, 56, 12).minus(box(0, -18, 12, 26, 6));
 const turn = () =>
@@ -119,7 +108,6 @@ const SYMBOLS = {
       ],
       14,
     ),
-  pause: () => union(box(-20, 0, 24, 78, 9), box(20, 0, 24, 78, 9)),
   tick: () =>
     line(
       [
@@ -151,32 +139,6 @@ const SYMBOLS = {
     ),
   replay: () => turn().mirror(),
   rotate: turn,
-  undo: () =>
-    union(
-      bow(10, -8, 28, 0, 180, 17),
-      line(
-        [
-          [-16, 20],
-          [10, 20],
-        ],
-        17,
-      ),
-      line(
-        [
-          [-16, -36],
-          [10, -36],
-        ],
-        17,
-      ),
-      polygon(
-        [
-          [-52, 20],
-          [-12, 50],
-          [-12, -10],
-        ],
-        6,
-      ),
-    ),
   resize: () =>
     polygon(
       [
@@ -198,99 +160,18 @@ const SYMBOLS = {
   settings: () =>
     ring(0, 0, 36, 36, 20).plus(times(8, (i) => box(0, 37, 19, 22, 5).rotate(i * 45, ORIGIN))),
   sound: () => speaker().plus(bow(6, 0, 20, 50, 130, 9), bow(6, 0, 39, 45, 135, 9)),
-  soundOff: () => speaker().plus(plus().scale(0.45).rotate(45).move(34, 0)),
   music,
-  musicOff: () => struck(music()),
   lock: () =>
     lockBody().plus(bow(0, 22, 21, -90, 90, 12), box(-21, 14, 12, 20), box(21, 14, 12, 20)),
   unlock: () => lockBody().plus(bow(0, 30, 21, -90, 70, 12), box(-21, 18, 12, 28)),
-  video: () =>
-    box(0, 0, 98, 74, 18).minus(
-      polygon(
-        [
-          [-14, 24],
-          [26, 0],
-          [-14, -24],
-        ],
-        6,
-      ),
-    ),
   camera: () =>
     box(0, -6, 96, 66, 14)
       .minus(ring(0, -6, 24, 24, 9))
       .plus(taper(0, 32, 30, 46, 18, 4)),
-  photo: () =>
-    box(0, 0, 96, 78, 12).minus(
-      polygon(
-        [
-          [-36, -27],
-          [-12, 8],
-          [4, -12],
-          [16, 0],
-          [36, -27],
-        ],
-        3,
-      ),
-      circle(22, 19, 9),
-    ),
   bin: () =>
     taper(0, -15, 66, 54, 64, 9)
       .minus([-14, 0, 14].map((x) => box(x, -15, 6, 40, 3)))
       .plus(box(0, 29, 82, 13, 6), box(0, 39, 30, 14, 6)),
-  save: () =>
-    arrow()
-      .rotate(90, ORIGIN)
-      .scale(0.68)
-      .move(0, 18)
-      .plus(
-        line(
-          [
-            [-40, -14],
-            [-40, -38],
-            [40, -38],
-            [40, -14],
-          ],
-          13,
-        ),
-      ),
-  share: () =>
-    union(
-      circle(-30, 0, 17),
-      circle(26, 31, 17),
-      circle(26, -31, 17),
-      line(
-        [
-          [26, 31],
-          [-30, 0],
-          [26, -31],
-        ],
-        9,
-      ),
-    ),
-  cart: () =>
-    union(
-      line(
-        [
-          [-48, 38],
-          [-34, 38],
-          [-20, -18],
-          [34, -18],
-        ],
-        10,
-      ),
-      taper(8, 9, 80, 56, 40, 6),
-      circle(-14, -37, 9),
-      circle(28, -37, 9),
-    ),
-  gift: () =>
-    union(
-      [-1, 1].map((side) => [
-        box(side * 21, -24, 34, 42, 5),
-        box(side * 24, 13, 40, 22, 5),
-        ring(side * 17, 37, 18, 12, 7).rotate(-side * 25),
-      ]),
-    ),
-  bulb: () => union(circle(0, 16, 33), taper(0, -14, 44, 28, 26, 4), box(0, -39, 28, 14, 6)),
   pencil: () =>
     union(
       box(0, 6, 27, 58, 2),
@@ -304,22 +185,10 @@ const SYMBOLS = {
         3,
       ),
     ).rotate(45),
-  eraser: () => union(box(0, 18, 44, 52, 8), box(0, -28, 44, 30, 8)).rotate(45),
-  eat: () =>
-    union(
-      ellipse(24, 24, 18, 25),
-      box(24, -18, 12, 62, 6),
-      box(-24, -18, 12, 62, 6),
-      bow(-24, 22, 14, 90, 270, 9),
-      [-38, -24, -10].map((x) => box(x, 30, 8, 36, 4)),
-    ),
   power: () => bow(0, -4, 35, 42, 318, 15).plus(box(0, 24, 15, 50, 8)),
   globe: () =>
     union(ring(0, 0, 46, 46, 8), ring(0, 0, 22, 45, 7), box(0, 15, 80, 7), box(0, -15, 80, 7)),
   wifi: () => union(circle(0, -30, 11), bow(0, -32, 34, -45, 45, 14), bow(0, -32, 62, -45, 45, 14)),
-  shield: () => path('M0 48Q20 34 40 34C42-8 32-34 0-50C-32-34-42-8-40 34Q-20 34 0 48Z'),
-  person: () => circle(0, 24, 22).plus(path('M-38-44C-42 10 42 10 38-44Z')),
-  info: () => circle(0, 35, 13).plus(box(0, -16, 22, 60, 10)),
   help: () => text('?', 0, 0, 125),
   star: () => star(0, -3, 56),
   heart: () => heart(0, 0, 46),

@@ -121,26 +121,12 @@ Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
         seconds, [=](Vec2 start, float share) { return start + offset * share + hop(share, height, jumps); });
 }
 
-Action curveTo(float seconds, Vec2 firstControl, Vec2 secondControl, Vec2 target) {
-    return travel(seconds, [=](Vec2 start, float share) {
-        const Vec2 middle = mix(firstControl, secondControl, share);
-        return mix(mix(mix(start, firstControl, share), middle, share),
-                   mix(middle, mix(secondControl, target, share), share), share);
-    });
-}
-
 Action scaleTo(float seconds, float scale) {
     return scaleTo(seconds, scale, scale);
 }
 
 Action scaleTo(float seconds, float x, float y) {
     return tween(seconds, [=](Node& node) { return scaling(node, {x, y}); });
-}
-
-Action scaleBy(float seconds, float factor) {
-    return tween(seconds, [=](Node& node) {
-        return scaling(node, Vec2{node.scaleX(), node.scaleY()} * factor);
-    });
 }
 
 Action rotateTo(float seconds, float degrees) {

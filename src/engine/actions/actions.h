@@ -17,12 +17,9 @@ Action moveTo(float seconds, Vec2 target);
 Action moveBy(float seconds, Vec2 offset);
 Action jumpTo(float seconds, Vec2 target, float height, int jumps = 1);
 Action jumpBy(float seconds, Vec2 offset, float height, int jumps = 1);
-/// Along a cubic curve from where the node is; the points are in the parent's space.
-Action curveTo(float seconds, Vec2 firstControl, Vec2 secondControl, Vec2 target);
 
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float x, float y);
-Action scaleBy(float seconds, float factor);
 /// Turns the short way round.
 Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);

@@ -105,22 +105,6 @@ Action sineInOut(Action action) {
     return eased(bothEnds(sine), std::move(action));
 }
 
-Action exponentialIn(Action action) {
-    return eased(exponential, std::move(action));
-}
-
-Action exponentialOut(Action action) {
-    return eased(mirrored(exponential), std::move(action));
-}
-
-Action exponentialInOut(Action action) {
-    return eased(bothEnds(exponential), std::move(action));
-}
-
-Action quinticOut(Action action) {
-    return eased(mirrored(power(5)), std::move(action));
-}
-
 Action backIn(Action action) {
     return eased(back(kOvershoot), std::move(action));
 }

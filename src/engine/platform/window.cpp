@@ -144,10 +144,6 @@ void Window::present() {
     SDL_GL_SwapWindow(handles_->window);
 }
 
-void Window::finishDrawing() {
-    glFinish();
-}
-
 std::optional<Size> parseWindowSize(const std::string& text) {
     const std::size_t cross = text.find('x');
     if (cross == std::string::npos) return {};

@@ -51,8 +51,6 @@ public:
 
     /// Shows what has been drawn.
     void present();
-    /// Returns once everything asked of GL has been drawn.
-    void finishDrawing();
 
 private:
     struct Handles;

@@ -40,10 +40,6 @@ Picture loadPicture(std::string_view name) {
     return Picture(pictureCache().load(path));
 }
 
-bool pictureExists(std::string_view name) {
-    return hasFrame(name) || files().exists(name);
-}
-
 void nameFrame(std::string name, Picture picture) {
     if (picture.isEmpty()) {
         frames().erase(name);

@@ -37,8 +37,6 @@ private:
 /// now; it is decoded when first drawn. A missing or damaged file is logged and gives an empty
 /// picture; "" gives one silently.
 Picture loadPicture(std::string_view name);
-/// Whether there is such a frame or file. Logs nothing.
-bool pictureExists(std::string_view name);
 
 /// Makes `picture` a named frame, which is found ahead of any file. An empty one ends the name.
 void nameFrame(std::string name, Picture picture);

@@ -82,10 +82,8 @@ public:
     int z() const { return z_; }
     void setZ(int z);
     /// Order in the whole scene, ahead of the tree's order. Not inherited.
-    float globalZ() const { return sharesGlobalZ_ && parent_ ? parent_->globalZ() : globalZ_; }
+    float globalZ() const { return globalZ_; }
     void setGlobalZ(float z) { globalZ_ = z; }
-    /// For the inner pieces of a widget, which are drawn wherever their owner is.
-    void shareParentGlobalZ() { sharesGlobalZ_ = true; }
 
     // Place
 
@@ -272,7 +270,6 @@ private:
     bool paused_ = false;
     bool updating_ = false;
     bool placedByCorner_ = false;
-    bool sharesGlobalZ_ = false;
 };
 
 template <class T, class... Args>

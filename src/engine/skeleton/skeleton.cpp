@@ -51,10 +51,6 @@ void Skeleton::queue(int track, std::string_view clip, bool loop, float delay) {
         tracks_[track].entries.push_back({found, loop, delay});
 }
 
-void Skeleton::clearTrack(int track) {
-    if (tracks_.erase(track) > 0) beginCrossFade();
-}
-
 std::string_view Skeleton::currentClip(int track) const {
     if (!isPlaying(track)) return {};
     return tracks_.at(track).entries.front().clip->name;

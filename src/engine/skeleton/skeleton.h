@@ -33,7 +33,6 @@ public:
     void play(int track, std::string_view clip, bool loop = false);
     /// Plays `delay` seconds after what is on the track has ended (a loop: its current round).
     void queue(int track, std::string_view clip, bool loop = false, float delay = 0);
-    void clearTrack(int track);
     /// Empty once the track's last clip has ended.
     std::string_view currentClip(int track) const;
     bool isPlaying(int track) const { return tracks_.contains(track); }

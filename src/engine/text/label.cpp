@@ -48,10 +48,6 @@ void Label::setText(std::string text) {
     change(text_, std::move(text));
 }
 
-void Label::setStyle(TextStyle style) {
-    change(style_, std::move(style));
-}
-
 void Label::setFont(std::string font) {
     change(style_.font, std::move(font));
 }

@@ -20,7 +20,6 @@ public:
     void setText(std::string text);
 
     const TextStyle& style() const { return style_; }
-    void setStyle(TextStyle style);
     void setFont(std::string font);
     void setFontSize(float points);
     /// Lines wrap at the box's width. A side of 0 is unbounded.

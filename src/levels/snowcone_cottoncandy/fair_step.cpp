@@ -14,10 +14,7 @@ void FairStep::leaveByNextButton() {
     audio().stopAllEffects();
     stopActions();
     cancelTimers();
-    TapSound();
-    Touch_Method(10);
-    nextButton->stopActions();
-    nextButton->run(scaleTo(0.3f, 0.95f), scaleTo(0.3f, 1), [this] {
+    pressButton(nextButton, [this] {
         audio().stopAllEffects();
         Touch_Method(2);
         UINevigate();

@@ -38,11 +38,6 @@ function door({ open = false, random }) {
   return mix([0, swing(0.16, 1100, 400)], [0.13, thud({ random }), 1.2], [0.16, latch, 0.4]);
 }
 
-function chop({ random }) {
-  const blade = shape(bandPass(noise(0.06, random), glide(5000, 2000, 0.06)), swell(0.06, 0.6));
-  return mix([0, blade], [0.05, ring('wood', 0.7), 0.8], [0.05, thump(0.09, 190), 0.6]);
-}
-
 function crunch({ seconds = 0.25, random }) {
   const splinter = () => puff(random(0.006, 0.03), random(900, 5000), 2, random);
   const splinters = shape(scatter(seconds, 200, random, splinter), strike(seconds * 2));
@@ -89,8 +84,4 @@ function splash({ seconds = 0.45, random }) {
   );
 }
 
-function gulp() {
-  return mix([0, thump(0.09, 160), 0.7], [0.07, bubble(230)], [0.15, bubble(340), 0.4]);
-}
-
-module.exports = { thud, knock, door, chop, crunch, crack, bite, squish, plop, splash, gulp };
+module.exports = { thud, knock, door, crunch, crack, bite, squish, plop, splash };

@@ -139,14 +139,8 @@ function tiedBow(color, paper) {
     4,
   );
   const print = (shape) => paper && k.flat(shape, k.pattern[paper](null, white, 26), 0.85);
-  const sides = (shape) => [shape, shape.mirror()];
-  const crease = k.leaf(28, 12, 19).rotate(70);
-  return [
-    sides(tail).map((shape) => k.solid(shape, k.darken(color, 0.08), { inside: print(shape) })),
-    sides(loop).map((shape) => k.glossy(shape, color, { inside: print(shape) })),
-    sides(crease).map((shape) => k.soft(shape, k.darken(color, 0.45), 1.5, 0.75)),
-    k.lifted(k.glossy(k.box(0, 7, 32, 38, 14), color), 2),
-  ];
+  const shapes = { tail, loop, fold: k.leaf(28, 12, 19).rotate(70), knot: k.box(0, 7, 32, 38, 14) };
+  return k.ribbonBow(shapes, color, { cloth: print, tailShade: 0.08, foldShade: [1.5, 0.75] });
 }
 
 function rosette(color, petals) {

@@ -293,14 +293,13 @@ function bow([name, ground, motif]) {
     [46, 20],
     [32, 8],
   ]);
-  const both = (shape) => [shape, shape.mirror()];
   const knot = k.box(0, 10, 32, 36, 13);
-  return [
-    both(tail).map((shape) => k.solid(shape, k.darken(color, 0.12), { inside: cloth(shape) })),
-    both(loop).map((shape) => k.lifted(k.glossy(shape, color, { inside: cloth(shape) }), 2)),
-    both(fold).map((shape) => k.soft(shape, k.darken(color, 0.45), 1.6, 0.6)),
-    k.lifted(k.glossy(knot, color), 2),
-  ];
+  return k.ribbonBow({ tail, loop, fold, knot }, color, {
+    cloth,
+    tailShade: 0.12,
+    loopLift: 2,
+    foldShade: [1.6, 0.6],
+  });
 }
 
 /** Three layers on a stick whose foot is the origin, as the decoration step stacks them. */

@@ -327,11 +327,7 @@ void BoxView::revealNextButton() {
 
 void BoxView::pressNextButton() {
     hintOverlay->HideHint();
-    TapSound();
-    // The next step lifts this lock.
-    Touch_Method(10);
-    nextButton->stopActions();
-    nextButton->run(scaleTo(0.3f, 0.95f), scaleTo(0.3f, 1), [this] { UINevigate(); });
+    pressButton(nextButton, [this] { UINevigate(); });
 }
 
 void BoxView::UINevigate() {
