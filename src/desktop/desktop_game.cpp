@@ -16,7 +16,8 @@ namespace wembleton {
 namespace {
 
 /// Touching fresh pages costs a frame more than decoding does, so new pictures should get the memory of
-/// old ones. That takes one heap for all threads, which keeps even the largest picture's block.
+/// old ones. That takes one heap for all threads, which keeps even the largest picture's block. What is
+/// still spare once a scene has settled goes back to the system (see Director::step).
 void reuseFreedPictures() {
 #ifdef M_MMAP_THRESHOLD
     constexpr int kSmallestMappedBlock = 16 << 20;

@@ -11,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/application.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/storage/files.h"
 
@@ -69,6 +70,7 @@ void play(Options options) {
     audio().openDevice();
 
     director().setFrameSize(frameIn(window.pixelSize(), options.window.size));
+    renderer().warmUp(window.pixelSize());
     const bool launched = application.onLaunch();
     if (launched) runFrameLoop(window, application);
     // The scenes hold textures, so the game has to go before its window.

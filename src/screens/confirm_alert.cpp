@@ -82,7 +82,8 @@ void AlertMsgCommon::acknowledge(Sprite* button) {
 void AlertMsgCommon::closeWith(Sprite* button, float seconds) {
     acknowledge(button);
     mainLayer_->after(seconds, [this] {
-        ResumeMethod();
+        // The sounds that the opening paused are over with: the verdict is not said again.
+        ResumeAllActivity();
         removeFromParent();
     });
 }

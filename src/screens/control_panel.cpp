@@ -1,8 +1,10 @@
 #include "screens/control_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bridge/demo_class.h"
+#include "framework/hints/master_hint_animation.h"
 #include "framework/level_order.h"
 #include "framework/play_clocks.h"
 #include "promotion/exit_popup.h"
@@ -134,18 +136,27 @@ void SettingPanel::openPopupWith(Sprite* button, Callback open) {
 }
 
 void SettingPanel::rise() {
+    // Already standing over the view for an earlier popup.
+    if (restingZ_) return;
     // The view's own tools may stand as high as the panel, and would cover its popups.
-    const int own = z();
-    int highest = own;
-    for (const Node* sibling : parent()->children()) {
-        if (sibling != this) highest = std::max(highest, sibling->z());
+    restingZ_ = z();
+    int highest = *restingZ_;
+    for (Node* sibling : parent()->children()) {
+        if (sibling == this) continue;
+        highest = std::max(highest, sibling->z());
+        // Its hand is drawn over everything that has no depth of its own, and would point over the popup.
+        if (dynamic_cast<MasterHintAnimation*>(sibling) && sibling->isVisible()) {
+            sibling->hide();
+            hiddenHints_.push_back(sibling);
+        }
     }
-    if (highest >= own) setZ(highest + 1);
-    scheduleEvery("settle", kSettleCheck, [this, own] {
+    if (highest >= *restingZ_) setZ(highest + 1);
+    scheduleEvery("settle", kSettleCheck, [this] {
         const auto children = this->children();
         if (std::ranges::any_of(children, [](Node* child) { return dynamic_cast<Popup*>(child); })) return;
         cancelTimer("settle");
-        setZ(own);
+        setZ(*std::exchange(restingZ_, std::nullopt));
+        for (Node* hints : std::exchange(hiddenHints_, {})) hints->show();
     });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "framework/prelude.h"
 
 namespace wembleton {
@@ -46,6 +49,9 @@ private:
     Sprite* settingsButton_ = nullptr;
     Sprite* doneButton_ = nullptr;
     Balloon* balloon_ = nullptr;
+    /// While the panel stands over the view: its own depth, and the hint overlays it hid meanwhile.
+    std::optional<int> restingZ_;
+    std::vector<Node*> hiddenHints_;
 };
 
 /// How far something whose top is at that height of the canvas has to come down, on a short screen, to

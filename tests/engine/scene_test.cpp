@@ -1,4 +1,10 @@
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/actions/actions.h"
 #include "support/stage.h"
@@ -7,6 +13,13 @@ namespace engine {
 namespace {
 
 using Scenes = StageTest;
+
+double residentMebibytes() {
+    double mappedPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 TEST_F(Scenes, ABoxFollowsAnchorScaleAndClockwiseRotation) {
     Node* node = scene->add<Node>();
@@ -77,6 +90,29 @@ TEST_F(Scenes, WorkPostedFromOtherThreadsRunsWhilePaused) {
     std::thread([&] { director().post([&] { ++calls; }); }).join();
     step();
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Scenes, ASceneThatHasSettledGivesTheHeapsSparePagesBack) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers keep freed memory themselves";
+#endif
+    // Small blocks come from the heap, so freeing all but the last leaves a hole that stays resident.
+    constexpr int kBlocks = 32 * 1024;
+    constexpr std::size_t kBlockBytes = 1000;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < kBlocks; ++i) {
+        blocks.emplace_back(new char[kBlockBytes]);
+        std::memset(blocks.back().get(), 1, kBlockBytes);
+    }
+    blocks.erase(blocks.begin(), blocks.end() - 1);
+    const double holding = residentMebibytes();
+
+    // The new scene may still want the old one's memory while it sets up.
+    director().replace(make<Scene>());
+    step(kSettlingSteps - 1);
+    EXPECT_GT(residentMebibytes(), holding - 4);
+    step();
+    EXPECT_LT(residentMebibytes(), holding - 24);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "framework/hints/master_hint_animation.h"
 #include "framework/play_clocks.h"
 #include "level_stage.h"
 #include "promotion/exit_popup.h"
@@ -47,6 +48,30 @@ TEST_F(ControlPanelTest, ItsPopupsCoverAToolAsHighAsThePanel) {
 
     ASSERT_TRUE(play("tap 384,900 \n absent Setting 1 \n tap \"PlayareaLevelBTN.png\" \n until ExitPopup 1"));
     EXPECT_TRUE(isDrawnOverTheTool(findNode<ExitPopup>()));
+}
+
+TEST_F(ControlPanelTest, AHandShowingTheWayStaysOffItsPopupsAndComesBackAfter) {
+    enterStep();
+    auto* hints = step->addChild(make<MasterHintAnimation>(), panel->z() - 1);
+    hints->ShowHandTappedHint(0, {384, 700});
+    const int restingZ = panel->z();
+    const auto isHandSeen = [hints] { return hints->isVisible() && hints->hand()->isVisible(); };
+    ASSERT_TRUE(play("wait 0.1"));
+    ASSERT_TRUE(isHandSeen());
+
+    // Each popup with the tap that opens it and the tap that closes it.
+    const std::pair<const char*, const char*> popups[] = {
+        {"tap \"PlayareaSettingBTN.png\" \n until Setting 1", "tap 384,900 \n absent Setting 1"},
+        {"tap \"PlayareaLevelBTN.png\" \n until ExitPopup 1", "tap \"No\" \n absent ExitPopup 1"},
+    };
+    for (const auto& [open, close] : popups) {
+        SCOPED_TRACE(open);
+        ASSERT_TRUE(play(std::string(open) + "\n wait 0.5"));
+        EXPECT_FALSE(isHandSeen());
+        ASSERT_TRUE(play(std::string(close) + "\n wait 0.3"));
+        EXPECT_TRUE(isHandSeen());
+        EXPECT_EQ(panel->z(), restingZ);
+    }
 }
 
 TEST_F(ControlPanelTest, DoneEndsTheLevelOnceItIsShown) {

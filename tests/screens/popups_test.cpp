@@ -174,6 +174,18 @@ TEST_F(ConfirmAlertTest, ATapBeforeItHasPausedTheScreenStillClosesIt) {
     EXPECT_TRUE(isStepRunning());
 }
 
+TEST_F(ConfirmAlertTest, ClosingLeavesTheSoundsThatItPausedSilent) {
+    enterStep();
+    const SoundId verdict = audio().playEffect(kSlideSound, true);
+    step->add<AlertMsgCommon>()->SetTextName("Red letters in sudoku are incorrect!");
+    ASSERT_TRUE(play("wait 0.5"));
+    EXPECT_FALSE(audio().isEffectPlaying(verdict));
+
+    ASSERT_TRUE(play("tap \"Ok\" \n absent AlertMsgCommon 1"));
+    EXPECT_TRUE(isStepRunning());
+    EXPECT_FALSE(audio().isEffectPlaying(verdict));
+}
+
 TEST_F(ConfirmAlertTest, AnEmptyTitleOrMessageLeavesTheOneThatIsThere) {
     enterStep();
     auto* alert = step->add<AlertMsgCommon>();

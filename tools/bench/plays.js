@@ -24,9 +24,10 @@ function judged(value, unit, isWithin) {
 }
 const atMost = (limit, value, unit) => judged(value, unit, value <= limit);
 
-function playtest(script, options, input) {
+function playtest(script, options, input, environment = {}) {
   const args = ['--size', '720x1280', '--out', scratch, ...options, script];
-  const printed = execFileSync('build/bin/playtest', args, { input, encoding: 'utf8' });
+  const env = { ...process.env, ...environment };
+  const printed = execFileSync('build/bin/playtest', args, { input, env, encoding: 'utf8' });
   return { printed, report: JSON.parse(fs.readFileSync(path.join(scratch, 'report.json'))) };
 }
 
@@ -46,9 +47,16 @@ function measurePlay(name) {
   );
 }
 
-/** The play itself fails if a round leaves more nodes or scenes than the first. */
+/**
+ * The play itself fails if a round leaves more nodes or scenes than the first. It draws only its shots
+ * and censuses, and does so on the calling thread: the software driver's own threads keep the textures
+ * of a shot or not by their timing, some 8 MiB up or down from run to run, which no round of the game
+ * causes.
+ */
 function measureRounds() {
-  const { printed } = playtest('tests/plays/endurance/four_rounds.play', []);
+  const { printed } = playtest('tests/plays/endurance/four_rounds.play', [], undefined, {
+    LP_NUM_THREADS: '0',
+  });
   const growth = Number(printed.trim().split(' ').at(-1));
   console.log('four_rounds'.padEnd(24), `memory grew by ${atMost(5, growth, '%')}`);
 }

@@ -298,7 +298,8 @@ void ScriptPlayer::follow(Arguments& words) {
 }
 
 void ScriptPlayer::census(Arguments& /*words*/) {
-    run_.launch();
+    // The window draws every frame, and so lets GL free the textures that the scenes before dropped.
+    run_.draw();
     const Census now = Census::take();
     if (!firstCensus_) firstCensus_ = now;
     const double growth = 100 * (now.residentMebibytes / firstCensus_->residentMebibytes - 1);

@@ -84,6 +84,8 @@ void GameRun::createGame() {
 void GameRun::launch() {
     if (std::exchange(launched_, true)) return;
     director().setFrameSize(options_.size);
+    // As the window does before its first frame.
+    renderer().warmUp(options_.size);
     playFrame([this] {
         if (!application_->onLaunch()) throw PlayError("the launch failed");
     });
@@ -122,7 +124,6 @@ double GameRun::seconds() const {
 }
 
 Image GameRun::screenshot() {
-    launch();
     draw();
     return renderer().readFrame();
 }
@@ -135,10 +136,11 @@ void GameRun::playFrame(const std::function<void()>& work) {
     if (options_.drawsEveryFrame && !application_->isHidden()) draw();
     const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
     noteScene();
-    record_.frames.push_back({seconds(), spent.count(), record_.scenes.size()});
+    record_.frames.add({seconds(), spent.count(), record_.scenes.size()});
 }
 
 void GameRun::draw() {
+    launch();
     renderer().drawFrame(director().runningScene(), options_.size, director().screenSize());
     renderer().finish();
     const RenderStats stats = renderer().stats();

@@ -54,6 +54,8 @@ public:
     std::uint64_t seed() const { return options_.seed; }
     double seconds() const;
 
+    /// The running scene, as the window would draw it.
+    void draw();
     engine::Image screenshot();
     const RunRecord& record() const { return record_; }
 
@@ -61,7 +63,6 @@ private:
     void createGame();
     void tearDown();
     void playFrame(const std::function<void()>& work);
-    void draw();
     void noteScene();
 
     RunOptions options_;

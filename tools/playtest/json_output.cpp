@@ -21,7 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr double kMebi = 1024 * 1024;
-constexpr std::size_t kSlowestFramesListed = 10;
 
 class Json {
 public:
@@ -108,20 +107,13 @@ void writeNode(Json& json, const Node& node) {
 }
 
 void writeFrameTimes(Json& json, const RunRecord& record) {
-    std::vector<RunRecord::Frame> frames = record.frames;
-    std::ranges::sort(frames, {}, &RunRecord::Frame::milliseconds);
-    const auto percentile = [&frames](std::size_t percent) {
-        return frames.empty() ? 0 : frames[(frames.size() - 1) * percent / 100].milliseconds;
-    };
     json.beginObject("frame_ms");
-    json.field("median", percentile(50));
-    json.field("p99", percentile(99));
-    json.field("max", percentile(100));
+    json.field("median", record.frames.percentile(50));
+    json.field("p99", record.frames.percentile(99));
+    json.field("max", record.frames.percentile(100));
     json.endObject();
 
-    std::ranges::reverse(frames);
-    frames.resize(std::min(frames.size(), kSlowestFramesListed));
-    json.list("slowest_frames", frames, [&](const RunRecord::Frame& frame) {
+    json.list("slowest_frames", record.frames.slowest(), [&](const FrameTimes::Frame& frame) {
         json.beginObject();
         json.field("ms", frame.milliseconds);
         json.field("at", frame.at);

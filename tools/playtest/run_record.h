@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bridge/host.h"
+#include "playtest/frame_times.h"
 
 namespace wembleton::playtest {
 
@@ -21,20 +22,12 @@ struct RunRecord {
         HostArguments arguments;
     };
 
-    struct Frame {
-        double at;
-        /// Real time.
-        float milliseconds;
-        /// How many of `scenes` had run by its end.
-        std::size_t scenesSoFar;
-    };
-
     /// The class of each screen that became the running one.
     std::vector<std::string> scenes;
     std::vector<PlayedSound> sounds;
     std::vector<HostCall> hostCalls;
-    /// One to a step.
-    std::vector<Frame> frames;
+    /// One to a step; `scenesSoFar` counts in `scenes`.
+    FrameTimes frames;
     int mostDrawCalls = 0;
     std::size_t mostTextureBytes = 0;
 };

@@ -90,6 +90,29 @@ void GlDevice::aim(unsigned framebuffer, Size pixels) {
     glViewport(0, 0, whole(pixels.width), whole(pixels.height));
 }
 
+void GlDevice::warmUp(Size surface) {
+    if (!aimAtWindow(surface)) return;
+    // The driver's code differs for flat pictures and for sides that are powers of two.
+    Image pixels(3, 3, kWhite);
+    pixels.at(1, 1) = kBlack;
+    Texture picture(std::move(pixels));
+    const float right = -1 + 2 / surface.width;
+    const float top = -1 + 2 / surface.height;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, whole(surface.width), whole(surface.height));
+    for (const Shader shader : {Shader::Flat, Shader::Textured, Shader::Reduced}) {
+        for (const Blend blend : {Blend::Copy, Blend::Normal}) {
+            batch_ = {shader, shader == Shader::Flat ? 0 : picture.glName(), blend};
+            vertices_ = {
+                {{-1, -1}, {0, 0}, kWhite}, {{right, -1}, {1, 0}, kWhite}, {{-1, top}, {0, 1}, kWhite}};
+            flush();
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    clear(kBlack);
+    finish();
+}
+
 void GlDevice::clear(Color color) {
     glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -15,6 +15,9 @@ public:
     bool aimAtWindow(Size pixels);
     bool aimAtCanvas(Texture& canvas);
 
+    /// Has the driver build its code for the usual kinds of drawing, which it would otherwise do in the
+    /// middle of the first frames, and leaves the window black.
+    void warmUp(Size surface);
     /// `color` is premultiplied.
     void clear(Color color);
     /// Answers the number of draw calls it took.

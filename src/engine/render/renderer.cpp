@@ -175,6 +175,10 @@ Image Renderer::readFrame() {
     return frame;
 }
 
+void Renderer::warmUp(Size surface) {
+    state_->device.warmUp(surface);
+}
+
 void Renderer::finish() {
     state_->device.finish();
 }

@@ -31,6 +31,9 @@ public:
     /// Fills the window, `surface` pixels large, with the `world` points of `root` (which may be
     /// null), between black bars where the two differ in shape.
     void drawFrame(Node* root, Size surface, Size world);
+    /// Does at start-up what the driver would otherwise do during the first frames on a window of
+    /// `surface` pixels.
+    void warmUp(Size surface);
     /// Waits until GL has done all it was given.
     void finish();
     /// The last frame, bars included. Call it before the window swaps; `savePng` makes it a file.

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/actions/agenda.h"
+#include "engine/core/spare_memory.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -33,13 +34,17 @@ void Director::post(Callback work) {
 
 void Director::step() {
     for (const Callback& work : mailbox_->takeAll()) work();
-    if (!paused_) {
+    const bool advances = !paused_;
+    if (advances) {
         switchScenes();
         input().dispatch();
         ++stepCount_;
         advanceNodes();
     }
     Node::freeUnowned();
+    // The heap keeps what it frees for the next allocations, which is what a scene's first frames
+    // want from the one before. What is still spare after that would only pile up level after level.
+    if (advances && running_ && stepCount_ == enteredAt_ + kSettlingSteps) releaseSpareMemory();
 }
 
 void Director::push(Scene* scene) {
@@ -79,6 +84,7 @@ void Director::announce(SceneChange::Kind kind) {
 void Director::switchScenes() {
     Scene* next = stack_.empty() ? nullptr : stack_.back().get();
     Scene* previous = std::exchange(running_, next);
+    if (previous != next) enteredAt_ = stepCount_;
     if (previous && previous != next) previous->exitStage();
     for (const Ref<Scene>& scene : std::exchange(dropped_, {})) scene->discard();
     if (next) next->enterStage();

@@ -12,6 +12,8 @@ namespace engine {
 /// Game logic advances by exactly this much at a time, whatever the display does.
 inline constexpr int kStepsPerSecond = 60;
 inline constexpr float kStepSeconds = 1.0f / kStepsPerSecond;
+/// By then a new scene has set itself up and shown its pictures, under the loading cover if it has one.
+inline constexpr std::uint64_t kSettlingSteps = 3 * kStepsPerSecond;
 
 /// A change of scene that has just been asked for.
 struct SceneChange {
@@ -31,6 +33,7 @@ public:
 
     /// Posted work, the pending change of scene, input, actions, timers and updates, in that
     /// order; then the nodes that nothing owns are freed. While paused, only the posted work.
+    /// Once a scene has settled, the memory that the scenes before it freed goes back to the system.
     void step();
     std::uint64_t stepCount() const { return stepCount_; }
     /// Runs `work` at the start of the next step. Any thread may call this.
@@ -81,6 +84,7 @@ private:
     Ref<Scene> running_;
     std::function<void(const SceneChange&)> observer_;
     std::uint64_t stepCount_ = 0;
+    std::uint64_t enteredAt_ = 0;  ///< The step at which the running scene started.
     Size frameSize_;
     Size screenSize_;
     bool paused_ = false;
