@@ -21,9 +21,9 @@ constexpr const char* kToTheJars = R"(open Phase1_Part1
     wait 2.3
     tap "ph2_Machine1_butn.png"
     wait 1.9)";
-constexpr const char* kOnToTheSticks = R"(tap 275,950
+constexpr const char* kOnToTheSticks = R"(tap 275,833
     wait 2.6
-    drag 335,1004 454,705 0.5
+    drag 335,887 454,705 0.5
     wait 3
     tap "Common_next.png"
     wait 2.1)";
@@ -121,11 +121,11 @@ TEST_F(CottonCandyTest, AChildWhoOnlyCopiesTheHandWindsAllThreeLayers) {
 
 TEST_F(CottonCandyTest, OnlyOnePlainTapInsideTheWindowOpensAJar) {
     ASSERT_TRUE(play(kToTheJars));
-    for (const char* slip : {"tap 100,830", "tap 690,950", "drag 260,950 275,950 0.3"}) {
+    for (const char* slip : {"tap 100,713", "tap 690,833", "drag 260,833 275,833 0.3"}) {
         ASSERT_TRUE(play(slip));
         EXPECT_EQ(findInView("ph1_panel_Open.png"), nullptr) << slip;
     }
-    ASSERT_TRUE(play("tap 461,950 \n wait 2.5 \n tap 275,830"));
+    ASSERT_TRUE(play("tap 461,833 \n wait 2.5 \n tap 275,713"));
     EXPECT_EQ(var_ph1_SelectedCotton[1], 2);
 }
 
@@ -139,7 +139,7 @@ TEST_F(CottonCandyTest, ATouchOnTheControlPanelLeavesTheJarUnderItAlone) {
 
 TEST_F(CottonCandyTest, ASpoonTakenEarlyEndsItsHintAndComesBackWithItAfterAMiss) {
     ASSERT_TRUE(play(kToTheJars));
-    ASSERT_TRUE(play("tap 275,950 \n wait 2.05 \n down 335,1004 \n move 300,700 \n wait 1"));
+    ASSERT_TRUE(play("tap 275,833 \n wait 2.05 \n down 335,887 \n move 300,700 \n wait 1"));
     EXPECT_EQ(findInView(kHand), nullptr);
     ASSERT_TRUE(play("up \n wait 4"));
     EXPECT_EQ(findInView("Common_next.png"), nullptr);

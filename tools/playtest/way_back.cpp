@@ -54,6 +54,9 @@ constexpr std::string_view kWaysOn[] = {
     "Start",
     "5 and under",
     "18 and over",
+    // English's flag: the language picker shows its Done button only once a row is ticked, and on a tall
+    // screen the middle of the screen falls between its title and its rows.
+    "LS_Flag0.png",
 };
 
 bool isWithin(const Node* node, const Node* ancestor) {

@@ -59,8 +59,11 @@ function tiles(color, y, rows = 3) {
   ];
 }
 
-/** A worktop from y down. `surface` is "wood", "marble" or a pattern; `front` is where it ends. */
-function counter(y, color = wood, { surface = 'wood', front, doors = palette.mint } = {}) {
+/**
+ * A worktop from y down. `surface` is "wood", "marble" or a pattern; `front` is where it ends, over
+ * cupboards whose knobs sit at the `knobs` ("top" or "bottom") of their doors.
+ */
+function counter(y, color = wood, { surface = 'wood', front, doors = palette.mint, knobs } = {}) {
   const top = strip(front ?? BOTTOM, y);
   const base = lighten(color, 0.3);
   const planks = times(Math.floor(top.height / 170), (i) => {
@@ -88,18 +91,19 @@ function counter(y, color = wood, { surface = 'wood', front, doors = palette.min
     finishes[surface] ?? flat(top, pattern[surface](null, white, 96), 0.5),
     flat(ellipse(340, y - 240, 560, 230), outward([white, 0.25], [white, 0])),
     shadeBelow(y, 46, 0.2),
-    front !== undefined && cupboards(front, doors, color),
+    front !== undefined && cupboards(front, doors, color, knobs),
   ];
 }
 
-function cupboards(y, color, topColor) {
+function cupboards(y, color, topColor, knobs = 'top') {
   const pale = lighten(color, 0.3);
+  const knobDrop = { top: 98, bottom: 462 }[knobs];
   const doors = times(6, (i) => {
     const x = MIDDLE + (i - 2.5) * 240;
     return [
       solid(box(x, y - 270, 222, 420, 20), pale, { depth: 5 }),
       hollow(box(x, y - 290, 160, 310, 14), lighten(color, 0.42), { depth: 4 }),
-      ball(x, y - 98, 14, cream),
+      ball(x, y - knobDrop, 14, cream),
     ];
   });
   return [

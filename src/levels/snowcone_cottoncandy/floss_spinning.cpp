@@ -9,6 +9,7 @@
 namespace wembleton {
 namespace {
 
+constexpr int kShelfZ = 1;
 constexpr int kStickPanelZ = 4;
 constexpr int kStickZ = 5;
 constexpr int kMachineChoiceZ = 10;
@@ -70,7 +71,7 @@ void Phase1_Part1::init() {
 
 void Phase1_Part1::Create_PlayArea() {
     machineChoice_ = addChild(make<MachineChoice>(kMachineChoice, hintOverlay), kMachineChoiceZ);
-    shelf_ = add<SugarShelf>();
+    shelf_ = addChild(make<SugarShelf>(), kShelfZ);
     spoon_ = addChild(make<SugarSpoon>(), kSpoonZ);
     park(spoon_);
     addStick();

@@ -1,6 +1,7 @@
 #include "levels/snowcone_cottoncandy/sugar_shelf.h"
 
 #include "framework/globals.h"
+#include "screens/control_panel.h"
 
 namespace wembleton {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 constexpr Vec2 kPlace{0, 600};
 constexpr Size kContentSize{1500, 600};
 constexpr float kBoardY = 301;
+/// The top of the jars' lids, above the strip's place.
+constexpr float kJarsTop = 422;
 constexpr float kEntryLength = 1400;
 
 constexpr int kJarCount = 8;
@@ -63,7 +66,8 @@ void SugarShelf::slideIn(Callback arrived) {
         jar.lid->setPicture(kClosedLid);
         if (jar.sparkle) jar.sparkle->stop();
     }
-    setPosition(kPlace);
+    // On a short screen the jars come down from under the corner buttons.
+    setPosition(kPlace - Vec2{0, dropBelowControls(kPlace.y + kJarsTop)});
     content()->setX(-kEntryLength);
     content()->run(
         moveBy(1, {kEntryLength, 0}), [this] { setScrolls(true); }, std::move(arrived));

@@ -23,6 +23,8 @@ function kitchen() {
       surface: 'gingham',
       front: 96,
       doors: k.lighten(orange, 0.25),
+      // On a tall screen the tool panel rests on the doors; knobs at their tops would peek out beside it.
+      knobs: 'bottom',
     }),
   ];
 }
