@@ -67,6 +67,18 @@ protected:
             format("wait 3 \n path 40,671 373,%f 609,%f 1 \n wait 0.6 \n path 40,671 609,%f 0.5 \n wait 0.6",
                    height, height, height));
     }
+    /// Bakes, then decorates with each of the four panels and goes on with Next.
+    ::testing::AssertionResult decorateAll() {
+        if (auto baked = bake(); !baked) return baked;
+        for (const float height : kPanelHeights) {
+            if (auto decorated = decorate(height); !decorated) return decorated;
+            if (auto next = play("tap \"inner_next.png\""); !next) return next;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    /// Where each panel's item is laid on the cupcakes: the later panels' items sit lower.
+    static constexpr float kPanelHeights[] = {408, 408, 358, 358};
+
     long timesPlayed(std::string_view file) {
         return std::ranges::count(run().record().sounds, file, &playtest::RunRecord::PlayedSound::file);
     }
@@ -147,7 +159,7 @@ TEST_F(CupcakeTest, AfterASlipTheHandComesBackAndOnceAPlaceHasAMoldItStartsFromT
 
 TEST_F(CupcakeTest, TheHandPointsAtTheNextButtonAndThenAtTheEndingButtons) {
     ASSERT_TRUE(bake());
-    for (const float height : {408.f, 408.f, 358.f, 358.f}) {
+    for (const float height : kPanelHeights) {
         ASSERT_TRUE(decorate(height));
         ASSERT_TRUE(play("until \"Common_Indication_Hand.png\" 1"));
         EXPECT_EQ(findInView("Common_Indication_Hand.png")->position(),
@@ -164,11 +176,7 @@ TEST_F(CupcakeTest, TheHandPointsAtTheNextButtonAndThenAtTheEndingButtons) {
 }
 
 TEST_F(CupcakeTest, CupcakesEatenWhileTheButtonsRiseGetNoHandOnEatingButOneOnTheGiftLater) {
-    ASSERT_TRUE(bake());
-    for (const float height : {408.f, 408.f, 358.f, 358.f}) {
-        ASSERT_TRUE(decorate(height));
-        ASSERT_TRUE(play("tap \"inner_next.png\""));
-    }
+    ASSERT_TRUE(decorateAll());
     ASSERT_TRUE(play("wait 1.5 \n tap \"img_eat.png\" \n wait 1"));
     EXPECT_EQ(findInView("Common_Indication_Hand.png"), nullptr);
     ASSERT_TRUE(play("until \"Common_Indication_Hand.png\" 8"));
@@ -176,11 +184,7 @@ TEST_F(CupcakeTest, CupcakesEatenWhileTheButtonsRiseGetNoHandOnEatingButOneOnThe
 }
 
 TEST_F(CupcakeTest, EachCupcakeIsPhotographedWholeAndAlone) {
-    ASSERT_TRUE(bake());
-    for (const float height : {408.f, 408.f, 358.f, 358.f}) {
-        ASSERT_TRUE(decorate(height));
-        ASSERT_TRUE(play("tap \"inner_next.png\""));
-    }
+    ASSERT_TRUE(decorateAll());
     ASSERT_TRUE(play("wait 2.7"));
 
     const std::pair<int, std::uint8_t Color::*> molds[] = {{1, &Color::b}, {2, &Color::g}};
