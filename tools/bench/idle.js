@@ -118,7 +118,8 @@ async function measureGame(savedData, run) {
     for (let page = 0; page < 4; ++page) drive('tap', '384,85', 'wait', 3.4);
     await settleAndMeasure('home', 4);
     drive('tap', '548,270');
-    await settleAndMeasure('level_list', 6);
+    // The list first scrolls through every level.
+    await settleAndMeasure('level_list', 14);
     drive('tap', '120,960');
     await settleAndMeasure('mini_games', 4);
     // Back to the list, and the cotton candy's first step through its four how-to pages.

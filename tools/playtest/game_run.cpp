@@ -84,6 +84,7 @@ void GameRun::createGame() {
 void GameRun::launch() {
     if (std::exchange(launched_, true)) return;
     director().setFrameSize(options_.size);
+    renderer().setDrawsWhole(options_.drawsWhole);
     // As the window does before its first frame.
     renderer().warmUp(options_.size);
     playFrame([this] {

@@ -16,9 +16,13 @@ namespace {
 /// While hidden, work posted by other threads still has to run now and then.
 constexpr int kHiddenNapMilliseconds = 200;
 
-void playFrame(Window& window, int steps) {
+/// Draws and presents a frame only when it differs from the last one, or the window lost it.
+void playFrame(Window& window, EventPump& events, int steps) {
     for (int step = 0; step < steps && !director().hasEnded(); ++step) director().step();
-    renderer().drawFrame(director().runningScene(), window.pixelSize(), director().screenSize());
+    const bool changed =
+        renderer().updateFrame(director().runningScene(), window.pixelSize(), director().screenSize());
+    if (!events.takeExposure() && !changed) return;
+    renderer().showFrame();
     window.present();
 }
 
@@ -34,7 +38,7 @@ void runFrameLoop(Window& window, Application& application) {
             events.waitForEvent(kHiddenNapMilliseconds);
             pacer = StepPacer(StepPacer::Clock::now());
         } else {
-            playFrame(window, pacer.takeSteps(StepPacer::Clock::now()));
+            playFrame(window, events, pacer.takeSteps(StepPacer::Clock::now()));
             // The benchmark of the start waits for this line.
             if (!std::exchange(hasDrawn, true)) logDebug("The first frame is on the screen");
             std::this_thread::sleep_until(pacer.nextStep());
