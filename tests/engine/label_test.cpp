@@ -106,8 +106,9 @@ TEST_F(Labels, DrawEveryScriptInTheFontTheGameNames) {
         for (const char* font : {"sans-serif", kFont}) {
             SCOPED_TRACE(std::string(sample.text) + " in " + font);
             const auto families = familiesDrawing(sample.text, {.font = font, .fontSize = 40});
-            ASSERT_EQ(families.size(), 1u);
-            EXPECT_TRUE(families.begin()->starts_with(std::string(sample.family) + " in ")) << *families.begin();
+            ASSERT_EQ(families.size(), 1u) << testing::PrintToString(families);
+            EXPECT_TRUE(families.begin()->starts_with(std::string(sample.family) + " in "))
+                << *families.begin();
         }
     }
 }
