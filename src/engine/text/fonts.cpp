@@ -91,7 +91,8 @@ const FontChoice* chooseFont(const std::string& name) {
     return found->second ? &*found->second : nullptr;
 }
 
-/// Each of these fonts holds every region's forms; its name decides which are drawn by default.
+/// The Han family is named after the region of `eastAsian`: each of its fonts holds every region's
+/// forms, and its name decides which are drawn by default.
 std::string familiesFor(const FontChoice& font, PangoLanguage* eastAsian) {
     const char* han = ",Noto Sans CJK SC";
     if (pango_language_matches(eastAsian, "zh-hk;zh-hant-hk;zh-mo;zh-hant-mo")) {

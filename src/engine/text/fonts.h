@@ -19,8 +19,8 @@ template <class T, auto Free>
 using Owned = std::unique_ptr<T, Freeing<Free>>;
 
 struct FontChoice {
-    /// The families of the font itself and of the scripts that every font is given, in order of
-    /// preference, with commas between.
+    /// The font's own families and then those of the system font, in order of preference, with commas
+    /// between. `familiesFor` adds those of the other scripts.
     std::string families;
     PangoWeight weight = PANGO_WEIGHT_NORMAL;
 };
