@@ -10,18 +10,44 @@ function areaOf(source) {
   return source.split('/')[0];
 }
 
+/** What a file descriptor of a process is open on, as /proc tells it: a path, or "pipe:[N]". */
+function targetOf(pid, fd) {
+  try {
+    return fs.readlinkSync(`/proc/${pid}/fd/${fd}`);
+  } catch {
+    return '';
+  }
+}
+
+function parentOf(pid) {
+  try {
+    return Number(/^PPid:\s*(\d+)/m.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1]);
+  } catch {
+    return 0;
+  }
+}
+
 /**
- * Where someone watching sees the progress as it happens: standard output when that is a terminal,
- * or else the terminal that the build was started from, since a build tool holds back what its
- * steps print until they end. Null when there is neither, as in a log.
+ * The terminal where someone watches the build, or null where its output goes to a log. A build
+ * tool hands each step a pipe and prints what came through it only when the step ends; so for a
+ * step, the output that counts is that of the nearest forebear whose standard output is another.
  */
 function watchingTerminal() {
+  if (process.env.TERM === 'dumb') return null;
   if (process.stdout.isTTY) return process.stdout;
-  try {
-    return new tty.WriteStream(fs.openSync('/dev/tty', 'w'));
-  } catch {
-    return null;
+  const own = targetOf('self', 1);
+  if (!own.startsWith('pipe:')) return null;
+  for (let pid = process.ppid; pid > 1; pid = parentOf(pid)) {
+    const target = targetOf(pid, 1);
+    if (target === own) continue;
+    if (!/^\/dev\/(pts\/|tty)/.test(target)) return null;
+    try {
+      return new tty.WriteStream(fs.openSync(target, 'w'));
+    } catch {
+      return null;
+    }
   }
+  return null;
 }
 
 /**
