@@ -91,7 +91,7 @@ class Progress {
 
   line() {
     const areas = [...this.areas].map(([name, { made, total }]) => `${name} ${made}/${total}`);
-    return `assets: ${this.made} of ${this.total} made (${areas.join(', ')})`;
+    return `assets: ${this.made} of ${this.total} files ready (${areas.join(', ')})`;
   }
 
   report(isMilestone) {

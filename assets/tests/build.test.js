@@ -101,19 +101,19 @@ test('progress is told area by area: in plain lines in a log, in one line on a t
   const log = recorder();
   await workshop(t).build(sources, { jobs: 1, progress: new Progress({ terminal: null, log }) });
   const lines = log.text.split('\n');
-  assert.equal(lines[0], 'assets: 0 of 4 made (screens 0/1, levels 0/3)');
-  assert.equal(lines.at(-2), 'assets: 4 of 4 made (screens 1/1, levels 3/3)');
+  assert.equal(lines[0], 'assets: 0 of 4 files ready (screens 0/1, levels 0/3)');
+  assert.equal(lines.at(-2), 'assets: 4 of 4 files ready (screens 1/1, levels 3/3)');
   assert.equal(lines.length, 6, 'a line at the start and at each tenth, and no more');
 
-  const terminal = recorder(20);
+  const terminal = recorder(21);
   const shop = workshop(t);
   await shop.build(sources, { progress: new Progress({ terminal, log: null, now: () => 0 }) });
   assert.deepEqual(terminal.text.split('\r').slice(1), [
-    'assets: 0 of 4 made\x1b[K',
-    'assets: 1 of 4 made\x1b[K',
-    'assets: 2 of 4 made\x1b[K',
-    'assets: 3 of 4 made\x1b[K',
-    'assets: 4 of 4 made\x1b[K',
+    'assets: 0 of 4 files\x1b[K',
+    'assets: 1 of 4 files\x1b[K',
+    'assets: 2 of 4 files\x1b[K',
+    'assets: 3 of 4 files\x1b[K',
+    'assets: 4 of 4 files\x1b[K',
     '\x1b[K',
   ]);
   const quiet = recorder(80);
