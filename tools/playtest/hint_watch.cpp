@@ -54,7 +54,9 @@ bool HintWatch::hintHasCome() const {
     if (handSeenAt_ > gestureEndedAt_) return true;
     const auto& sounds = run_.record().sounds;
     const auto isEarlier = [this](const RunRecord::PlayedSound& sound) { return sound.at < gestureEndedAt_; };
-    const auto isVoice = [this](const RunRecord::PlayedSound& sound) { return voiceLines_.contains(sound.file); };
+    const auto isVoice = [this](const RunRecord::PlayedSound& sound) {
+        return voiceLines_.contains(sound.file);
+    };
     return std::any_of(sounds.rbegin(), std::find_if(sounds.rbegin(), sounds.rend(), isEarlier), isVoice);
 }
 

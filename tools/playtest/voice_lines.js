@@ -1,6 +1,7 @@
 #!/usr/bin/env node
-// Prints the voice lines that tell a child what to do, one file name to a line, for playtest --hints.
-// Cheers and misses say nothing of the next gesture, and are left out.
+// Writes the voice lines that tell a child what to do into FILE, one file name to a line, for
+// playtest --hints. Cheers and misses say nothing of the next gesture, and are left out.
+const fs = require('node:fs');
 const path = require('node:path');
 const { collect } = require('../../assets/pipeline/sources');
 
@@ -18,7 +19,10 @@ function isCheer(words) {
     .every((word) => word === '' || CHEERS.has(word));
 }
 
-for (const { name, key } of collect(path.join(__dirname, '../../assets'))) {
+const [file] = process.argv.slice(2);
+if (!file) throw new Error('usage: voice_lines.js FILE');
+const lines = collect(path.join(__dirname, '../../assets')).filter(({ key }) => {
   const words = Array.isArray(key) ? key[1]?.words : undefined;
-  if (typeof words === 'string' && !isCheer(words)) console.log(name);
-}
+  return typeof words === 'string' && !isCheer(words);
+});
+fs.writeFileSync(file, lines.map(({ name }) => `${name}\n`).join(''));
