@@ -6,7 +6,8 @@
 
 namespace wembleton {
 
-/// A step with the usual frame: a room, a hint overlay, a celebration layer and the control panel.
+/// The frame of the fairground treats, the popcorn, the gift box and the coffee: a room, a hint
+/// overlay, bursts above it and the control panel, with the back key on after a second.
 class GuidedStep : public FramedStep {
 protected:
     static constexpr int kHintZ = 40;
