@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/clip_node.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/render_texture.h"
@@ -53,17 +55,8 @@ protected:
     Parts built{};
 };
 
-TEST_F(Redrawing, AStillFrameIsNotDrawnAgain) {
-    EXPECT_TRUE(update());
-    EXPECT_EQ(renderer().drawnShare(), 1);
-    EXPECT_FALSE(update());
-    built.hidden->setPosition({50, 50});
-    EXPECT_FALSE(update()) << "a hidden node that moved";
-    built.small->setPosition({100, 100});
-    EXPECT_FALSE(update()) << "a node set where it was";
-}
-
-TEST_F(Redrawing, AChangeRedrawsOnlyItsBoxesAndGivesTheBytesOfAWholeFrame) {
+/// Each change in turn, drawn where it changed and then whole: the two must give the same bytes.
+void checkEveryChange(Parts& built, const std::function<bool()>& update) {
     const struct {
         const char* what;
         void (*change)(Parts&);
@@ -126,6 +119,26 @@ TEST_F(Redrawing, AChangeRedrawsOnlyItsBoxesAndGivesTheBytesOfAWholeFrame) {
         renderer().setDrawsWhole(false);
         EXPECT_TRUE(patched.pixels == renderer().readFrame().pixels);
     }
+}
+
+TEST_F(Redrawing, AStillFrameIsNotDrawnAgain) {
+    EXPECT_TRUE(update());
+    EXPECT_EQ(renderer().drawnShare(), 1);
+    EXPECT_FALSE(update());
+    built.hidden->setPosition({50, 50});
+    EXPECT_FALSE(update()) << "a hidden node that moved";
+    built.small->setPosition({100, 100});
+    EXPECT_FALSE(update()) << "a node set where it was";
+}
+
+TEST_F(Redrawing, AChangeRedrawsOnlyItsBoxesAndGivesTheBytesOfAWholeFrame) {
+    checkEveryChange(built, [this] { return update(); });
+}
+
+TEST_F(Redrawing, AWindowThatKeepsItsBufferIsPatchedInPlace) {
+    renderer().setDrawsInWindow(true);
+    checkEveryChange(built, [this] { return update(); });
+    renderer().setDrawsInWindow(false);
 }
 
 }  // namespace

@@ -16,12 +16,22 @@ namespace {
 /// While hidden, work posted by other threads still has to run now and then.
 constexpr int kHiddenNapMilliseconds = 200;
 
-/// Draws and presents a frame only when it differs from the last one, or the window lost it.
+/// Draws and presents a frame only when it differs from the last one, or the window lost it. A
+/// window that keeps its buffer is given only the parts that changed.
 void playFrame(Window& window, EventPump& events, int steps) {
     for (int step = 0; step < steps && !director().hasEnded(); ++step) director().step();
-    const bool changed =
-        renderer().updateFrame(director().runningScene(), window.pixelSize(), director().screenSize());
-    if (!events.takeExposure() && !changed) return;
+    const Size pixels = window.pixelSize();
+    const bool changed = renderer().updateFrame(director().runningScene(), pixels, director().screenSize());
+    const bool exposed = events.takeExposure();
+    if (window.keepsFrames()) {
+        if (exposed) {
+            window.presentParts({{0, 0, pixels.width, pixels.height}});
+        } else if (changed) {
+            window.presentParts(renderer().drawnBoxes());
+        }
+        return;
+    }
+    if (!exposed && !changed) return;
     renderer().showFrame();
     window.present();
 }
@@ -30,6 +40,7 @@ void playFrame(Window& window, EventPump& events, int steps) {
 
 void runFrameLoop(Window& window, Application& application) {
     EventPump events(window, application);
+    renderer().setDrawsInWindow(window.keepsFrames());
     StepPacer pacer(StepPacer::Clock::now());
     bool hasDrawn = false;
     for (events.pump(); !director().hasEnded(); events.pump()) {

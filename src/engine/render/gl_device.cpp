@@ -82,7 +82,8 @@ bool GlDevice::aimAtCanvas(Texture& canvas) {
 
 bool GlDevice::aimAtFrame(Size pixels, bool& isNew) {
     if (!attach()) return false;
-    isNew = frameTexture_ == 0 || frameSize_ != pixels;
+    // A context of its own may come with programs shared from the last, but never framebuffers.
+    isNew = frameTexture_ == 0 || frameSize_ != pixels || !glIsFramebuffer(frameFramebuffer_);
     if (isNew) makeFrame(pixels);
     aim(frameFramebuffer_, pixels);
     return true;

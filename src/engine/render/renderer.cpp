@@ -20,7 +20,9 @@ struct Renderer::State {
     DrawList shown;
     Size shownSurface;
     Size shownWorld;
+    std::vector<Rect> drawnBoxes;
     bool drawsWhole = false;
+    bool drawsInWindow = false;
 
     // The pass that is being recorded.
     DrawList list;
@@ -63,8 +65,11 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     state.surface = surface;
     state.drawCalls = 0;
     state.drawnShare = 0;
+    state.drawnBoxes.clear();
     bool isNew = false;
-    if (!state.device.aimAtFrame(surface, isNew)) return false;
+    const bool isAimed =
+        state.drawsInWindow ? state.device.aimAtWindow(surface) : state.device.aimAtFrame(surface, isNew);
+    if (!isAimed) return false;
     const bool isWhole =
         isNew || state.drawsWhole || surface != state.shownSurface || world != state.shownWorld;
     if (!Node::takeChanges() && !isWhole) return false;
@@ -87,16 +92,27 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
         state.drawCalls += state.device.draw(state.list, box);
     }
     for (const Rect& box : boxes) state.drawnShare += box.width * box.height / (whole.width * whole.height);
+    state.drawnBoxes = std::move(boxes);
     std::swap(state.shown, state.list);
     state.list.clear();
     state.shown.keep();
     state.shownSurface = surface;
     state.shownWorld = world;
-    return !boxes.empty();
+    return !state.drawnBoxes.empty();
 }
 
 void Renderer::showFrame() {
-    state_->device.showFrame();
+    if (!state_->drawsInWindow) state_->device.showFrame();
+}
+
+void Renderer::setDrawsInWindow(bool inWindow) {
+    state_->drawsInWindow = inWindow;
+    // Whatever the buffer holds now was not drawn there as the kept frame.
+    state_->shownSurface = {};
+}
+
+const std::vector<Rect>& Renderer::drawnBoxes() const {
+    return state_->drawnBoxes;
 }
 
 void Renderer::setDrawsWhole(bool whole) {
@@ -218,7 +234,9 @@ Image Renderer::read(Texture& target) {
 
 Image Renderer::readFrame() {
     bool isNew = false;
-    if (!state_->device.aimAtFrame(state_->surface, isNew)) return {};
+    const bool isAimed = state_->drawsInWindow ? state_->device.aimAtWindow(state_->surface)
+                                               : state_->device.aimAtFrame(state_->surface, isNew);
+    if (!isAimed) return {};
     Image frame = state_->device.read();
     // A screen has no alpha, whatever an erasing blend left in the buffer.
     for (Color& pixel : frame.pixels) pixel.a = 255;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/render/paint.h"
 #include "engine/render/picture.h"
@@ -38,6 +39,11 @@ public:
     bool updateFrame(Node* root, Size surface, Size world);
     /// Puts the kept frame on the window, which may then be presented.
     void showFrame();
+    /// Keeps the frame in the window's own buffer rather than in a picture of its own, for a
+    /// window that keeps that buffer from frame to frame. `showFrame` then has nothing to do.
+    void setDrawsInWindow(bool inWindow);
+    /// In pixels from the lower left: where the last frame drew.
+    const std::vector<Rect>& drawnBoxes() const;
     /// Has every frame drawn whole, as a reference for the way that draws only what changed.
     void setDrawsWhole(bool whole);
     /// Does at start-up what the driver would otherwise do during the first frames on a window of
