@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
-#include "bridge/alert_popup.h"
-#include "bridge/bridge_globals.h"
-#include "bridge/demo_class.h"
 #include "framework/toolkit.h"
+#include "host/demo_class.h"
+#include "host/host_globals.h"
+#include "screens/alert_popup.h"
 #include "screens/level_chooser.h"
 
 namespace wembleton {
 namespace {
+
+constexpr int kDownloadPopupZ = 1000;
+constexpr int kDownloadPopupTag = 9876;
+constexpr float kDownloadPopupGlobalZ = 100;
 
 constexpr Color kTitleColor{29, 157, 229};
 constexpr Color kPercentageOutline{26, 122, 24};
@@ -26,6 +30,11 @@ void giveUpSquareBanner() {
 }
 
 }  // namespace
+
+void AssetDownload::showOn(Node* parent) {
+    Node* popup = parent->addChild(make<AssetDownload>(), kDownloadPopupZ, kDownloadPopupTag);
+    setGlobalZOfTree(popup, kDownloadPopupGlobalZ);
+}
 
 void AssetDownload::init() {
     Popup::init();
@@ -122,7 +131,7 @@ void AssetDownload::finish() {
 
 void AssetDownload::giveUpOffline() {
     stopWatching();
-    AlertPopup::showOn(parent(), AlertPopup::kCheckConnectionMessage, AlertPopup::Kind::NoInternet);
+    AlertPopup::showOn(parent(), kCheckConnectionMessage, AlertPopup::Kind::NoInternet);
     removeFromParent();
 }
 

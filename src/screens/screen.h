@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/links.h"
 #include "framework/scene_switch.h"
 #include "framework/toolkit.h"
+#include "host/links.h"
 
 namespace wembleton {
 

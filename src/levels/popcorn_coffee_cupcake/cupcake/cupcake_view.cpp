@@ -1,11 +1,12 @@
 #include "levels/popcorn_coffee_cupcake/cupcake/cupcake_view.h"
 
-#include "bridge/demo_class.h"
 #include "framework/nodes/celebration.h"
 #include "framework/photo_slots.h"
+#include "host/demo_class.h"
 #include "levels/popcorn_coffee_cupcake/gift_box/gift_box.h"
+#include "levels/popcorn_coffee_cupcake/treat_globals.h"
 #include "levels/shared/photo.h"
-#include "promotion/exit_popup.h"
+#include "screens/exit_popup.h"
 
 namespace wembleton {
 namespace {
