@@ -1,11 +1,6 @@
 #include "host/host_globals.h"
 
 namespace wembleton {
-namespace {
-
-constexpr float kFullHeightPercent = 100;
-
-}  // namespace
 
 int DW_Percentage = 0;
 bool isDownloadCancel = false;

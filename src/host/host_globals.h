@@ -18,8 +18,9 @@ extern bool isshowFullAdAtLevelScreenFromService;
 
 extern bool isAppUpdateSetUp;
 
-/// The height that a banner leaves to the game, in percent.
+/// The height that a banner leaves to the game, in percent: all of it until the host says otherwise.
 extern float ScalePixels;
+inline constexpr float kFullHeightPercent = 100;
 
 /// Gives everything above the value it has in a new process.
 void resetHostGlobals();

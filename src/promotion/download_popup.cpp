@@ -5,15 +5,12 @@
 #include "framework/toolkit.h"
 #include "host/demo_class.h"
 #include "host/host_globals.h"
+#include "host/links.h"
 #include "screens/alert_popup.h"
 #include "screens/level_chooser.h"
 
 namespace wembleton {
 namespace {
-
-constexpr int kDownloadPopupZ = 1000;
-constexpr int kDownloadPopupTag = 9876;
-constexpr float kDownloadPopupGlobalZ = 100;
 
 constexpr Color kTitleColor{29, 157, 229};
 constexpr Color kPercentageOutline{26, 122, 24};
@@ -32,8 +29,11 @@ void giveUpSquareBanner() {
 }  // namespace
 
 void AssetDownload::showOn(Node* parent) {
-    Node* popup = parent->addChild(make<AssetDownload>(), kDownloadPopupZ, kDownloadPopupTag);
-    setGlobalZOfTree(popup, kDownloadPopupGlobalZ);
+    constexpr int kZ = 1000;
+    constexpr int kTag = 9876;
+    Node* popup = parent->addChild(make<AssetDownload>(), kZ, kTag);
+    // In front of the screen, as an alert is.
+    setGlobalZOfTree(popup, kAlertGlobalZ);
 }
 
 void AssetDownload::init() {
