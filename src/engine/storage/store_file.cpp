@@ -109,7 +109,7 @@ std::string setAside(const std::string& path) {
         if (isThere(setAsideName(path, age - 1)))
             moveWithSideFiles(setAsideName(path, age - 1), setAsideName(path, age));
     }
-    const std::string aside = setAsideName(path, 0);
+    std::string aside = setAsideName(path, 0);
     moveWithSideFiles(path, aside);
     syncFolder(folderOf(path));
     return aside;
