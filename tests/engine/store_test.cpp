@@ -133,6 +133,30 @@ TEST_F(StoreTest, AFileThatRefusesEveryWriteIsSetAsideAndSavingGoesOn) {
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged-4")) << "only the last few are kept";
 }
 
+TEST_F(StoreTest, AFileThatRefusesWritesStaysWhereNoNewOneCanBeMade) {
+    ASSERT_TRUE(saved.open(path));
+    saved.writeString("language", "fr");
+    saved.close();
+    runOn(path, "CREATE TRIGGER no BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    ASSERT_TRUE(saved.open(path));
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int flush = 0; flush < 4; ++flush) {
+        saved.writeInt("stars", flush);
+        saved.flushAndWait();
+    }
+    setrlimit(RLIMIT_FSIZE, &usual);
+    saved.close();
+
+    ASSERT_TRUE(saved.open(path));
+    EXPECT_EQ(saved.readString("language"), "fr");
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+}
+
 TEST_F(StoreTest, WorksInMemoryWhereNothingCanBeSaved) {
     EXPECT_FALSE(saved.open(folder.write("file", "") + "/store"));
     saved.writeInt("level", 3);

@@ -129,22 +129,17 @@ bool takesWrites(const std::string& folder) {
 bool StoreFile::open(const std::string& path, StoredValues& values) {
     path_ = path;
     int result = load(path, values);
-    bool isDamaged = meansDamage(result);
-    if (isDamaged) {
+    if (meansDamage(result)) {
         logWarning("The saved game is damaged; keeping it as %s", setAsideName(path, 0).c_str());
+        result = startAgain(values, true);
     } else if (result != SQLITE_OK && isFilesOwnFailure(result)) {
-        // Such as a folder where the log should be. If what the file holds can be read, it is kept.
+        // Such as a folder where the log should be. What the file holds is read without writing.
         close();
-        isDamaged = loadWithoutWriting(path, values) == SQLITE_OK;
-        if (isDamaged)
+        if (loadWithoutWriting(path, values) == SQLITE_OK) {
             logWarning("The saved game cannot be opened for saving; keeping it as %s",
                        setAsideName(path, 0).c_str());
-    }
-    if (isDamaged) {
-        close();
-        setAside(path);
-        result = load(path, values);
-        if (result == SQLITE_OK && !save(values)) result = SQLITE_IOERR;
+            result = startAgain(values, false);
+        }
     }
     if (result == SQLITE_OK && sqlite3_db_readonly(database_, "main") == 1) result = SQLITE_READONLY;
     if (result == SQLITE_OK) return true;
@@ -182,18 +177,25 @@ bool StoreFile::startAfresh(const StoredValues& changes) {
             rows[key] = value;
         }
     }
+    logWarning("The saved game refuses to be saved; keeping it as %s", setAsideName(path_, 0).c_str());
+    if (startAgain(rows, false) == SQLITE_OK) return true;
+    StoredValues unchanged;
+    load(path_, unchanged);
+    return false;
+}
+
+int StoreFile::startAgain(const StoredValues& rows, bool isDamaged) {
     close();
     const std::string aside = setAside(path_);
-    logWarning("Progress could not be saved to %s; keeping it as %s and saving to a new file", path_.c_str(),
-               aside.c_str());
-
     StoredValues none;
-    if (load(path_, none) == SQLITE_OK && save(rows)) return true;
-    logWarning("Progress cannot be saved to a new file either; putting back %s", aside.c_str());
-    close();
-    moveWithSideFiles(aside, path_);
-    load(path_, none);
-    return false;
+    int result = load(path_, none);
+    if (result == SQLITE_OK && !save(rows)) result = SQLITE_IOERR;
+    if (result != SQLITE_OK && !isDamaged) {
+        logWarning("A new file cannot be saved either; putting %s back", aside.c_str());
+        close();
+        moveWithSideFiles(aside, path_);
+    }
+    return result;
 }
 
 int StoreFile::load(const std::string& path, StoredValues& values) {
@@ -255,11 +257,12 @@ int StoreFile::execute(const char* sql) {
     return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr);
 }
 
-/// A full disk, a lock held by another copy of the game or a lack of memory passes, and so does a
-/// disk that takes no writes at all; anything else is the file's doing.
+/// A full or failing disk, a lock held by another copy of the game or a lack of memory passes, and
+/// so does a disk that takes no writes at all; anything else is the file's doing.
 bool StoreFile::isFilesOwnFailure(int result) const {
     switch (result & 0xff) {
         case SQLITE_FULL:
+        case SQLITE_IOERR:
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:

@@ -44,6 +44,9 @@ private:
     int readAll(StoredValues& values);
     int checkIntegrity();
     int writeAll(const StoredValues& changes);
+    /// Sets the file aside and starts a new one that holds `rows`. A file that is not damaged is
+    /// put back if the new one cannot be saved either.
+    int startAgain(const StoredValues& rows, bool isDamaged);
     int execute(const char* sql);
     bool isFilesOwnFailure(int result) const;
 
