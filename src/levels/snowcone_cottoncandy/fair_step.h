@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/shared/guided_step.h"
+#include "levels/shared/praise.h"
 
 namespace wembleton {
 

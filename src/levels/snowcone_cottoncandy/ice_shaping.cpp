@@ -96,7 +96,7 @@ void Phase4_Part3::startView(int shape) {
     hintOverlay->HideHint();
     Touch_Method(kSpatulaWait);
     shapes_->keepOnly(shape, kConePlace);
-    say(randomPraiseLine());
+    say(kGuidedPraise.draw());
     CallGreatJobPopup(this, 1.5f);
 
     enterTool(spatula_, Side::Right, kSpatulaWait, kSpatulaSeconds);

@@ -131,7 +131,7 @@ void Phase4_Part4::pouring_Effect() {
     Touch_Method(kPourLockSeconds);
     bands_[pours_]->stopActions();
     bands_[pours_]->run(fadeIn(0.2f));
-    say(randomPraiseLine());
+    say(kGuidedPraise.draw());
     run(SoundAction("add cream.mp3", 1.28f, true));
     chosen_->pour([this] { finishPour(); });
     CallGreatJobPopup(this, 3.5f);
