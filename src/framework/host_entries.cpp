@@ -6,9 +6,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/storage/files.h"
+#include "framework/folder_copy.h"
 #include "framework/globals.h"
 #include "host/demo_class.h"
-#include "host/folder_copy.h"
 #include "host/host_globals.h"
 #include "host/stored_keys.h"
 

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "engine/storage/files.h"
+#include "framework/folder_copy.h"
 #include "host/demo_class.h"
-#include "host/folder_copy.h"
 #include "host/stored_keys.h"
 #include "support/game/hosted_stage.h"
 #include "support/temp_folder.h"
