@@ -11,6 +11,7 @@
 #include "framework/hints/hint_animation.h"
 #include "framework/hints/master_hint_animation.h"
 #include "levels/slushy_icecandy/ice_candy/candy_step.h"
+#include "levels/slushy_icecandy/ice_candy/freezing.h"
 #include "levels/slushy_icecandy/slushy/beach_bar.h"
 #include "levels/snowcone_cottoncandy/decoration_step.h"
 #include "levels/snowcone_cottoncandy/syrup_pouring.h"
@@ -56,9 +57,11 @@ bool locksInputToLeave(const LevelStep* step) {
 }
 
 /// A decoration step's drags scroll its strip of stickers, and a sticker stays where it is put. The
-/// syrups' drags scroll their shelf.
+/// syrups' drags scroll their shelf. The freezer's candy does not follow the finger: a drag of 20
+/// points, whichever way, sends it in.
 bool carriesTools(const LevelStep* step) {
-    return !dynamic_cast<const DecorationStep*>(step) && !dynamic_cast<const Phase4_Part4*>(step);
+    return !dynamic_cast<const DecorationStep*>(step) && !dynamic_cast<const Phase4_Part4*>(step) &&
+           !dynamic_cast<const View_5*>(step);
 }
 
 /// A button that leads out of a step. The pagers' arrows turn a page within one.
@@ -124,9 +127,13 @@ bool isOnStage(const Node* node) {
 
 struct Level {
     const char* play;
-    /// The ice candy's drags are swipes, and the slushy has none.
+    /// The ice candy's one drag is a swipe, and the slushy has none.
     bool hasCarry = true;
 };
+
+void PrintTo(const Level& level, std::ostream* out) {
+    *out << level.play;
+}
 
 class EveryStepTest : public GameTest, public ::testing::WithParamInterface<Level> {
 protected:
@@ -164,9 +171,22 @@ protected:
         return format("@%f,%f", local.x, local.y);
     }
 
-    /// Takes hold at `probe.from` and lets go a little of the way to the target, or far from it. Answers
-    /// whether something followed the finger, and checks that it went home.
-    ::testing::AssertionResult letGoShort(const Probe& probe, bool away, const std::string& where) {
+    /// A drop far from the target sets nothing going: every picture in view is where it was.
+    static void expectNothingMoved(const std::map<Node*, Vec2>& before, const std::set<Node*>& inViewBefore,
+                                   const Node* carried, const std::string& where) {
+        for (const auto& [node, place] : placesOfPictures()) {
+            if (node == carried || !isInView(*node)) continue;
+            EXPECT_TRUE(inViewBefore.contains(node))
+                << where << ": " << node->caption() << " has come into view since a drop far from the target";
+            if (!before.contains(node)) continue;
+            EXPECT_LT(distance(place, before.at(node)), kHomeSlack)
+                << where << ": " << node->caption() << " has moved since a drop far from the target";
+        }
+    }
+
+    /// Takes hold at `probe.from` and lets go a little of the way to the target, or as far again the
+    /// other way. Answers whether something followed the finger, and checks that it went home.
+    ::testing::AssertionResult letGo(const Probe& probe, bool away, const std::string& where) {
         const Vec2 toTarget = probe.to - probe.from;
         const float length = std::max(distance(probe.to, probe.from), 1.0f);
         Vec2 reach = toTarget * (away ? -kFarAway / length : std::min(kShortOfTarget / length, 0.2f));
@@ -174,6 +194,10 @@ protected:
         const Vec2 end = probe.from + reach;
 
         const std::map<Node*, Vec2> before = placesOfPictures();
+        std::set<Node*> inViewBefore;
+        for (const auto& [node, place] : before) {
+            if (isInView(*node)) inViewBefore.insert(node);
+        }
         const auto fingerAt = [&](int move) { return probe.from + reach * (move / float(kMoves)); };
         std::string script = "down " + scriptPoint(probe.from) + "\n";
         for (int move = 1; move < kMoves; ++move) script += "move " + scriptPoint(fingerAt(move)) + "\n";
@@ -193,6 +217,7 @@ protected:
         }
         const std::string name = carried ? carried->caption() : "";
         if (auto played = play(format("up \n wait %f", kSettleSeconds)); !played) return played;
+        if (away) expectNothingMoved(before, inViewBefore, carried, where);
         if (!carried) return ::testing::AssertionFailure() << where << ": nothing follows the finger";
 
         const char* how = away ? "far away" : "short";
@@ -239,10 +264,10 @@ TEST_P(EveryStepTest, AToolLetGoShortOrFarAwayGoesHomeAndTheNextButtonLocksInput
         if (command == "drag" && before && carriesTools(before) && !probedSteps.contains(stepName)) {
             probedSteps.insert(stepName);
             const Probe probe{worldPoint(words[1]), worldPoint(words[2])};
-            const auto shortly = letGoShort(probe, false, where);
-            if (shortly) {
+            // Far away first: some targets are so near that the first move reaches them.
+            if (letGo(probe, true, where)) {
                 carriedIn.insert(stepName);
-                EXPECT_TRUE(letGoShort(probe, true, where)) << where;
+                letGo(probe, false, where);
             }
         }
 
