@@ -1,0 +1,38 @@
+#include "levels/popcorn_coffee_cupcake/cupcake/voice.h"
+
+#include "framework/toolkit.h"
+
+namespace wembleton::cupcake {
+namespace {
+
+constexpr std::array kPraiseLines{"thats perfect.mp3",    "thats splended.mp3", "great.mp3",
+                                  "great job.mp3",        "excellent.mp3",      "thats beautiful.mp3",
+                                  "thats suprer nice.mp3"};
+
+}  // namespace
+
+void Voice::reset() {
+    Appriciation_Manage();
+    reSetIsRub();
+}
+
+void Voice::playVocal(std::string_view line) {
+    if (appmanage > 0) return;
+    appmanage = 1;
+    owner_->after(2, Appriciation_Manage);
+    audio().stopEffect(line_);
+    line_ = audio().playEffect(line);
+}
+
+void Voice::playRubSFX(std::string_view file) {
+    if (std::exchange(isRubbed, true)) return;
+    owner_->after(0.5f, reSetIsRub);
+    audio().stopEffect(rub_);
+    rub_ = audio().playEffect(file);
+}
+
+void Voice::Appriciation() {
+    playVocal(kPraiseLines[randomBelow(kPraiseLines.size())]);
+}
+
+}  // namespace wembleton::cupcake
