@@ -17,6 +17,8 @@ constexpr float kEmptyLevel = 5;
 
 constexpr float kSlurpSeconds = 1.15f;
 constexpr const char* kDrinkTimer = "DrinkAction";
+constexpr Vec2 kDrinkHint{380, 473};
+constexpr float kNextSipHintWait = 2;
 
 constexpr int kStickersZ = 6;
 constexpr int kInstructionZ = 10;
@@ -44,7 +46,7 @@ void Camera_fnal_main::init() {
     addControlPanel(kControlsZ);
     frame_ = addChild(make<PhotoFrame>(), kFrameZ);
 
-    hints_->ShowTapHintHand({380, 473}, 0, 0.5f);
+    hints_->ShowTapHintHand(kDrinkHint, 0, 0.5f);
     instruction_ = createLabelTTF(this, "Tap and Hold", 80, {500, 80}, {384, 70});
     instruction_->setZ(kInstructionZ);
     instruction_->setOutline(kBlack, 2);
@@ -94,6 +96,9 @@ void Camera_fnal_main::onTouchesMoved(Vec2 point) {
 void Camera_fnal_main::onTouchesEnded(Vec2 point) {
     logDebug("Vec2(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
     showControlPanel();
+    // A sip that leaves some slush over is followed by the hint for the next one.
+    if (hasTimer(kDrinkTimer) && drink_ != Drink::Finished)
+        hints_->ShowTapHintHand(kDrinkHint, 0, kNextSipHintWait);
     stopDrinking();
 }
 

@@ -8,6 +8,13 @@
 
 namespace wembleton {
 
+/// A hand points at a button that a choice has lit, once the child has had that long to look.
+inline constexpr float kButtonHintWait = 2;
+/// Turned, so that the hand comes from the middle of the screen and not from beyond its edge.
+inline constexpr float kFromTheLeft = 90;
+
+bool isLit(const Node* button);
+
 /// What a panel may ask of the level. Points are in the level's space.
 class SlushyLevel {
 public:
@@ -42,6 +49,10 @@ protected:
     /// Has the hand tap at a point of the panel.
     void hintTapAt(Vec2 point, float wait = 0.5f) {
         level_.hints().ShowTapHintHand(point + kOrigin, 0, wait);
+    }
+    /// The same, when the child waits, for a lit button by the right edge.
+    void hintButton(const Node* button) {
+        level_.hints().ShowTapHintHand(button->position() + kOrigin, kFromTheLeft, kButtonHintWait);
     }
 
     SlushyLevel& level_;

@@ -105,6 +105,7 @@ void PlayArea::Appriciation(float wait) {
 void PlayArea::inviteNext() {
     setLit(nextButton_, true);
     if (!nextButton_->isBusy()) ScaleInOutEffect(nextButton_);
+    hints_->ShowTapHintHand(nextButton_->position(), kFromTheLeft, kButtonHintWait);
 }
 
 void PlayArea::setControlsVisible(bool visible) {
@@ -114,6 +115,7 @@ void PlayArea::setControlsVisible(bool visible) {
 
 void PlayArea::pressNext() {
     isChangingPanel_ = true;
+    hints_->HideHint();
     pullHint_->HideHint();
     audio().stopAllEffects();
     TapSound();
