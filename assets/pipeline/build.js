@@ -3,6 +3,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { defaultCacheFolder, digest, obtain, writeAtomically } = require('./cache');
+const { silent } = require('./progress');
 const { collect, filesUnder, inArea } = require('./sources');
 
 // Records what the folder holds. Only files listed in it are ever removed.
@@ -44,7 +45,8 @@ async function forEachOutput(outputs, work, jobs = os.cpus().length || 1) {
   if (failures.length > 0) throw new Error(failures.sort().join('\n'));
 }
 
-async function build({ root, out, area, jobs, cache = defaultCacheFolder() }) {
+/** `progress` is told of each file as it is made; see progress.js. */
+async function build({ root, out, area, jobs, cache = defaultCacheFolder(), progress = silent }) {
   const { files, fingerprint: builtFrom } = readManifest(out);
   const present = (name) => fs.existsSync(path.join(out, name));
   const fingerprint = area ? undefined : fingerprintOf(root);
@@ -78,8 +80,14 @@ async function build({ root, out, area, jobs, cache = defaultCacheFolder() }) {
     writeAtomically(path.join(out, output.name), result.bytes);
     files.get(output.name).hash = output.hash;
     if (result.made) made += 1;
+    progress.done(output);
   }
-  await forEachOutput(outdated, install, jobs);
+  progress.start(outdated);
+  try {
+    await forEachOutput(outdated, install, jobs);
+  } finally {
+    progress.finish();
+  }
   writeManifest(out, files, fingerprint);
   return { total: outputs.length, made, removed: stale.length };
 }

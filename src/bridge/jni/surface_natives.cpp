@@ -9,6 +9,7 @@
 #include "engine/scene/director.h"
 #include "engine/storage/files.h"
 #include "engine/storage/store.h"
+#include "framework/saved_files.h"
 
 namespace wembleton {
 namespace {
@@ -18,7 +19,7 @@ using namespace engine;
 void openFolders(JNIEnv* env, jobject, jstring resources, jstring data) {
     files().setResourceFolder(fromJava(env, resources));
     files().setWritableFolder(fromJava(env, data));
-    store().open(files().writablePath("store.sqlite"));
+    store().open(files().writablePath(saved::kStore));
 }
 
 void putBool(JNIEnv* env, jobject, jstring key, jboolean value) {

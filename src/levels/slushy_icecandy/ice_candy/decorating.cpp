@@ -2,6 +2,7 @@
 
 #include "engine/render/color_layer.h"
 #include "engine/render/progress_bar.h"
+#include "framework/saved_files.h"
 #include "levels/shared/reset_question.h"
 #include "levels/slushy_icecandy/ice_candy/eating.h"
 #include "levels/slushy_icecandy/last_scene.h"
@@ -310,12 +311,12 @@ void View_6::finish() {
 void View_6::take_Finel_Photo() {
     filenameC =
         savePhoto(photographThrough(candyShapeAt(kCandyPlace), this, {candy_, gloss_, stamps_, drops_}),
-                  "Final_photo_cam.png");
+                  saved::kDecoratedCandy);
     logDebug("File Path: %s", filenameC.c_str());
 }
 
 void View_6::photographStickers() {
-    filenameCandy = savePhoto(photograph(this, {stickers_}), "cameraCandy.png");
+    filenameCandy = savePhoto(photograph(this, {stickers_}), saved::kCandyStickers);
     logDebug("candy path == %s", filenameCandy.c_str());
 }
 

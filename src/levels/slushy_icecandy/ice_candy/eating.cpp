@@ -1,6 +1,7 @@
 #include "levels/slushy_icecandy/ice_candy/eating.h"
 
 #include "engine/render/progress_bar.h"
+#include "framework/saved_files.h"
 #include "levels/slushy_icecandy/ice_candy/decorating.h"
 #include "levels/slushy_icecandy/last_scene.h"
 
@@ -50,7 +51,8 @@ void View_7::addCandy() {
 }
 
 void View_7::CandyPhoto(Sprite* stick) {
-    filenameCandy = savePhoto(photograph(this, {stick, candy_.get(), stickers_.get()}), "cameraCandy.png");
+    filenameCandy =
+        savePhoto(photograph(this, {stick, candy_.get(), stickers_.get()}), saved::kCandyStickers);
     logDebug("candy path == %s", filenameCandy.c_str());
 }
 

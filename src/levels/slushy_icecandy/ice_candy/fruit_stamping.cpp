@@ -1,5 +1,6 @@
 #include "levels/slushy_icecandy/ice_candy/fruit_stamping.h"
 
+#include "framework/saved_files.h"
 #include "levels/slushy_icecandy/ice_candy/pouring.h"
 #include "levels/slushy_icecandy/ice_candy/stick_choice.h"
 #include "screens/control_panel.h"
@@ -144,9 +145,9 @@ void View_3::finish() {
 
 void View_3::take_Finel_Photo() {
     const RenderTexture* photo = photographThrough(mouldInside(), this, {stripes_, canvas_});
-    filename = savePhoto(photo, "Final_photo.png");
+    filename = savePhoto(photo, saved::kShapedTreat);
     logDebug("File Path: %s", filename.c_str());
-    filename_without_mould = savePhoto(photo, "Final_photo_without.png");
+    filename_without_mould = savePhoto(photo, saved::kCandyWithoutMould);
     logDebug("File Path without: %s", filename_without_mould.c_str());
 }
 

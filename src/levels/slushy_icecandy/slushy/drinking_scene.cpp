@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/saved_files.h"
 #include "levels/shared/photo.h"
 #include "levels/slushy_icecandy/last_scene.h"
 #include "levels/slushy_icecandy/slushy/glass.h"
@@ -153,7 +154,7 @@ void Camera_fnal_main::take_Photo() {
         photograph(this, {this}, {-WidthAdjust, -HeightAdjust, IPAD_WIDTH1, IPAD_HEIGHT1});
     for (Node* node : leftOut) node->show();
 
-    scheduleOnce("save_Photo", kPhotoGap, [photo] { photo->save("Phase4_Image_Save.png", Channels::Rgb); });
+    scheduleOnce("save_Photo", kPhotoGap, [photo] { photo->save(saved::kDrunkSlushy, Channels::Rgb); });
     scheduleOnce("show_Photo", 2 * kPhotoGap, [this, photo] { frame_->show_Photo(photo->picture()); });
 }
 
