@@ -207,6 +207,24 @@ TEST_F(CupcakeTest, EachCupcakeIsPhotographedWholeAndAlone) {
     EXPECT_NE(findInView(files().writablePath(photoName(kCupcakePhotoSlot))), nullptr);
 }
 
+TEST_F(CupcakeTest, TheExitButtonStepsAsideForACarryAndIsDeafOnceTheCupcakesAreDone) {
+    const auto isExitShown = [] { return findInView("level_btn.png") != nullptr; };
+    ASSERT_TRUE(play("open CupCakeView \n wait 4.8 \n down 745,351 \n move 700,400"));
+    EXPECT_FALSE(isExitShown()) << "carried";
+    ASSERT_TRUE(play("up"));
+    EXPECT_TRUE(isExitShown()) << "gone home";
+    ASSERT_TRUE(play("wait 1 \n down 745,351 \n move 600,500"));
+    ASSERT_FALSE(isExitShown());
+    ASSERT_TRUE(play("move 401,615 \n expect-sound \"Flour Pour in Bowl.mp3\""));
+    EXPECT_TRUE(isExitShown()) << "dropped, before the finger is lifted";
+
+    ASSERT_TRUE(play("up"));
+    ASSERT_TRUE(decorateAll());
+    const long taps = timesPlayed("Other button.mp3");
+    ASSERT_TRUE(play("wait 2.5 \n tap \"level_btn.png\" \n wait 1 \n absent ExitPopup 0"));
+    EXPECT_EQ(timesPlayed("Other button.mp3"), taps);
+}
+
 TEST_F(CupcakeTest, WithoutItsPhotoTheGiftBoxPacksAPlainCake) {
     ASSERT_TRUE(play("open CupCakeView \n wait 0.1"));
     director().replace(createScene<BoxView>());
