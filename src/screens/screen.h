@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/links.h"
 #include "framework/scene_switch.h"
 #include "framework/toolkit.h"
 #include "framework/toolkit/input_lock.h"
+#include "host/links.h"
 
 namespace wembleton {
 
@@ -15,6 +15,7 @@ public:
     void DisableTouch() { touchLock_.lock(); }
     /// Ignores the finger for a while, its lifting included. The latest lock decides when that ends.
     void Touch_Method(float seconds) { touchLock_.lockFor(seconds); }
+    bool isTouchEnabled() const { return !touchLock_.isLocked(); }
 
     void EnableKeyBack() { keyListener_->enabled = true; }
     void DisableKeyBack() { keyListener_->enabled = false; }
@@ -31,7 +32,6 @@ protected:
 
     void enableKeyBackAfter(float seconds);
     void setSwallowsTouches(bool swallows) { touchListener_->swallows = swallows; }
-    bool isTouchEnabled() const { return !touchLock_.isLocked(); }
     InputLock& touchLock() { return touchLock_; }
     /// Whether the latest touch lies in the box of `node`, whatever its parent and its visibility.
     bool isTouched(const Node* node) const { return isTapped(this, node, touchPoint); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
 
 #include "framework/nodes/celebration.h"
 #include "levels/shared/drag.h"
@@ -43,8 +44,9 @@ struct StepFrame {
 ///     }
 class FramedStep : public LevelStep {
 protected:
-    /// In place of `LevelStep::init`. Answers the hint overlay.
-    template <class Hints>
+    /// In place of `LevelStep::init`. Answers the hint overlay; a step whose hints lie among its own
+    /// pieces names no overlay, and its frame's `hintZ` goes unused.
+    template <class Hints = void>
     Hints* layOutFrame(const StepFrame& frame) {
         LevelStep::init();
         if (!frame.background.empty()) background_ = createBackground(this, frame.background);
@@ -54,7 +56,8 @@ protected:
         const auto addPanel = [&] { addControlPanel(*frame.panelZ); };
         if (frame.celebrationZ && frame.celebrationUnderHints) addCelebration();
         if (frame.panelZ && frame.panelUnderHints) addPanel();
-        Hints* hints = addChild(make<Hints>(), frame.hintZ);
+        Hints* hints = nullptr;
+        if constexpr (!std::is_void_v<Hints>) hints = addChild(make<Hints>(), frame.hintZ);
         if (frame.celebrationZ && !frame.celebrationUnderHints) addCelebration();
         if (frame.panelZ && !frame.panelUnderHints) addPanel();
         if (frame.backKeyAfter) enableKeyBackAfter(*frame.backKeyAfter);

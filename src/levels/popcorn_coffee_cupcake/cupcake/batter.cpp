@@ -130,11 +130,10 @@ void Batter::pickUpTool(Tool tool) {
     TapButtonSound();
     hints().showRing(kAboveBowl);
     tools_[tool]->setPicture(kTools[tool].held);
-    dragger().begin(
-        {.carried = tools_[tool],
-         .advance = [this, tool] { return tools_[tool]->box().intersects(hints().ring()->box()); },
-         .done = [this, tool] { dropTool(tool); },
-         .abandoned = [this, tool] { returnTool(tool); }});
+    carry({.carried = tools_[tool],
+           .advance = [this, tool] { return tools_[tool]->box().intersects(hints().ring()->box()); },
+           .done = [this, tool] { dropTool(tool); },
+           .abandoned = [this, tool] { returnTool(tool); }});
 }
 
 void Batter::returnTool(Tool tool) {
@@ -231,9 +230,9 @@ void Batter::showStirringHint() {
 void Batter::takeMixer() {
     TapButtonSound();
     hints().park();
-    dragger().begin({.advance = [this] { return stir(); },
-                     .done = [this] { finishStirring(); },
-                     .abandoned = [this] { showStirringHint(); }});
+    carry({.advance = [this] { return stir(); },
+           .done = [this] { finishStirring(); },
+           .abandoned = [this] { showStirringHint(); }});
 }
 
 bool Batter::stir() {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "bridge/demo_class.h"
-#include "promotion/exit_popup.h"
+#include "host/demo_class.h"
+#include "levels/popcorn_coffee_cupcake/treat_globals.h"
+#include "screens/exit_popup.h"
 
 namespace wembleton {
 namespace {
@@ -14,14 +15,12 @@ constexpr Vec2 kCanvasCorner{128, 0};
 constexpr int kButtonZ = 100;
 constexpr int kExitPopupZ = 100000;
 
-constexpr const char* kInputTimer = "Touch_Enable";
-
 }  // namespace
 
 // Set-up
 
 void CupCakeView::init() {
-    LevelStep::init();
+    layOutFrame({.panelZ = std::nullopt, .introAfter = 1});
     setPosition(position() - kCanvasCorner);
     demoClass::VeyraPromotion_HideMoreButton();
     popcorn_flag = 0;
@@ -40,7 +39,6 @@ void CupCakeView::init() {
     levelButton = createSprite(this, "level_btn.png", {128, 950}, kButtonZ);
     decoration_.createNextButton();
     ending_.create();
-    scheduleIntro(1);
 }
 
 void CupCakeView::Start_Vocal() {
@@ -55,23 +53,18 @@ void CupCakeView::finishStage() {
 
 // Touch
 
-void CupCakeView::lockInput(float seconds) {
-    input().setEnabled(false);
-    scheduleOnce(kInputTimer, seconds, [] { input().setEnabled(true); });
-}
-
 void CupCakeView::onTouchesBegan(Vec2 /*point*/) {
-    if (shared_.dragger.isDragging()) return;
+    if (isDragging()) return;
     if (stage_ != &ending_ && isTouched(levelButton)) return openExitPopup();
     stage_->tap();
 }
 
 void CupCakeView::onTouchesMoved(Vec2 point) {
-    if (!shared_.dragger.isDragging()) return;
+    if (!isDragging()) return;
     levelButton->hide();
-    shared_.dragger.move(point);
+    moveDrag(point);
     // A drop locks the input, so the end of this touch may never be heard.
-    if (!shared_.dragger.isDragging()) showUI();
+    if (!isDragging()) showUI();
 }
 
 void CupCakeView::onTouchesEnded(Vec2 point) {
@@ -81,7 +74,7 @@ void CupCakeView::onTouchesEnded(Vec2 point) {
 
 void CupCakeView::toolTouchEnd() {
     showUI();
-    shared_.dragger.release();
+    endDrag();
 }
 
 void CupCakeView::showUI() {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "framework/toolkit/input_lock.h"
 #include "levels/popcorn_coffee_cupcake/cupcake/batter.h"
 #include "levels/popcorn_coffee_cupcake/cupcake/decoration.h"
 #include "levels/popcorn_coffee_cupcake/cupcake/ending.h"
 #include "levels/popcorn_coffee_cupcake/cupcake/filling.h"
 #include "levels/popcorn_coffee_cupcake/cupcake/molds.h"
 #include "levels/popcorn_coffee_cupcake/cupcake/oven.h"
-#include "screens/level_step.h"
+#include "levels/shared/framed_step.h"
 
 namespace wembleton {
 
@@ -15,7 +16,7 @@ namespace wembleton {
 ///
 /// It is laid out 128 points further right than other views, so the canvas runs from x 128 to 896.
 /// It has an exit button and hints of its own in place of the control panel and the hint overlay.
-class CupCakeView : public LevelStep {
+class CupCakeView : public FramedStep {
 protected:
     void init() override;
     void Start_Vocal() override;
@@ -26,14 +27,14 @@ protected:
 private:
     friend class cupcake::Stage;
 
-    /// Unlike a screen's own lock, this one switches off all input, for the popups and keys too.
-    void lockInput(float seconds);
     void finishStage();
     void showUI();
     void toolTouchEnd();
     void openExitPopup();
 
     Sprite* levelButton = nullptr;
+    /// Unlike a screen's own lock, this one switches off all input, for the popups and keys too.
+    InputLock inputLock_{this};
     cupcake::Shared shared_{*this};
     cupcake::Batter batter_{*this, shared_};
     cupcake::Molds molds_{*this, shared_};

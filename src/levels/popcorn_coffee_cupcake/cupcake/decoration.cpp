@@ -126,10 +126,10 @@ void Decoration::pickUpItem(int item) {
         carried->run(delay(0.5f), fadeIn(0));
         returnItem(item);
     };
-    dragger().begin({.carried = carried,
-                     .advance = [this, item] { return carryItem(item); },
-                     .done = used,
-                     .abandoned = [this, item] { returnItem(item); }});
+    carry({.carried = carried,
+           .advance = [this, item] { return carryItem(item); },
+           .done = used,
+           .abandoned = [this, item] { returnItem(item); }});
 }
 
 void Decoration::ringUndecoratedCups() {

@@ -37,10 +37,10 @@ void Filling::tap() {
 
     ringCups(
         [this](const Cup& cup) { return cup.isFilled ? kParked : kFillingRings[&cup - tray().cups.data()]; });
-    dragger().begin({.carried = bag_,
-                     .advance = [this] { return aimBag(); },
-                     .done = [this] { setBagOverCup(); },
-                     .abandoned = [this] { returnBag(); }});
+    carry({.carried = bag_,
+           .advance = [this] { return aimBag(); },
+           .done = [this] { setBagOverCup(); },
+           .abandoned = [this] { returnBag(); }});
 }
 
 bool Filling::aimBag() {

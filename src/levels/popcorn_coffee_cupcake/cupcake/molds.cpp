@@ -95,9 +95,9 @@ void Molds::pickUpMold(int mold) {
         panel_->run(delay(0.5f), moveBy(1, {0, -1000 - HeightAdjust}));
         finish();
     };
-    dragger().begin({.advance = [this, mold] { return carryMold(mold); },
-                     .done = placed,
-                     .abandoned = [this, mold] { returnMold(mold); }});
+    carry({.advance = [this, mold] { return carryMold(mold); },
+           .done = placed,
+           .abandoned = [this, mold] { returnMold(mold); }});
 }
 
 bool Molds::carryMold(int mold) {

@@ -31,7 +31,11 @@ bool Stage::isTouched(const Node* node) const {
 }
 
 void Stage::lockInput(float seconds) {
-    view_.lockInput(seconds);
+    view_.inputLock_.lockFor(seconds);
+}
+
+void Stage::carry(Drag drag) {
+    view_.beginDrag(std::move(drag));
 }
 
 void Stage::celebrate() {

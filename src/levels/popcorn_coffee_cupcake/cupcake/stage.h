@@ -24,7 +24,6 @@ inline constexpr int kChoiceCount = 5;
 struct Shared {
     explicit Shared(Node& view) : voice(view) {}
 
-    Dragger dragger;
     Hints hints;
     Voice voice;
     Tray tray;
@@ -55,7 +54,8 @@ protected:
     bool isTouched(const Node* node) const;
     /// Switches off all input for a while, the popups and keys included. The latest lock decides.
     void lockInput(float seconds);
-    Dragger& dragger() const { return shared_.dragger; }
+    /// The exit button steps aside while the finger carries, stirs or aims.
+    void carry(Drag drag);
     Hints& hints() const { return shared_.hints; }
     Voice& voice() const { return shared_.voice; }
     Tray& tray() const { return shared_.tray; }

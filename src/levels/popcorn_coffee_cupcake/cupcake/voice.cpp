@@ -1,16 +1,10 @@
 #include "levels/popcorn_coffee_cupcake/cupcake/voice.h"
 
 #include "framework/toolkit.h"
+#include "levels/popcorn_coffee_cupcake/treat_globals.h"
+#include "levels/shared/praise.h"
 
 namespace wembleton::cupcake {
-namespace {
-
-constexpr std::array kPraiseLines{"thats perfect.mp3",    "thats splended.mp3", "great.mp3",
-                                  "great job.mp3",        "excellent.mp3",      "thats beautiful.mp3",
-                                  "thats suprer nice.mp3"};
-
-}  // namespace
-
 void Voice::reset() {
     Appriciation_Manage();
     reSetIsRub();
@@ -32,7 +26,7 @@ void Voice::playRubSFX(std::string_view file) {
 }
 
 void Voice::Appriciation() {
-    playVocal(kPraiseLines[randomBelow(kPraiseLines.size())]);
+    playVocal(kCupcakePraise.draw());
 }
 
 }  // namespace wembleton::cupcake
