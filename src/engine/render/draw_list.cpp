@@ -145,9 +145,14 @@ std::vector<Rect> changedBoxes(const DrawList& before, const DrawList& now, cons
 }
 
 void DrawList::keep() {
-    for (DrawCommand& command : commands) {
-        if (command.paint.matrix) command.paint.matrix = &keptMatrices.emplace_back(*command.paint.matrix);
-    }
+    const auto keepMatrices = [this](std::vector<DrawCommand>& some) {
+        for (DrawCommand& command : some) {
+            if (command.paint.matrix)
+                command.paint.matrix = &keptMatrices.emplace_back(*command.paint.matrix);
+        }
+    };
+    keepMatrices(commands);
+    for (Mask& mask : masks) keepMatrices(mask.commands);
 }
 
 void DrawList::prepare(const Rect& viewport) {
