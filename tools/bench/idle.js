@@ -1,6 +1,7 @@
 // Measures what the game's still and nearly still screens cost in a real window, beside an empty
 // window that is cleared and presented 60 times a second. scripts/bench runs it under Xvfb.
 //   node tools/bench/idle.js [RUNS]   5 runs by default; SHOTS=DIR keeps a shot of each screen
+// BEFORE=BUILD_FOLDER also measures that build's game in each run, for a figure beside today's.
 // Each run starts the game with saved data, so that it goes from the splash to the story and home,
 // then measures the CPU of the game's process group over 5 s on each screen once it has settled.
 const { execFileSync, spawn } = require('node:child_process');
@@ -97,18 +98,18 @@ async function measureFloor() {
 }
 
 /** One launch through every screen measured. Answers the CPU of each. */
-async function measureGame(savedData, run) {
-  const data = path.join(scratch, `data${run}`);
+async function measureGame(build, savedData) {
+  const data = fs.mkdtempSync(path.join(scratch, 'data'));
   fs.cpSync(savedData, data, { recursive: true });
   const { child, ready } = start(
-    'build/bin/wembleton',
+    `${build}/bin/wembleton`,
     ['--size', SIZE, '--data-dir', data, '--verbose'],
     'The first frame is on the screen',
   );
   const cpu = {};
   const settleAndMeasure = async (screen, seconds) => {
     await sleep(seconds);
-    if (shots) drive('shot', path.join(shots, `${screen}_${run}.png`));
+    if (shots) drive('shot', path.join(shots, `${screen}_${path.basename(data)}.png`));
     cpu[screen] = await cpuOf(child.pid);
   };
   try {
@@ -136,23 +137,29 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 async function main() {
   const savedData = prepareSavedData();
+  const before = process.env.BEFORE;
   const floors = [];
-  const screens = Object.fromEntries(Object.keys(LIMITS).map((screen) => [screen, []]));
+  const figures = (build) => ({ build, ...Object.fromEntries(Object.keys(LIMITS).map((screen) => [screen, []])) });
+  const builds = [figures('build'), ...(before ? [figures(before)] : [])];
   for (let run = 0; run < RUNS; ++run) {
     floors.push(await measureFloor());
-    const cpu = await measureGame(savedData, run);
-    for (const screen of Object.keys(LIMITS)) screens[screen].push(cpu[screen]);
+    for (const figure of builds) {
+      const cpu = await measureGame(figure.build, savedData);
+      for (const screen of Object.keys(LIMITS)) figure[screen].push(cpu[screen]);
+    }
   }
   const floor = median(floors);
   const spread = (values) => `${Math.min(...values).toFixed(1)}-${Math.max(...values).toFixed(1)}`;
-  for (const [screen, values] of Object.entries(screens)) {
-    const value = median(values);
+  for (const screen of Object.keys(LIMITS)) {
+    const [now, then] = builds.map((figure) => figure[screen]);
+    const value = median(now);
     const isWithin = value <= LIMITS[screen];
     if (!isWithin) process.exitCode = 1;
     console.log(
       `idle ${screen}`.padEnd(24),
-      `cpu ${value.toFixed(1).padStart(6)} %${isWithin ? ' ' : '!'} (${spread(values)}, limit ${LIMITS[screen]})`,
+      `cpu ${value.toFixed(1).padStart(6)} %${isWithin ? ' ' : '!'} (${spread(now)}, limit ${LIMITS[screen]})`,
       `floor ${floor.toFixed(1)} % (${spread(floors)})`,
+      then ? `before ${median(then).toFixed(1)} % (${spread(then)})` : '',
     );
   }
 }
