@@ -1,6 +1,5 @@
 #pragma once
 
-#include "levels/shared/drag.h"
 #include "levels/shared/item_panel.h"
 #include "levels/snowcone_cottoncandy/fair_step.h"
 #include "levels/snowcone_cottoncandy/floss_machine.h"
@@ -65,7 +64,6 @@ private:
     SugarSpoon* spoon_ = nullptr;
     FlossStick* stick_ = nullptr;
     ItemPanel* stickPanel_ = nullptr;
-    Dragger dragger_;
 
     Stage stage_ = Stage::Empty;
     int doneLayers = 0;
