@@ -87,7 +87,8 @@ void CoffeMakingView2::pickUpBowl() {
     ringOverlay_->RoundHint(kRing, 0);
     beginDrag({.advance = [this] { return carryBowl(); },
                .done = [this] { pourIntoPot(); },
-               .abandoned = [this] { returnBowl(); }});
+               .abandoned = [this] { returnBowl(); },
+               .keepsPanelUntilMoved = true});
 }
 
 bool CoffeMakingView2::carryBowl() {
