@@ -31,16 +31,19 @@ std::string temporaryBeside(const std::string& path) {
     return fs::path(path).replace_filename(format("%s%d-%u", kTemporaryPrefix, getpid(), count++));
 }
 
-/// A temporary of our own, locked, and still under its name; -1 if none could be made.
+/// A temporary of our own, locked where the file system has locks, and still under its name; -1 if
+/// none could be made.
 int openLockedTemporary(std::string& temporary, const std::string& path) {
     for (int attempt = 0; attempt < kAttemptsAtATemporary; ++attempt) {
         temporary = temporaryBeside(path);
         const int descriptor =
             open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFilePermissions);
         if (descriptor < 0) return -1;
+        int locked = flock(descriptor, LOCK_EX);
+        while (locked != 0 && errno == EINTR) locked = flock(descriptor, LOCK_EX);
+        // Where the file system has no locks, no start can take anything for a leftover either.
         struct stat status {};
-        if (flock(descriptor, LOCK_EX) == 0 && fstat(descriptor, &status) == 0 && status.st_nlink > 0)
-            return descriptor;
+        if (locked != 0 || (fstat(descriptor, &status) == 0 && status.st_nlink > 0)) return descriptor;
         close(descriptor);
     }
     return -1;

@@ -143,7 +143,10 @@ void Phase4_Part2::refillSpoon() {
 }
 
 void Phase4_Part2::countSpoonful() {
-    if (++spoonfuls_ == std::ssize(coneLayers)) return nextButton->run(fadeIn(0.2f));
+    if (++spoonfuls_ == std::ssize(coneLayers)) {
+        nextButton->run(fadeIn(0.2f));
+        return hintNextButton(0.2f);
+    }
     task_ = Task::TakeSpoon;
     showSpoonHint(0.5f);
 }

@@ -11,6 +11,7 @@ void FairStep::addNextButton(Vec2 position) {
 }
 
 void FairStep::leaveByNextButton() {
+    hintOverlay->HideHint();
     audio().stopAllEffects();
     stopActions();
     cancelTimers();

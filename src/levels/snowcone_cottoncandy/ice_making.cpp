@@ -305,6 +305,7 @@ void Phase4_Part1::offerNextStep() {
     exitTool(crusher_->jug(), Side::Left, 0.5f, 0.5f);
     bowl_.bowl->run(delay(0.6f), moveTo(0.5f, {384, 462}));
     nextButton->run(delay(1.2f), fadeIn(0.2f), pulse(0.3f, 0.95f));
+    hintNextButton(1.4f);
 }
 
 }  // namespace wembleton

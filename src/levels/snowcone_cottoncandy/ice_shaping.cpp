@@ -140,6 +140,7 @@ void Phase4_Part3::finishShape() {
     // The rubbing may have gone on without a new grab, and so with the hand still showing.
     hintOverlay->HideHint();
     lightNextButton();
+    hintNextButton();
     celebrateAt(placeOf(shapedIce_));
 }
 

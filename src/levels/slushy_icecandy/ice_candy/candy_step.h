@@ -43,6 +43,11 @@ protected:
     /// The picture has the English words on it; other languages get a label in its place.
     Sprite* addBanner(std::string_view picture, std::string_view english, Size labelBox, Vec2 position);
     void hintTapAt(Vec2 position, float wait) { hint_->ShowTapHintHand(position, 0, wait); }
+    /// Points at the next button, should the child wait once it has come into sight `appears` s from now.
+    void hintNext(const Sprite* button, float appears = 0) {
+        hint_->ShowTapHintHand(button->position(), HintAnimation::kFromTheLeft,
+                               appears + HintAnimation::kIdleHintWait);
+    }
     /// A hand that rests its fingertip there for a while, again and again: press and keep pressing.
     void hintHoldAt(Vec2 position, float wait) {
         hint_->OneWayHintAnimation(wait, position, position, HintAnimation::kForever, 2);

@@ -116,6 +116,19 @@ void View_6::cutBG() {
 }
 
 void View_6::onTouchesBegan(Vec2 point) {
+    hasHinted_ = false;
+    itemHint_.reset();
+    const bool wasAsking = resetQuestion_->isVisible();
+    answerTouch(point);
+    // The hint follows all that the touch did, which may have hidden an earlier one.
+    if (itemHint_) {
+        hintTapAt(*itemHint_, 0.5f);
+    } else if (hasDecorated_ && !hasHinted_ && (wasAsking || !resetQuestion_->isVisible())) {
+        hintNext(finishButton_);
+    }
+}
+
+void View_6::answerTouch(Vec2 point) {
     if (resetQuestion_->isVisible()) return answerResetQuestion();
     if (isTouched(finishButton_) && !isWaiting()) return finish();
     if (isTouched(resetButton_) && !resetButton_->isBusy()) askToReset();
@@ -169,7 +182,7 @@ void View_6::tapTab(Tab tab) {
     TapSound();
     hint_->HideHint();
     if (tab != Tab::Backgrounds) isArmed_ = false;
-    if (tray_->toggle(tab)) hintTapAt(tray_->firstItemPlace(), 0.5f);
+    if (tray_->toggle(tab)) itemHint_ = tray_->firstItemPlace();
 }
 
 void View_6::chooseItem(CandyItemTray::Choice item) {
@@ -211,6 +224,7 @@ void View_6::chooseSticker(CandySticker kind) {
 void View_6::promptToDecorate() {
     tray_->close();
     hintTapAt(kCandyHint, 0.1f);
+    hasHinted_ = true;
 }
 
 void View_6::startStamping(Vec2 point) {
@@ -254,6 +268,7 @@ void View_6::placeSticker(Vec2 point) {
 
 void View_6::offerFinish() {
     if (!finishButton_->isBusy()) ScaleInOutEffect(finishButton_);
+    hasDecorated_ = true;
 }
 
 void View_6::askToReset() {
@@ -283,6 +298,7 @@ void View_6::answerResetQuestion() {
 }
 
 void View_6::finish() {
+    hasHinted_ = true;
     frst_time = kJustHandedOver;
     TapSound();
     stayBusyFor(4);

@@ -86,13 +86,20 @@ void View_3::onTouchesBegan(Vec2 point) {
         hint_->HideHint();
         if (locks_->isLocked(fruit)) {
             TapSound();
+            // What was hinted before still wants doing.
+            fruit_ > 0 ? hintNext(nextButton_)
+                       : hintTapAt(picker_.item(1)->position(), HintAnimation::kIdleHintWait);
             return locks_->requestVideo(picker_.slotOf(fruit));
         }
         pickFruit(fruit);
     }
     if (fruit_ > 0) stampFruit(point);
     if (areTapsHeard_) audio().playEffect("common tap.mp3");
-    if (isTouched(mouldBack_)) hint_->HideHint();
+    if (isTouched(mouldBack_)) {
+        hint_->HideHint();
+        // Once a fruit is on the candy, the way on is the next button.
+        if (fruit_ > 0) hintNext(nextButton_);
+    }
 }
 
 void View_3::answerPageTurn(Node* arrow) {

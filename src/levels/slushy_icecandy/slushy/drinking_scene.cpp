@@ -19,7 +19,6 @@ constexpr float kEmptyLevel = 5;
 constexpr float kSlurpSeconds = 1.15f;
 constexpr const char* kDrinkTimer = "DrinkAction";
 constexpr Vec2 kDrinkHint{380, 473};
-constexpr float kNextSipHintWait = 2;
 
 constexpr int kStickersZ = 6;
 constexpr int kInstructionZ = 10;
@@ -99,7 +98,7 @@ void Camera_fnal_main::onTouchesEnded(Vec2 point) {
     showControlPanel();
     // A sip that leaves some slush over is followed by the hint for the next one.
     if (hasTimer(kDrinkTimer) && drink_ != Drink::Finished)
-        hints_->ShowTapHintHand(kDrinkHint, 0, kNextSipHintWait);
+        hints_->ShowTapHintHand(kDrinkHint, 0, HintAnimation::kIdleHintWait);
     stopDrinking();
 }
 

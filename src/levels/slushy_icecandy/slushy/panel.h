@@ -8,11 +8,6 @@
 
 namespace wembleton {
 
-/// A hand points at a button that a choice has lit, once the child has had that long to look.
-inline constexpr float kButtonHintWait = 2;
-/// Turned, so that the hand comes from the middle of the screen and not from beyond its edge.
-inline constexpr float kFromTheLeft = 90;
-
 bool isLit(const Node* button);
 
 /// What a panel may ask of the level. Points are in the level's space.
@@ -52,7 +47,8 @@ protected:
     }
     /// The same, when the child waits, for a lit button by the right edge.
     void hintButton(const Node* button) {
-        level_.hints().ShowTapHintHand(button->position() + kOrigin, kFromTheLeft, kButtonHintWait);
+        level_.hints().ShowTapHintHand(button->position() + kOrigin, HintAnimation::kFromTheLeft,
+                                       HintAnimation::kIdleHintWait);
     }
 
     SlushyLevel& level_;

@@ -105,7 +105,8 @@ void PlayArea::Appriciation(float wait) {
 void PlayArea::inviteNext() {
     setLit(nextButton_, true);
     if (!nextButton_->isBusy()) ScaleInOutEffect(nextButton_);
-    hints_->ShowTapHintHand(nextButton_->position(), kFromTheLeft, kButtonHintWait);
+    hints_->ShowTapHintHand(nextButton_->position(), HintAnimation::kFromTheLeft,
+                            HintAnimation::kIdleHintWait);
 }
 
 void PlayArea::setControlsVisible(bool visible) {
