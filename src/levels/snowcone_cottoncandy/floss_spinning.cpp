@@ -132,10 +132,6 @@ void Phase1_Part1::onTouchesBegan(Vec2 point) {
     if (stage_ >= Stage::Stirring && !stick_->isBusy() && stick_->holds(point)) takeStick();
 }
 
-void Phase1_Part1::onTouchesMoved(Vec2 point) {
-    moveDrag(point);
-}
-
 void Phase1_Part1::onTouchesEnded(Vec2 point) {
     endDrag();
     if (stage_ != Stage::Empty || !isJarTap(point)) return;

@@ -15,7 +15,6 @@ class Phase1_Part1 : public FairStep {
 protected:
     void init() override;
     void onTouchesBegan(Vec2 point) override;
-    void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
 
 private:

@@ -15,9 +15,6 @@ protected:
     /// The first thing that a step's `init` does.
     void initKitchen(std::string_view background);
 
-    void onTouchesMoved(Vec2 point) override { moveDrag(point); }
-    void onTouchesEnded(Vec2 /*point*/) override { endDrag(); }
-
     /// A layer of the same canvas as `parent`.
     static Sprite* addLayer(Sprite* parent, std::string_view picture, int z = 0);
     /// Adds the coffee pot, and answers the coffee in it.

@@ -152,10 +152,6 @@ void PopCorn_View::onTouchesBegan(Vec2 point) {
     }
 }
 
-void PopCorn_View::onTouchesMoved(Vec2 point) {
-    moveDrag(point);
-}
-
 void PopCorn_View::onTouchesEnded(Vec2 point) {
     endDrag();
     logDebug("Vec2(%.0f*POSX,%.0f*POSY)", point.x, point.y);

@@ -14,7 +14,6 @@ protected:
     void init() override;
     void Start_Vocal() override;
     void onTouchesBegan(Vec2 point) override;
-    void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
 
 private:
