@@ -225,6 +225,8 @@ protected:
             // It was taken from a panel; it is put back, or goes.
             EXPECT_TRUE(!isOnStage(carried) || !isInView(*carried))
                 << where << ": " << name << ", let go " << how << ", stays";
+        } else if (!isOnStage(carried)) {
+            ADD_FAILURE() << where << ": " << name << ", let go " << how << ", is gone";
         } else {
             EXPECT_LT(distance(carried->worldBox().center(), before.at(carried)), kHomeSlack)
                 << where << ": " << name << ", let go " << how << ", is not back home";
