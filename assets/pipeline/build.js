@@ -5,6 +5,7 @@ const path = require('node:path');
 const { defaultCacheFolder, digest, obtain, writeAtomically } = require('./cache');
 const { silent } = require('./progress');
 const { collect, filesUnder, inArea } = require('./sources');
+const { toolVersions } = require('../kit/sound/tools');
 
 // Records what the folder holds. Only files listed in it are ever removed.
 const MANIFEST = '.manifest.json';
@@ -22,10 +23,12 @@ function writeManifest(out, files, fingerprint) {
   writeAtomically(path.join(out, MANIFEST), JSON.stringify({ fingerprint, files: [...files] }));
 }
 
+/** The sources and the programs that make the sounds: a new version of one is a change too. */
 function fingerprintOf(root) {
-  return digest(
+  return digest([
     filesUnder(root).map((file) => [file, digest(fs.readFileSync(path.join(root, file)))]),
-  );
+    toolVersions('encoder', 'voice', 'music'),
+  ]);
 }
 
 /** Runs `work` on each output, `jobs` at a time, and reports all failures together. */

@@ -6,7 +6,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
 #include "framework/saved_files.h"
-#include "framework/stored_keys.h"
+#include "host/stored_keys.h"
 #include "promotion/promotion_globals.h"
 #include "promotion/promotion_links.h"
 #include "promotion/promotion_reader.h"

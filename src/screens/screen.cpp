@@ -1,6 +1,6 @@
 #include "screens/screen.h"
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 
 namespace wembleton {
 

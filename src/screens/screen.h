@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/links.h"
 #include "framework/scene_switch.h"
 #include "framework/toolkit.h"
 #include "framework/toolkit/input_lock.h"
+#include "host/links.h"
 
 namespace wembleton {
 

@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "framework/photo_slots.h"
 #include "levels/popcorn_coffee_cupcake/gift_box/gift_box.h"
+#include "levels/popcorn_coffee_cupcake/treat_globals.h"
 #include "levels/shared/photo.h"
 #include "screens/praise_popup.h"
 #include "support/game/game_fixture.h"

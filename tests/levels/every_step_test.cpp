@@ -232,7 +232,8 @@ protected:
         if (panel()) {
             EXPECT_TRUE(panel()->isVisible()) << where << ": the control panel is not back";
         }
-        EXPECT_TRUE(step()->isTouchEnabled()) << where << ": input is not back";
+        // The cupcake locks all input rather than its own listener.
+        EXPECT_TRUE(step()->isTouchEnabled() && input().isEnabled()) << where << ": input is not back";
         return ::testing::AssertionSuccess();
     }
 

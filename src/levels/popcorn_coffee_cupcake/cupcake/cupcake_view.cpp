@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "bridge/demo_class.h"
-#include "promotion/exit_popup.h"
+#include "host/demo_class.h"
+#include "levels/popcorn_coffee_cupcake/treat_globals.h"
+#include "screens/exit_popup.h"
 
 namespace wembleton {
 namespace {

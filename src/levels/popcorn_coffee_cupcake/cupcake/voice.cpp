@@ -1,6 +1,7 @@
 #include "levels/popcorn_coffee_cupcake/cupcake/voice.h"
 
 #include "framework/toolkit.h"
+#include "levels/popcorn_coffee_cupcake/treat_globals.h"
 #include "levels/shared/praise.h"
 
 namespace wembleton::cupcake {

@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "framework/photo_slots.h"
 #include "levels/popcorn_coffee_cupcake/gift_box/tile_tray.h"
+#include "levels/popcorn_coffee_cupcake/treat_globals.h"
 #include "screens/control_panel.h"
 
 namespace wembleton {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 #include "levels/slushy_icecandy/ice_candy/pouring.h"
 #include "screens/video_lock.h"
 

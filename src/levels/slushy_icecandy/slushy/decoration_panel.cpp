@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 #include "levels/slushy_icecandy/slushy/slushy_globals.h"
 #include "levels/slushy_icecandy/slushy/straws.h"
 
