@@ -98,7 +98,8 @@ void Memory_Playarea::answerThen(Node* button, Callback next) {
 }
 
 std::optional<HandMove> Memory_Playarea::nextMove() const {
-    if (isLocked() || !isTouchEnabled() || rules_.isCleared()) return std::nullopt;
+    const bool isDealing = hasTimer("DistributeCard") || hasTimer("StartGame");
+    if (isDealing || isLocked() || !isTouchEnabled() || rules_.isCleared()) return std::nullopt;
     const std::vector<MemoryRules::Card>& cards = rules_.cards();
     std::optional<int> choice;
     for (int index = 0; index < std::ssize(cards); ++index) {

@@ -28,7 +28,8 @@ private:
     void StartGame();
 
     void answerThen(Node* button, Callback next);
-    /// A card to turn: the partner of a lone card that is up, when it has been seen, else any one down.
+    /// Once the cards are dealt, one to turn: the partner of a lone card that is up, when it has been
+    /// seen, else any one face down.
     std::optional<HandMove> nextMove() const;
     void turnCardAt(Vec2 point);
     void turnCard(int index);
