@@ -78,14 +78,19 @@ std::optional<int> firstTapToSolve(const Puzzle& puzzle) {
     if (puzzle.isSolved()) return std::nullopt;
     // Each puzzle waiting its turn keeps the tap that began its way.
     std::deque<std::pair<Puzzle, int>> waiting;
-    std::set<std::vector<Arrow>> seen{puzzle.boxes()};
+    const auto stateOf = [](const Puzzle& each) {
+        std::vector<int> state;
+        for (const Arrow& box : each.boxes()) state.push_back(box.cell * 4 + static_cast<int>(box.direction));
+        return state;
+    };
+    std::set<std::vector<int>> seen{stateOf(puzzle)};
     const auto tryEach = [&](const Puzzle& from, std::optional<int> firstTap) -> std::optional<int> {
         for (int box = 0; box < std::ssize(from.boxes()); ++box) {
             Puzzle next = from;
             playMove(next, box);
             const int first = firstTap.value_or(box);
             if (next.isSolved()) return first;
-            if (seen.insert(next.boxes()).second) waiting.emplace_back(std::move(next), first);
+            if (seen.insert(stateOf(next)).second) waiting.emplace_back(std::move(next), first);
         }
         return std::nullopt;
     };
