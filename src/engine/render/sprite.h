@@ -30,7 +30,6 @@ public:
     void setFlippedX(bool flipped) { change(flippedX_, flipped); }
     void setFlippedY(bool flipped) { change(flippedY_, flipped); }
     bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
 
     Blend blend() const { return blend_; }
     void setBlend(Blend blend) { change(blend_, blend); }
