@@ -1,7 +1,8 @@
 // Measures what the game's still and nearly still screens cost in a real window, beside an empty
 // window that is cleared and presented 60 times a second. scripts/bench runs it under Xvfb.
 //   node tools/bench/idle.js [RUNS]   5 runs by default; SHOTS=DIR keeps a shot of each screen
-// BEFORE=BUILD_FOLDER also measures that build's game in each run, for a figure beside today's.
+// BUILD=FOLDER measures another build than build/, and BEFORE=FOLDER also measures that build's game
+// in each run, for a figure beside today's.
 // Each run starts the game with saved data, so that it goes from the splash to the story and home,
 // then measures the CPU of the game's process group over 5 s on each screen once it has settled.
 const { execFileSync, spawn } = require('node:child_process');
@@ -18,6 +19,7 @@ const TICKS_PER_SECOND = Number(execFileSync('getconf', ['CLK_TCK'], { encoding:
 /** The most that each screen may cost, in % of a core. */
 const LIMITS = { splash: 3, home: 60, level_list: 3, mini_games: 3, hint_hand: 30 };
 
+const BUILD = process.env.BUILD ?? 'build';
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'wembleton-idle-'));
 const shots = process.env.SHOTS;
 const sleep = (seconds) => new Promise((done) => setTimeout(done, seconds * 1000));
@@ -31,7 +33,7 @@ function prepareSavedData() {
     'wait 0.5', 'tap "Done"', 'until AgeSelectPopup', 'wait 0.5', 'tap "5 and under"',
     'until StoryScreen', ...Array(4).fill(['wait 3.3', 'tap "Skip"']).flat(), 'until MainScreen',
   ].join('\n');
-  execFileSync('build/bin/playtest', ['--size', SIZE, '--data-dir', folder, '--out', scratch, '-'], {
+  execFileSync(`${BUILD}/bin/playtest`, ['--size', SIZE, '--data-dir', folder, '--out', scratch, '-'], {
     input: script,
   });
   return folder;
@@ -90,7 +92,7 @@ function drive(...commands) {
 }
 
 async function measureFloor() {
-  const { child } = start('build/bin/empty_window', [SIZE], '');
+  const { child } = start(`${BUILD}/bin/empty_window`, [SIZE], '');
   await sleep(2);
   const cpu = await cpuOf(child.pid);
   await stop(child);
@@ -140,7 +142,7 @@ async function main() {
   const before = process.env.BEFORE;
   const floors = [];
   const figures = (build) => ({ build, ...Object.fromEntries(Object.keys(LIMITS).map((screen) => [screen, []])) });
-  const builds = [figures('build'), ...(before ? [figures(before)] : [])];
+  const builds = [figures(BUILD), ...(before ? [figures(before)] : [])];
   for (let run = 0; run < RUNS; ++run) {
     floors.push(await measureFloor());
     for (const figure of builds) {
