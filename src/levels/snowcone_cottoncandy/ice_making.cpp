@@ -187,7 +187,8 @@ void Phase4_Part1::takeTray() {
                               crusherHints_->isAtArrow(touchPoint);
                    },
                .done = [this] { pourTray(); },
-               .abandoned = [this] { returnTray(); }});
+               .abandoned = [this] { returnTray(); },
+               .panelBackAtLift = true});
 }
 
 void Phase4_Part1::returnTray() {
@@ -260,7 +261,8 @@ void Phase4_Part1::takeJug() {
     beginDrag({.carried = crusher_->jug(),
                .advance = [this] { return crusher_->jug()->box().intersects(kBowlZone); },
                .done = [this] { tipJug(); },
-               .abandoned = [this] { returnJug(); }});
+               .abandoned = [this] { returnJug(); },
+               .panelBackAtLift = true});
 }
 
 void Phase4_Part1::returnJug() {
