@@ -187,8 +187,8 @@ void Phase4_Part1::takeTray() {
                               crusherHints_->isAtArrow(touchPoint);
                    },
                .done = [this] { pourTray(); },
-               .abandoned = [this] { returnTray(); },
-               .panelBackAtLift = true});
+               .panelBackAtLift = true,
+               .abandoned = [this] { returnTray(); }});
 }
 
 void Phase4_Part1::returnTray() {
@@ -261,8 +261,8 @@ void Phase4_Part1::takeJug() {
     beginDrag({.carried = crusher_->jug(),
                .advance = [this] { return crusher_->jug()->box().intersects(kBowlZone); },
                .done = [this] { tipJug(); },
-               .abandoned = [this] { returnJug(); },
-               .panelBackAtLift = true});
+               .panelBackAtLift = true,
+               .abandoned = [this] { returnJug(); }});
 }
 
 void Phase4_Part1::returnJug() {
