@@ -94,7 +94,7 @@ std::map<Node*, Vec2> placesOfPictures() {
 }
 
 /// What the finger carries: of the pictures that kept with the finger between two sets of places, the
-/// topmost nearest to it, itself rather than with a parent that kept with it too.
+/// one nearest to it, taken whole where its parent kept with it too.
 Node* carriedPicture(const std::map<Node*, Vec2>& earlier, const std::map<Node*, Vec2>& later,
                      Vec2 fingerMove, Vec2 finger) {
     constexpr float kSlack = 2;
@@ -227,6 +227,8 @@ protected:
             // It was taken from a panel; it is put back, or goes.
             EXPECT_TRUE(!isOnStage(carried) || !isInView(*carried))
                 << where << ": " << name << ", let go " << how << ", stays";
+        } else if (!isOnStage(carried)) {
+            ADD_FAILURE() << where << ": " << name << ", let go " << how << ", is gone";
         } else {
             EXPECT_LT(distance(carried->worldBox().center(), before.at(carried)), kHomeSlack)
                 << where << ": " << name << ", let go " << how << ", is not back home";
