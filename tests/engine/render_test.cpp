@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/render/clip_node.h"
@@ -6,6 +8,7 @@
 #include "engine/render/nine_slice.h"
 #include "engine/render/progress_bar.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
 #include "support/drawing.h"
 
 namespace engine {
@@ -48,6 +51,7 @@ struct Clipper : Node {
 
 using Drawing = DrawingTest;
 using PictureFiles = DrawingTest;
+using PictureThreads = DrawingTest;
 
 TEST_F(Drawing, SpritesStandUprightAndFlipTurnAndCrop) {
     const struct {
@@ -125,6 +129,41 @@ TEST_F(Drawing, SkippingClearAndOpaqueTilesChangesNoPixel) {
         sprite->setPicture(canvas->picture());
         EXPECT_TRUE(std::ranges::equal(patched.pixels, shot().pixels, isNear)) << scale;
     }
+}
+
+TEST_F(Drawing, WhatStandsStillIsCopiedWithThePixelsOfDrawingItPieceByPiece) {
+    scene->add<ColorLayer>(Color{0, 0, 200, 200});
+    Sprite* ground = atCorner(scene->add<Sprite>(Picture(ring())));
+    Sprite* mover = scene->add<Sprite>(Picture(quarters()));
+    // After the mover in the order: one far from it, and one that it passes under.
+    Sprite* aside = scene->add<Sprite>(Picture(ring()));
+    aside->setScale(0.25f);
+    aside->setPosition({330, 70});
+    Sprite* over = scene->add<Sprite>(Picture(quarters()));
+    over->setPosition({200, 370});
+    over->setOpacity(128);
+
+    constexpr int kFrames = 12;
+    const auto pose = [&](int frame) {
+        mover->setPosition({130.5f + 10 * std::min(frame, 4) + 10 * std::max(frame - 8, 0), 360.25f});
+        ground->setTint(frame == 6 ? kGreen : kWhite);
+    };
+    std::vector<Image> frames;
+    std::vector<int> drawCalls;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        pose(frame);
+        frames.push_back(shot());
+        drawCalls.push_back(renderer().stats().drawCalls);
+    }
+    int fewerCalls = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        SCOPED_TRACE(frame);
+        pose(frame);
+        renderer().drawFrame(nullptr, {kSide, kSide}, {kSide, kSide});
+        EXPECT_EQ(frames[frame].pixels, shot().pixels);
+        if (drawCalls[frame] < renderer().stats().drawCalls) ++fewerCalls;
+    }
+    EXPECT_GE(fewerCalls, 4);
 }
 
 TEST_F(Drawing, ThinLinesSurviveAStrongReduction) {
@@ -304,6 +343,40 @@ TEST_F(PictureFiles, TexturesComeWhenDrawnOutlastAFrameLoopAndGoWithTheScene) {
     step();
     shot();
     EXPECT_EQ(added(), 0u);
+}
+
+TEST_F(PictureThreads, TheNextSceneIsDecodedAheadToTheSamePixelsAsOnDemand) {
+    const std::string ringFile = encodePng(ring(), Channels::Rgba);
+    for (const char* name : {"ring.png", "ring copy.png", "far.png"}) folder.write(name, ringFile);
+    for (const char* name : {"cut.png", "cut copy.png"}) folder.write(name, ringFile.substr(0, 300));
+    std::vector<Sprite*> sprites;
+    const auto sceneOf = [&](const char* ring, const char* cut) {
+        auto* next = make<Scene>();
+        sprites = {atCorner(next->add<Sprite>(ring)), atCorner(next->add<Sprite>(cut)),
+                   next->add<Sprite>("far.png")};
+        sprites[0]->setScale(0.7f);
+        sprites[2]->setX(100'000);
+        return next;
+    };
+    Scene* ahead = sceneOf("ring.png", "cut.png");
+    const Texture& decoded = *sprites[0]->picture().texture();
+    const Texture& unseen = *sprites[2]->picture().texture();
+
+    director().replace(ahead);
+    shot();
+    for (int tries = 0; decoded.needsDecoding() && tries < 400; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        step();
+    }
+    EXPECT_FALSE(decoded.needsDecoding());
+    EXPECT_TRUE(unseen.needsDecoding());
+    scene = ahead;
+    const Image aheadFrame = shot();
+
+    scene = sceneOf("ring copy.png", "cut copy.png");
+    director().replace(scene);
+    step();
+    EXPECT_EQ(aheadFrame.pixels, shot().pixels);
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/backdrop.h"
 #include "engine/render/clip_node.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/picture_cache.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 
 struct Renderer::State {
     GlDevice device;
+    Backdrop backdrop;
     Picture white{Image(1, 1, kWhite)};
     Size surface;
     int drawCalls = 0;
@@ -21,6 +24,9 @@ struct Renderer::State {
     float pixelsPerPoint = 1;
     Clip clip;
     float globalZ = 0;
+    bool isLookingAhead = false;
+    /// The incoming scene that has been looked through.
+    const Node* lookedAhead = nullptr;
 };
 
 Rect letterbox(Size surface, Size world) {
@@ -45,6 +51,7 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::drawFrame(Node* root, Size surface, Size world) {
+    state_->backdrop.forgetUnless(root, surface);
     pictureCache().tidy();
     state_->surface = surface;
     state_->drawCalls = 0;
@@ -55,7 +62,14 @@ void Renderer::drawFrame(Node* root, Size surface, Size world) {
     const Rect viewport = letterbox(surface, world);
     const Vec2 scale{viewport.width / world.width, viewport.height / world.height};
     recordPass(*root, viewport, scale, nullptr);
-    state_->drawCalls = submitPass();
+    // The workers decode the next scene's files while GL draws this frame.
+    if (Scene* next = director().incomingScene(); next && next != state_->lookedAhead) {
+        state_->lookedAhead = next;
+        decodeAhead(*next, viewport, scale);
+    }
+    state_->drawCalls = state_->backdrop.draw(state_->device, state_->list, surface);
+    state_->list.commands.clear();
+    state_->list.masks.clear();
 }
 
 void Renderer::drawInto(Texture& target, Node& root, const Affine& parentToTarget) {
@@ -78,6 +92,22 @@ void Renderer::recordPass(Node& root, const Rect& viewport, Vec2 scale, const Te
     state_->clip = {viewport};
     record(root, Affine{scale.x, 0, 0, scale.y, viewport.x, viewport.y} * parentToWorld);
     state_->list.prepare(viewport);
+}
+
+void Renderer::decodeAhead(Node& scene, const Rect& viewport, Vec2 scale) {
+    DrawList list;
+    std::swap(list, state_->list);
+    state_->isLookingAhead = true;
+    state_->clip = {viewport};
+    record(scene, Affine{scale.x, 0, 0, scale.y, viewport.x, viewport.y});
+    state_->isLookingAhead = false;
+    std::swap(list, state_->list);
+
+    std::ranges::stable_sort(list.commands, {}, &DrawCommand::globalZ);
+    for (const Mask& mask : list.masks) {
+        for (const DrawCommand& command : mask.commands) command.texture->decodeAhead();
+    }
+    for (const DrawCommand& command : list.commands) command.texture->decodeAhead();
 }
 
 int Renderer::submitPass() {
@@ -153,6 +183,10 @@ bool Renderer::isInSight(const Rect& where, const Affine& toTarget) const {
 
 float Renderer::pixelsPerPoint() const {
     return state_->pixelsPerPoint;
+}
+
+bool Renderer::isLookingAhead() const {
+    return state_->isLookingAhead;
 }
 
 void Renderer::clear(Texture& target, Color color) {

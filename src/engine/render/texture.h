@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/coverage.h"
 
@@ -10,7 +12,7 @@ namespace engine {
 
 /// The pixels behind pictures. They pass from file bytes to an image to GL, each step only when
 /// drawing needs it. GL gets no transparent margins, and of a flat image one pixel.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// `name` is for the log.
     Texture(std::string name, std::string fileBytes, Size size);
@@ -25,9 +27,17 @@ public:
     /// In main memory and in GL.
     std::size_t byteCount() const;
 
+    /// A canvas, whose pixels change while it lives.
+    bool isCanvas() const { return isCanvas_; }
+    /// In the current context.
+    bool isUploaded() const;
     bool needsDecoding() const;
-    /// Needs no GL, and different textures may be decoded on different threads at once.
+    /// Needs no GL, and different textures may be decoded on different threads at once. When the
+    /// texture is being decoded ahead, it waits for that instead.
     void decode();
+    /// Has a worker decode the file, unless that is under way or done. The result joins the texture
+    /// on the frame thread, through work posted to the director, or at the latest when it is drawn.
+    void decodeAhead();
     /// Known once it is decoded.
     const Coverage& coverage() const { return coverage_; }
     /// The part of the whole that GL holds.
@@ -46,9 +56,16 @@ public:
     static void forgetUploads();
 
 private:
+    struct Decoded;
+    struct Decoding;
+
+    static Decoded decodeAndScan(std::string_view fileBytes);
+    void keep(Decoded decoded);
     void keep(AnyImage image);
+    void keep(AnyImage image, Coverage coverage);
+    /// What a worker decoded, on the frame thread.
+    void takeDecodedAhead();
     void uploadPixels() const;
-    bool isUploaded() const;
     std::size_t storedBytes() const;
 
     std::string name_;
@@ -60,6 +77,9 @@ private:
     Rect storedBox_;
     unsigned glName_ = 0;
     int context_ = 0;
+    bool isCanvas_ = false;
+    /// Shared with the worker that decodes the file ahead.
+    std::shared_ptr<Decoding> ahead_;
 };
 
 }  // namespace engine
