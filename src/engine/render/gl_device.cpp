@@ -54,6 +54,8 @@ bool GlDevice::attach() {
     if (!glIsProgram(programs_.front().name)) {
         Texture::forgetUploads();
         programs_ = {compile(Shader::Flat)};
+        warm_.assign(static_cast<std::size_t>(kShaderCount * kBlendCount), false);
+        warmingPicture_.reset();
         glGenFramebuffers(1, &canvasFramebuffer_);
         canvasStencil_ = 0;
         glDisable(GL_DITHER);
@@ -90,27 +92,53 @@ void GlDevice::aim(unsigned framebuffer, Size pixels) {
     glViewport(0, 0, whole(pixels.width), whole(pixels.height));
 }
 
+int GlDevice::kindOf(Shader shader, Blend blend) {
+    return static_cast<int>(shader) * kBlendCount + static_cast<int>(blend);
+}
+
 void GlDevice::warmUp(Size surface) {
     if (!aimAtWindow(surface)) return;
-    // The driver's code differs for flat pictures and for sides that are powers of two.
-    Image pixels(3, 3, kWhite);
-    pixels.at(1, 1) = kBlack;
-    Texture picture(std::move(pixels));
-    const float right = -1 + 2 / surface.width;
-    const float top = -1 + 2 / surface.height;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, whole(surface.width), whole(surface.height));
     for (const Shader shader : {Shader::Flat, Shader::Textured, Shader::Reduced}) {
-        for (const Blend blend : {Blend::Copy, Blend::Normal}) {
-            batch_ = {shader, shader == Shader::Flat ? 0 : picture.glName(), blend};
-            vertices_ = {
-                {{-1, -1}, {0, 0}, kWhite}, {{right, -1}, {1, 0}, kWhite}, {{-1, top}, {0, 1}, kWhite}};
-            flush();
-        }
+        for (const Blend blend : {Blend::Copy, Blend::Normal}) warm(shader, blend, kWhite);
     }
-    glDisable(GL_SCISSOR_TEST);
     clear(kBlack);
     finish();
+}
+
+void GlDevice::warmUpFor(const DrawList& list) {
+    // Before decoding, a picture may still turn out to be flat.
+    const auto warmFor = [&](const DrawCommand& command, Blend blend) {
+        for (const Shader shader : {Shader::Flat, shaderFor(command)}) {
+            if (!warm_[kindOf(shader, blend)]) warm(shader, blend, kTransparent);
+        }
+    };
+    for (const DrawCommand& command : list.commands) {
+        warmFor(command, command.paint.blend);
+        if (command.paintsOver() && isLarge(command)) warmFor(command, Blend::Copy);
+    }
+    if (!list.masks.empty() && !warm_[kindOf(Shader::Threshold, Blend::Copy)]) {
+        warm(Shader::Threshold, Blend::Copy, kTransparent);
+    }
+}
+
+/// Draws one pixel in the lower left corner of the window. A transparent one leaves its colour alone.
+void GlDevice::warm(Shader shader, Blend blend, Color color) {
+    static constexpr ColorMatrix kIdentity{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    if (!warmingPicture_) {
+        // The driver's code differs for flat pictures and for sides that are powers of two.
+        Image pixels(3, 3, kWhite);
+        pixels.at(1, 1) = kBlack;
+        warmingPicture_ = std::make_unique<Texture>(std::move(pixels));
+    }
+    const float right = -1 + 2 / target_.width;
+    const float top = -1 + 2 / target_.height;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, whole(target_.width), whole(target_.height));
+    batch_ = {shader, shader == Shader::Flat ? 0 : warmingPicture_->glName(), blend, &kIdentity, 0.5f};
+    vertices_ = {{{-1, -1}, {0, 0}, color}, {{right, -1}, {1, 0}, color}, {{-1, top}, {0, 1}, color}};
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+    warm_[kindOf(shader, blend)] = true;
 }
 
 void GlDevice::clear(Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -18,6 +19,9 @@ public:
     /// Has the driver build its code for the usual kinds of drawing, which it would otherwise do in the
     /// middle of the first frames, and leaves the window black.
     void warmUp(Size surface);
+    /// Does the same for the kinds of drawing in `list` that have not been drawn yet, on the window
+    /// that has just been cleared, leaving its colour as it was.
+    void warmUpFor(const DrawList& list);
     /// `color` is premultiplied.
     void clear(Color color);
     /// Answers the number of draw calls it took.
@@ -50,6 +54,8 @@ private:
         bool operator==(const Batch&) const = default;
     };
 
+    static int kindOf(Shader shader, Blend blend);
+    void warm(Shader shader, Blend blend, Color color);
     bool attach();
     void aim(unsigned framebuffer, Size pixels);
     void lendStencilToCanvas();
@@ -60,6 +66,9 @@ private:
     void flush();
 
     std::array<Program, kShaderCount> programs_;
+    /// By `kindOf`, what the driver has built its code for in this context.
+    std::vector<bool> warm_;
+    std::unique_ptr<Texture> warmingPicture_;
     unsigned canvasFramebuffer_ = 0;
     unsigned canvasStencil_ = 0;
 

@@ -104,6 +104,7 @@ void Renderer::decodeAhead(Node& scene, const Rect& viewport, Vec2 scale) {
     std::swap(list, state_->list);
 
     std::ranges::stable_sort(list.commands, {}, &DrawCommand::globalZ);
+    state_->device.warmUpFor(list);
     for (const Mask& mask : list.masks) {
         for (const DrawCommand& command : mask.commands) command.texture->decodeAhead();
     }
