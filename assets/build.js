@@ -3,6 +3,7 @@
 const path = require('node:path');
 const { parseArgs } = require('node:util');
 const { build } = require('./pipeline/build');
+const { Progress } = require('./pipeline/progress');
 
 const USAGE = 'usage: node assets/build.js --out FOLDER [--area NAME] [--jobs N]';
 
@@ -17,7 +18,13 @@ async function main() {
   }
   const started = Date.now();
   const out = path.resolve(values.out);
-  const { total, made, removed } = await build({ root: __dirname, out, area: values.area, jobs });
+  const { total, made, removed } = await build({
+    root: __dirname,
+    out,
+    area: values.area,
+    jobs,
+    progress: new Progress(),
+  });
   const seconds = ((Date.now() - started) / 1000).toFixed(1);
   console.log(`assets: ${total} files, ${made} made, ${removed} removed, ${seconds} s`);
 }

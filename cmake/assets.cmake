@@ -1,5 +1,7 @@
 # Pictures, sounds and data go to <build>/assets, where the programs in <build>/bin look for them.
-# The asset builder knows what is up to date, so it runs with every build.
+# The asset builder knows what is up to date, so it runs with every build. It keeps out of Ninja's
+# console, which would hold back the compiler's lines until the assets were done, and shows its
+# progress on the terminal itself.
 
 set(asset_sources ${PROJECT_SOURCE_DIR}/assets)
 
@@ -11,7 +13,7 @@ add_custom_target(assets ALL
         node assets/build.js --out ${CMAKE_BINARY_DIR}/assets
     WORKING_DIRECTORY ${asset_sources}
     COMMENT "Building the assets"
-    USES_TERMINAL VERBATIM)
+    VERBATIM)
 
 # Ninja starts the steps that are ready in the order of its build file, where CMake writes these
 # custom steps after all the compiling; in a fresh build the assets would only start once every

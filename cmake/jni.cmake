@@ -10,9 +10,12 @@ if(NOT JNI_FOUND)
     return()
 endif()
 
-# The whole framework goes in, not only what the screens happen to call.
-file(GLOB jni_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/bridge/jni/*.cpp)
-add_library(wembleton_jni SHARED ${jni_sources} $<TARGET_OBJECTS:framework>)
+# The host of a Java application, beside the desktop one: only it sees jni.h.
+add_layer(jni FOLDERS src/jni USES app HIDES JNI::JNI)
+
+# The whole framework and host layer go in, not only what the screens happen to call.
+add_library(wembleton_jni SHARED
+    $<TARGET_OBJECTS:jni> $<TARGET_OBJECTS:framework> $<TARGET_OBJECTS:host>)
 target_link_libraries(wembleton_jni PRIVATE app JNI::JNI)
 target_link_options(wembleton_jni PRIVATE LINKER:--no-undefined)
 set_target_properties(wembleton_jni PROPERTIES OUTPUT_NAME wembleton)

@@ -7,6 +7,11 @@ function(add_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "FOLDERS;USES;HIDES")
 
     set(links ${CMAKE_BINARY_DIR}/layers/${name})
+    # A folder that has left the layer must not stay reachable through an old link.
+    file(GLOB old_links LIST_DIRECTORIES true ${links}/*)
+    if(old_links)
+        file(REMOVE ${old_links})
+    endif()
     file(MAKE_DIRECTORY ${links})
     set(sources)
     foreach(folder IN LISTS arg_FOLDERS)

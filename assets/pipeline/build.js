@@ -3,7 +3,9 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { defaultCacheFolder, digest, obtain, writeAtomically } = require('./cache');
+const { silent } = require('./progress');
 const { collect, filesUnder, inArea } = require('./sources');
+const { toolVersions } = require('../kit/sound/tools');
 
 // Records what the folder holds. Only files listed in it are ever removed.
 const MANIFEST = '.manifest.json';
@@ -21,10 +23,12 @@ function writeManifest(out, files, fingerprint) {
   writeAtomically(path.join(out, MANIFEST), JSON.stringify({ fingerprint, files: [...files] }));
 }
 
+/** The sources and the programs that make the sounds: a new version of one is a change too. */
 function fingerprintOf(root) {
-  return digest(
+  return digest([
     filesUnder(root).map((file) => [file, digest(fs.readFileSync(path.join(root, file)))]),
-  );
+    toolVersions('encoder', 'voice', 'music'),
+  ]);
 }
 
 /** Runs `work` on each output, `jobs` at a time, and reports all failures together. */
@@ -44,7 +48,8 @@ async function forEachOutput(outputs, work, jobs = os.cpus().length || 1) {
   if (failures.length > 0) throw new Error(failures.sort().join('\n'));
 }
 
-async function build({ root, out, area, jobs, cache = defaultCacheFolder() }) {
+/** `progress` is told of each file as it is made; see progress.js. */
+async function build({ root, out, area, jobs, cache = defaultCacheFolder(), progress = silent }) {
   const { files, fingerprint: builtFrom } = readManifest(out);
   const present = (name) => fs.existsSync(path.join(out, name));
   const fingerprint = area ? undefined : fingerprintOf(root);
@@ -78,8 +83,14 @@ async function build({ root, out, area, jobs, cache = defaultCacheFolder() }) {
     writeAtomically(path.join(out, output.name), result.bytes);
     files.get(output.name).hash = output.hash;
     if (result.made) made += 1;
+    progress.done(output);
   }
-  await forEachOutput(outdated, install, jobs);
+  progress.start(outdated);
+  try {
+    await forEachOutput(outdated, install, jobs);
+  } finally {
+    progress.finish();
+  }
   writeManifest(out, files, fingerprint);
   return { total: outputs.length, made, removed: stale.length };
 }

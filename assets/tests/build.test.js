@@ -4,6 +4,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { test } = require('node:test');
 const { build } = require('../pipeline/build');
+const { Progress } = require('../pipeline/progress');
 
 const PRELUDE = `
   const k = require(${JSON.stringify(require.resolve('../kit/draw'))});
@@ -82,4 +83,40 @@ test('going back after a failed or a one-area build restores every file', async 
   await assert.rejects(shop.build({ ...good, 'levels/a/x.js': broken }), /came out empty/);
   await shop.build(good);
   assert.equal(shop.read('a'), 'old');
+});
+
+test('progress is told area by area: in plain lines in a log, in one line on a terminal', async (t) => {
+  const sources = {
+    'levels/a/x.js': `textFile('a', '1'), textFile('b', '2'), textFile('c', '3')`,
+    'screens/y.js': `textFile('d', '4')`,
+  };
+  const recorder = (columns) => ({
+    columns,
+    text: '',
+    write(text) {
+      this.text += text;
+    },
+  });
+
+  const log = recorder();
+  await workshop(t).build(sources, { jobs: 1, progress: new Progress({ terminal: null, log }) });
+  const lines = log.text.split('\n');
+  assert.equal(lines[0], 'assets: 0 of 4 files ready (screens 0/1, levels 0/3)');
+  assert.equal(lines.at(-2), 'assets: 4 of 4 files ready (screens 1/1, levels 3/3)');
+  assert.equal(lines.length, 6, 'a line at the start and at each tenth, and no more');
+
+  const terminal = recorder(21);
+  const shop = workshop(t);
+  await shop.build(sources, { progress: new Progress({ terminal, log: null, now: () => 0 }) });
+  assert.deepEqual(terminal.text.split('\r').slice(1), [
+    'assets: 0 of 4 files\x1b[K',
+    'assets: 1 of 4 files\x1b[K',
+    'assets: 2 of 4 files\x1b[K',
+    'assets: 3 of 4 files\x1b[K',
+    'assets: 4 of 4 files\x1b[K',
+    '\x1b[K',
+  ]);
+  const quiet = recorder(80);
+  await shop.build(sources, { progress: new Progress({ terminal: quiet, log: null }) });
+  assert.equal(quiet.text, '', 'nothing to make, nothing to tell');
 });

@@ -75,3 +75,48 @@ test('the notation holds notes across bars and spells out chords', () => {
   ]);
   assert.equal(accompany('Am | C G', '1 3+5 8 -', 'G3'), 'A3 C4+E4 A4 - | C4 E4+G4 G4 -');
 });
+
+test('a new version of the encoder, the voice or the synthesiser makes its sounds anew', () => {
+  const { execFileSync } = require('node:child_process');
+  const fs = require('node:fs');
+  const os = require('node:os');
+  const path = require('node:path');
+
+  // Each kind of sound in a fresh process, which asks for the versions once.
+  const script = `
+    const { effects, fx, tune, voices } = require(${JSON.stringify(path.join(__dirname, '../kit/sound'))});
+    const { digest } = require(${JSON.stringify(path.join(__dirname, '../pipeline/cache'))});
+    const outputs = {
+      effect: effects({ 'a.mp3': fx.pop() })[0],
+      voice: voices({ 'a.mp3': 'Yum' })[0],
+      tune: tune('a.mp3', { tempo: 120, tracks: [{ instrument: 'marimba', notes: 'C4' }] }),
+    };
+    console.log(JSON.stringify(Object.fromEntries(Object.entries(outputs).map(([k, o]) => [k, digest(o.key)]))));`;
+  const keysWith = (env) =>
+    JSON.parse(execFileSync(process.execPath, ['-e', script], { env: { ...process.env, ...env } }));
+
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wembleton-tools-'));
+  try {
+    const before = keysWith({});
+    const changed = (program) => {
+      for (const other of fs.readdirSync(folder)) fs.rmSync(path.join(folder, other));
+      fs.writeFileSync(path.join(folder, program), '#!/bin/sh\necho "a later version"\n', {
+        mode: 0o755,
+      });
+      return keysWith({ PATH: `${folder}${path.delimiter}${process.env.PATH}` });
+    };
+    const table = [
+      ['lame', { effect: true, voice: true, tune: true }],
+      ['festival', { effect: false, voice: true, tune: false }],
+      ['fluidsynth', { effect: false, voice: false, tune: true }],
+    ];
+    for (const [program, remade] of table) {
+      const after = changed(program);
+      for (const kind of Object.keys(remade)) {
+        assert.equal(after[kind] !== before[kind], remade[kind], `${kind} after a new ${program}`);
+      }
+    }
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});

@@ -1,7 +1,7 @@
 #include "app/wiring.h"
 
 #include "framework/game_application.h"
-#include "framework/links.h"
+#include "host/links.h"
 #include "levels/burger_pizza/burger/bun_slicing.h"
 #include "levels/burger_pizza/pizza/dough_mixing.h"
 #include "levels/popcorn_coffee_cupcake/coffee/coffee_mixing.h"
@@ -14,10 +14,13 @@
 #include "promotion/download_popup.h"
 #include "promotion/local_ads.h"
 #include "promotion/promotion_data.h"
+#include "promotion/support_panel.h"
+#include "screens/alert_popup.h"
 #include "screens/home_screen.h"
 #include "screens/level_list.h"
 #include "screens/praise_popup.h"
 #include "screens/splash_screen.h"
+#include "screens/wait_overlay.h"
 
 namespace wembleton {
 namespace {
@@ -63,7 +66,8 @@ Callback onLocalAds(void (LocalAds::*act)()) {
     };
 }
 
-/// The one place where the lower layers learn of the screens, levels and games above them.
+}  // namespace
+
 void fillLinks(Links& table) {
     table.splashScene = createScene<SplashScreen>;
     table.levelScene = firstSceneOfLevel;
@@ -79,10 +83,21 @@ void fillLinks(Links& table) {
     table.hideLocalBanner = onLocalAds(&LocalAds::HideLocalBannerAds);
     table.showLocalSQBanner = onLocalAds(&LocalAds::showLocalSQBannerAd);
     table.hideLocalSQBanner = onLocalAds(&LocalAds::hideLocalSQBannerAd);
-    table.makeAssetDownload = [] { return make<AssetDownload>(); };
-}
+    table.addSupportPanel = SupportBTN::addTo;
+    table.showAssetDownload = AssetDownload::showOn;
 
-}  // namespace
+    table.placeWaitOverlay = [] { return AppOpen_Loading::placeOnRunningScene(); };
+    table.setWaitOverlayText = [](Node* overlay, const std::string& text) {
+        static_cast<AppOpen_Loading*>(overlay)->setLbldescText(text);
+    };
+    table.makeRoomForSquareBanner = [](Node* overlay) {
+        static_cast<AppOpen_Loading*>(overlay)->makeRoomForSquareBanner();
+    };
+    table.showAlert = [](Node* parent, const std::string& message, AlertKind kind) {
+        AlertPopup::showOn(parent, message, kind);
+    };
+    table.alertOnScene = AlertPopup::showOnRunningScene;
+}
 
 void createApplication(bool logsEntry) {
     static std::unique_ptr<GameApplication> application;

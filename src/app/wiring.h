@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/platform/application.h"
+#include "host/links.h"
 
 namespace wembleton {
+
+/// The one place where the lower layers learn of the screens, levels and games above them.
+void fillLinks(Links& table);
 
 /// The process entry: connects the layers and makes the one application, in place of any made
 /// before. The host calls it before anything else, and then drives `Application::current()`.

@@ -2,15 +2,10 @@
 
 #include <malloc.h>
 
+#include "app/globals_reset.h"
 #include "app/wiring.h"
-#include "bridge/bridge_globals.h"
-#include "framework/globals.h"
-#include "framework/stored_keys.h"
-#include "levels/slushy_icecandy/ice_candy/candy_globals.h"
-#include "levels/slushy_icecandy/slushy/slushy_globals.h"
-#include "levels/snowcone_cottoncandy/choices.h"
-#include "minigames/minigame_globals.h"
-#include "promotion/promotion_globals.h"
+#include "framework/prelude.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 namespace {
@@ -39,18 +34,11 @@ DesktopGame::DesktopGame(const DesktopGameOptions& options) {
     if (options.verbose) keys::isVeyraStoreInstalled.set(true);
 }
 
-// The one place that resets every area's globals.
 DesktopGame::~DesktopGame() {
     // Popups tell the host that they are closing, and the observer may be gone by now.
     host_->onCall({});
     director().reset();
-    resetFrameworkGlobals();
-    resetBridgeGlobals();
-    resetPromotionGlobals();
-    resetFairChoices();
-    resetIceCandyGlobals();
-    resetMiniGameGlobals();
-    resetSlushyGlobals();
+    resetAllGlobals();
 }
 
 Application& DesktopGame::application() {

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "bridge/folder_copy.h"
-#include "bridge/host_entries.h"
-#include "bridge/host_methods.h"
-#include "bridge/settings.h"
 #include "desktop/host_keys.h"
 #include "desktop/notice.h"
 #include "engine/platform/application.h"
 #include "engine/platform/browser.h"
 #include "engine/storage/files.h"
-#include "framework/stored_keys.h"
+#include "framework/folder_copy.h"
+#include "framework/host_entries.h"
+#include "host/host_methods.h"
+#include "host/settings.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "bridge/host.h"
 #include "desktop/host_settings.h"
+#include "host/host.h"
 
 namespace wembleton {
 

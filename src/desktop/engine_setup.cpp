@@ -10,6 +10,7 @@
 #include "engine/scene/director.h"
 #include "engine/storage/files.h"
 #include "engine/storage/store.h"
+#include "framework/saved_files.h"
 
 namespace wembleton {
 
@@ -29,7 +30,7 @@ void openSavedData(const std::string& dataFolder) {
     } else {
         const bool isWritable = files().setWritableFolder(dataFolder);
         // Progress that is there counts, even if none can be added.
-        store().open(files().writablePath("store.sqlite"));
+        store().open(files().writablePath(saved::kStore));
         if (isWritable) return;
     }
     const std::string& standIn = photoFolder.emplace().path();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/stored_keys.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 namespace {

@@ -1,16 +1,16 @@
 #include "framework/game_application.h"
 
-#include "bridge/demo_class.h"
-#include "bridge/settings.h"
 #include "engine/storage/property_list.h"
 #include "framework/globals.h"
 #include "framework/level_order.h"
-#include "framework/links.h"
 #include "framework/play_clocks.h"
 #include "framework/scene_switch.h"
 #include "framework/shortcuts.h"
-#include "framework/stored_keys.h"
 #include "framework/toolkit/skeletons.h"
+#include "host/demo_class.h"
+#include "host/links.h"
+#include "host/settings.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bridge/hosted_application.h"
 #include "framework/toolkit/sounds.h"
+#include "host/hosted_application.h"
 
 namespace wembleton {
 

@@ -6,7 +6,6 @@ namespace wembleton {
 namespace {
 
 constexpr int kLanguageBeforeSplash = 13;
-constexpr float kFullHeightPercent = 100;
 
 }  // namespace
 
@@ -15,7 +14,6 @@ float IPAD_HEIGHT1 = IPAD_HEIGHT;
 float WidthAdjust = 0;
 float HeightAdjust = 0;
 float NotchPixel = 0;
-float ScalePixels = kFullHeightPercent;
 
 int LanguageID = kLanguageBeforeSplash;
 std::shared_ptr<const Property> towerPositions;
@@ -44,15 +42,11 @@ bool hasShownLevelList = false;
 bool hasAskedForNotifications = false;
 bool isStikerInUse = false;
 bool isStikerTap = false;
-int appmanage = 0;
-bool isRubbed = false;
 
 int itemDoneCTR = 0;
 std::array<FinishedTreat, 5> itemDone;
 std::array<bool, 5> isItemDone{};
 int choise_no_item_show = 0;
-int cupcake_flag = 0;
-int popcorn_flag = 0;
 
 std::map<std::string, std::shared_ptr<const ParticleDefinition>> ParticleMAP;
 std::array<std::shared_ptr<const SkeletonData>, 200> mydata;
@@ -64,7 +58,6 @@ void resetFrameworkGlobals() {
     IPAD_WIDTH1 = IPAD_WIDTH;
     IPAD_HEIGHT1 = IPAD_HEIGHT;
     WidthAdjust = HeightAdjust = NotchPixel = 0;
-    ScalePixels = kFullHeightPercent;
 
     LanguageID = kLanguageBeforeSplash;
     engine::setTextLanguage("en");
@@ -85,10 +78,8 @@ void resetFrameworkGlobals() {
     RateUSCounter = 0;
     hasShownLevelList = hasAskedForNotifications = false;
     isStikerInUse = isStikerTap = false;
-    appmanage = 0;
-    isRubbed = false;
 
-    itemDoneCTR = choise_no_item_show = cupcake_flag = popcorn_flag = 0;
+    itemDoneCTR = choise_no_item_show = 0;
     itemDone = {};
     isItemDone = {};
 

@@ -31,8 +31,6 @@ extern float WidthAdjust;
 extern float HeightAdjust;
 /// The top safe inset that the host reports, 0 to 100.
 extern float NotchPixel;
-/// The height that a banner leaves to the game, in percent.
-extern float ScalePixels;
 
 /// Where a screen's layer goes, so that its canvas lies in the middle of the device.
 inline Vec2 canvasOrigin() {
@@ -95,11 +93,6 @@ extern bool isStikerInUse;
 /// The current touch has moved or turned a sticker.
 extern bool isStikerTap;
 
-/// 1 while the cupcake activity speaks a line.
-extern int appmanage;
-/// The cupcake activity is playing its rubbing sound.
-extern bool isRubbed;
-
 // Photos of finished treats
 
 struct FinishedTreat {
@@ -115,10 +108,6 @@ extern std::array<FinishedTreat, 5> itemDone;
 extern std::array<bool, 5> isItemDone;
 /// The slot registered last, plus 1.
 extern int choise_no_item_show;
-/// The flag of the treat that the gift box packs is `kHandsToGiftBox`; the other is 0.
-extern int cupcake_flag;
-extern int popcorn_flag;
-inline constexpr int kHandsToGiftBox = 2;
 
 // Caches and registries
 

@@ -5,7 +5,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "framework/globals.h"
-#include "framework/stored_keys.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 namespace {

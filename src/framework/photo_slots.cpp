@@ -4,12 +4,6 @@
 #include "framework/globals.h"
 
 namespace wembleton {
-namespace {
-
-constexpr int kSlotCount = 3;
-
-}  // namespace
-
 std::string photoName(int slot) {
     return format("itemImage_%d.png", slot);
 }
@@ -23,7 +17,7 @@ void setItemDone() {
     itemDone[slot] = {.slot = slot, .path = currentPhotoPath(), .isRegistered = true};
     isItemDone[slot] = true;
     choise_no_item_show = slot + 1;
-    itemDoneCTR = (slot + 1) % kSlotCount;
+    itemDoneCTR = (slot + 1) % kPhotoSlotCount;
 }
 
 }  // namespace wembleton

@@ -6,6 +6,8 @@
 
 namespace wembleton {
 
+/// How many photos of finished treats are kept.
+inline constexpr int kPhotoSlotCount = 3;
 /// The slots that the gift box takes its treats from.
 inline constexpr int kPopcornPhotoSlot = 0;
 inline constexpr int kCupcakePhotoSlot = 1;

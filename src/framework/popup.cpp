@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "bridge/demo_class.h"
-#include "framework/links.h"
 #include "framework/toolkit.h"
+#include "host/demo_class.h"
+#include "host/links.h"
 
 namespace wembleton {
 
@@ -13,6 +13,7 @@ void Popup::init() {
         if (!mainLayer_->isBusy()) onTouchesBegan(toLocal(touch.position));
         return true;
     }});
+    touchLock_ = InputLock(this, listener_);
     dimmer_ = createSprite(this, "Complete_PopupBg.png", kCanvasCenter);
     mainLayer_ = add<Layer>();
     mainLayer_->setName("MainLayer");
@@ -65,11 +66,6 @@ bool Popup::isTouchTakenByAd() {
 
 void Popup::showSquareBanner() {
     demoClass::showSQBannerAd(this);
-}
-
-void Popup::Touch_Method(float seconds) {
-    DisableTouch();
-    scheduleOnce("EnableTouch", seconds, [this] { EnableTouch(); });
 }
 
 void Popup::PauseMethod() {

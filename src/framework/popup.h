@@ -2,6 +2,7 @@
 
 #include "framework/nodes/item_sprites.h"
 #include "framework/prelude.h"
+#include "framework/toolkit/input_lock.h"
 #include "framework/toolkit/sounds.h"
 
 namespace wembleton {
@@ -30,10 +31,10 @@ public:
     static void ResumeActivity(Node* node);
 
     /// While switched off, touches reach whatever lies beneath.
-    void EnableTouch() { listener_->enabled = true; }
-    void DisableTouch() { listener_->enabled = false; }
+    void EnableTouch() { touchLock_.unlock(); }
+    void DisableTouch() { touchLock_.lock(); }
     /// Switches touch off for a while. The latest call decides when that ends.
-    void Touch_Method(float seconds);
+    void Touch_Method(float seconds) { touchLock_.lockFor(seconds); }
 
 protected:
     /// Adds the listener, the dimmer and the main layer.
@@ -67,6 +68,7 @@ protected:
     void releaseScreen();
 
     TouchListener* listener_ = nullptr;
+    InputLock touchLock_;
     Sprite* dimmer_ = nullptr;
     Layer* mainLayer_ = nullptr;
     SC9Sprite* panel_ = nullptr;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <ctime>
 
-#include "bridge/demo_class.h"
 #include "engine/core/clock.h"
 #include "framework/play_clocks.h"
-#include "framework/stored_keys.h"
+#include "host/demo_class.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/scene_switch.h"
 
-#include "framework/stored_keys.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 

@@ -1,9 +1,9 @@
 #include "framework/shortcuts.h"
 
-#include "bridge/demo_class.h"
-#include "bridge/settings.h"
 #include "engine/platform/application.h"
-#include "framework/stored_keys.h"
+#include "host/demo_class.h"
+#include "host/settings.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 

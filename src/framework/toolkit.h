@@ -5,7 +5,6 @@
 
 #include "framework/globals.h"
 #include "framework/prelude.h"
-#include "framework/stored_keys.h"
 #include "framework/toolkit/custom_actions.h"
 #include "framework/toolkit/effects.h"
 #include "framework/toolkit/factories.h"
@@ -18,3 +17,4 @@
 #include "framework/toolkit/particles.h"
 #include "framework/toolkit/sounds.h"
 #include "framework/toolkit/tool_moves.h"
+#include "host/stored_keys.h"

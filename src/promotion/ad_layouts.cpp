@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/globals.h"
-#include "framework/stored_keys.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 namespace {

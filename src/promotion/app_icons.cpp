@@ -5,7 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
-#include "framework/stored_keys.h"
+#include "framework/saved_files.h"
+#include "host/stored_keys.h"
 #include "promotion/promotion_globals.h"
 #include "promotion/promotion_links.h"
 #include "promotion/promotion_reader.h"
@@ -18,7 +19,7 @@ namespace {
 
 /// "" for an id that might lead out of the writable folder.
 std::string iconPath(const std::string& id) {
-    return isSafeAppId(id) ? files().writablePath(id + "_MoreAppIcon.png") : "";
+    return isSafeAppId(id) ? files().writablePath(id + saved::kAppIconEnding) : "";
 }
 
 /// Each pixel is the mean of the four that it replaces.

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "bridge/alert_popup.h"
-#include "bridge/bridge_globals.h"
-#include "bridge/demo_class.h"
 #include "framework/toolkit.h"
+#include "host/demo_class.h"
+#include "host/host_globals.h"
+#include "host/links.h"
+#include "screens/alert_popup.h"
 #include "screens/level_chooser.h"
 
 namespace wembleton {
@@ -26,6 +27,14 @@ void giveUpSquareBanner() {
 }
 
 }  // namespace
+
+void AssetDownload::showOn(Node* parent) {
+    constexpr int kZ = 1000;
+    constexpr int kTag = 9876;
+    Node* popup = parent->addChild(make<AssetDownload>(), kZ, kTag);
+    // In front of the screen, as an alert is.
+    setGlobalZOfTree(popup, kAlertGlobalZ);
+}
 
 void AssetDownload::init() {
     Popup::init();
@@ -122,7 +131,7 @@ void AssetDownload::finish() {
 
 void AssetDownload::giveUpOffline() {
     stopWatching();
-    AlertPopup::showOn(parent(), AlertPopup::kCheckConnectionMessage, AlertPopup::Kind::NoInternet);
+    AlertPopup::showOn(parent(), kCheckConnectionMessage, AlertPopup::Kind::NoInternet);
     removeFromParent();
 }
 

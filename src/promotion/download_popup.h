@@ -8,6 +8,10 @@ namespace wembleton {
 /// Shows how far the host has come with an asset pack, and then goes on to the level that needed it.
 /// Its parent is the level list or the exit popup. It cannot be dismissed.
 class AssetDownload : public Popup {
+public:
+    /// Adds the popup on top of `parent`, its whole tree above the alerts.
+    static void showOn(Node* parent);
+
 protected:
     void init() override;
     void onDiscard() override;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "bridge/demo_class.h"
-#include "framework/links.h"
 #include "framework/play_clocks.h"
 #include "framework/shortcuts.h"
 #include "framework/toolkit.h"
+#include "host/demo_class.h"
+#include "host/host_globals.h"
+#include "host/links.h"
 #include "promotion/full_screen_ad.h"
 #include "promotion/promotion_data.h"
 #include "promotion/promotion_globals.h"

@@ -1,9 +1,9 @@
 #include "promotion/more_apps_button.h"
 
-#include "bridge/bridge_globals.h"
-#include "bridge/demo_class.h"
 #include "engine/storage/files.h"
 #include "framework/toolkit.h"
+#include "host/demo_class.h"
+#include "host/host_globals.h"
 
 namespace wembleton {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "bridge/settings.h"
 #include "engine/render/clip_node.h"
 #include "engine/render/color_layer.h"
 #include "engine/ui/scroll_view.h"
+#include "host/settings.h"
 #include "promotion/promotion_data.h"
 #include "promotion/promotion_globals.h"
 #include "promotion/promotion_links.h"

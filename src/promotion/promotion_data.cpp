@@ -1,10 +1,10 @@
 #include "promotion/promotion_data.h"
 
-#include "bridge/settings.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
-#include "framework/stored_keys.h"
+#include "host/settings.h"
+#include "host/stored_keys.h"
 #include "promotion/app_icons.h"
 #include "promotion/promotion_globals.h"
 #include "promotion/promotion_links.h"

@@ -1,7 +1,7 @@
 #include "promotion/promotion_reader.h"
 
-#include "bridge/settings.h"
 #include "engine/storage/json.h"
+#include "host/settings.h"
 
 namespace wembleton {
 namespace {

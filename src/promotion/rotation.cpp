@@ -1,6 +1,6 @@
 #include "promotion/rotation.h"
 
-#include "framework/stored_keys.h"
+#include "host/stored_keys.h"
 #include "promotion/promotion_globals.h"
 
 namespace wembleton {

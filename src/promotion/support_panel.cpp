@@ -1,8 +1,8 @@
 #include "promotion/support_panel.h"
 
-#include "bridge/demo_class.h"
-#include "bridge/settings.h"
 #include "framework/shortcuts.h"
+#include "host/demo_class.h"
+#include "host/settings.h"
 #include "promotion/app_icons.h"
 #include "promotion/promotion_globals.h"
 #include "promotion/promotion_links.h"
@@ -47,6 +47,16 @@ std::string primaryAppIcon() {
 }
 
 }  // namespace
+
+SupportBTN* SupportBTN::addTo(Node* screen, int z, SupportLayout layout) {
+    auto* panel = screen->addChild(make<SupportBTN>(), z);
+    switch (layout) {
+        case SupportLayout::HomeScreen: panel->SetMainScreenBTN_POSI(); break;
+        case SupportLayout::LevelList: panel->SetLevelScreenBTN_POSI(); break;
+        case SupportLayout::Level: panel->SetPlayareaBTN_POSI(false); break;
+    }
+    return panel;
+}
 
 void SupportBTN::init() {
     listener_ = listenForTouch({.began = [this](const Touch& touch) { return onTouchesBegan(touch); }});

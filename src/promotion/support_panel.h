@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/prelude.h"
+#include "host/links.h"
 
 namespace wembleton {
 
@@ -8,6 +9,9 @@ namespace wembleton {
 /// own layer, which then chooses one of its layouts.
 class SupportBTN : public Layer {
 public:
+    /// Adds a bar to `screen` at local z `z`, in the layout of that screen.
+    static SupportBTN* addTo(Node* screen, int z, SupportLayout layout);
+
     /// A row along the bottom edge.
     void SetMainScreenBTN_POSI();
     /// The same with the Home button, which opens the exit popup.

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 #include "screens/story_screen.h"
 
 namespace wembleton {

@@ -1,7 +1,7 @@
 #include "screens/balloon.h"
 
-#include "bridge/demo_class.h"
 #include "framework/toolkit.h"
+#include "host/demo_class.h"
 #include "screens/level_catalogue.h"
 
 namespace wembleton {

@@ -1,6 +1,6 @@
 #include "screens/change_of_scene.h"
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 #include "screens/loading_cover.h"
 
 namespace wembleton {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "bridge/demo_class.h"
-#include "framework/links.h"
 #include "framework/toolkit.h"
+#include "host/demo_class.h"
+#include "host/links.h"
 #include "screens/change_of_scene.h"
 
 namespace wembleton {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "bridge/demo_class.h"
 #include "framework/hints/master_hint_animation.h"
 #include "framework/level_order.h"
 #include "framework/play_clocks.h"
-#include "promotion/exit_popup.h"
-#include "promotion/support_panel.h"
+#include "host/demo_class.h"
+#include "host/links.h"
 #include "screens/balloon.h"
+#include "screens/exit_popup.h"
 #include "screens/level_complete.h"
 #include "screens/screen.h"
 #include "screens/settings_popup.h"
@@ -78,10 +78,10 @@ void SettingPanel::addButtons() {
     doneButton_->setScale(0);
 
     // Nothing leads out of the game from inside a level.
-    auto* support = add<SupportBTN>();
-    support->SetPlayareaBTN_POSI(false);
-    support->hide();
-    park(support);
+    if (Node* support = links().addSupportPanel(this, 0, SupportLayout::Level)) {
+        support->hide();
+        park(support);
+    }
 }
 
 void SettingPanel::ShowDoneBTN() {

@@ -1,9 +1,9 @@
 #include "screens/home_screen.h"
 
-#include "bridge/demo_class.h"
 #include "framework/level_order.h"
 #include "framework/reminders.h"
-#include "promotion/support_panel.h"
+#include "host/demo_class.h"
+#include "host/links.h"
 #include "screens/change_of_scene.h"
 #include "screens/home_scenery.h"
 #include "screens/level_list.h"
@@ -37,7 +37,7 @@ void MainScreen::init() {
     title_ = add<HomeTitle>();
     addPlayButton();
     settingsButton_ = createSprite(this, "MS_SettingBTN.png", {63, HeightAdjust + 950}, kSettingsButtonZ);
-    addChild(make<SupportBTN>(), kSupportPanelZ)->SetMainScreenBTN_POSI();
+    links().addSupportPanel(this, kSupportPanelZ, SupportLayout::HomeScreen);
 
     scheduleOnce("Start_Vocal", 0.5f, Start_Vocal);
     scheduleOnce("IdelEffect", 4, [this] { IdelEffect(); });

@@ -1,9 +1,9 @@
 #include "screens/how_to_pager.h"
 
-#include "bridge/demo_class.h"
 #include "engine/storage/files.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/level_order.h"
+#include "host/demo_class.h"
 #include "screens/level_list.h"
 
 namespace wembleton {

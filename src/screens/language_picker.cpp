@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 #include "screens/age_picker.h"
 #include "screens/change_of_scene.h"
 #include "screens/home_screen.h"

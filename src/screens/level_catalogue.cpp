@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "bridge/demo_class.h"
 #include "framework/globals.h"
 #include "framework/level_order.h"
-#include "framework/stored_keys.h"
+#include "host/demo_class.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 namespace {

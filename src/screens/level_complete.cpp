@@ -1,8 +1,8 @@
 #include "screens/level_complete.h"
 
-#include "bridge/demo_class.h"
 #include "framework/level_order.h"
 #include "framework/play_clocks.h"
+#include "host/demo_class.h"
 #include "screens/change_of_scene.h"
 #include "screens/how_to_pager.h"
 #include "screens/level_catalogue.h"

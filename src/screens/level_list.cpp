@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "bridge/demo_class.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/level_order.h"
-#include "promotion/support_panel.h"
+#include "host/demo_class.h"
+#include "host/links.h"
 #include "screens/change_of_scene.h"
 #include "screens/how_to_pager.h"
 #include "screens/level_catalogue.h"
@@ -41,7 +41,7 @@ void LevelScreen::init() {
     background_ = add<SC9Sprite>("LS_BG_New.png", Size{1.5f * IPAD_WIDTH1, 1.5f * IPAD_HEIGHT1});
     background_->setPosition(kCanvasCenter);
     background_->run(delay(1));
-    addChild(make<SupportBTN>(), kSupportPanelZ)->SetLevelScreenBTN_POSI();
+    links().addSupportPanel(this, kSupportPanelZ, SupportLayout::LevelList);
     addMiniGamesButton();
     addGrid();
     if (std::exchange(hasShownLevelList, true)) {

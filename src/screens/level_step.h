@@ -11,9 +11,10 @@ class SettingPanel;
 ///
 /// A step keeps each looping sound in a `LoopingSound` member, so that the sound ends with it.
 class LevelStep : public Screen {
-protected:
+public:
     static constexpr int kControlPanelZ = 10000;
 
+protected:
     /// Adding the panel also switches input on, which a change of scene may have left off.
     SettingPanel* addControlPanel(int z = kControlPanelZ);
     /// The panel steps aside while the child holds something.

@@ -1,9 +1,9 @@
 #include "screens/loading_cover.h"
 
-#include "bridge/demo_class.h"
 #include "engine/render/progress_bar.h"
 #include "framework/nodes/item_sprites.h"
 #include "framework/toolkit.h"
+#include "host/demo_class.h"
 
 namespace wembleton {
 namespace {

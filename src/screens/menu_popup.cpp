@@ -1,7 +1,7 @@
 #include "screens/menu_popup.h"
 
-#include "bridge/demo_class.h"
-#include "promotion/exit_popup.h"
+#include "host/demo_class.h"
+#include "screens/exit_popup.h"
 
 namespace wembleton {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "bridge/demo_class.h"
-#include "bridge/wait_overlay.h"
 #include "engine/core/clock.h"
 #include "framework/toolkit.h"
+#include "host/demo_class.h"
 #include "screens/control_panel.h"
 #include "screens/level_complete.h"
 #include "screens/panel_ornament.h"
+#include "screens/wait_overlay.h"
 
 namespace wembleton {
 namespace {

@@ -1,6 +1,6 @@
 #include "screens/screen.h"
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 
 namespace wembleton {
 
@@ -17,16 +17,12 @@ void Screen::init() {
     touchListener_ = listenForTouch({forwardTo(&Screen::onTouchesBegan), forwardTo(&Screen::onTouchesMoved),
                                      forwardTo(&Screen::onTouchesEnded)});
     touchListener_->swallows = false;
+    touchLock_ = InputLock(this, touchListener_);
 
     keyListener_ = listenForKeys([this](int code) {
         if (code == kBackKey) onBackKey();
     });
     DisableKeyBack();
-}
-
-void Screen::Touch_Method(float seconds) {
-    DisableTouch();
-    scheduleOnce("EnableTouch", seconds, [this] { EnableTouch(); });
 }
 
 void Screen::enableKeyBackAfter(float seconds) {

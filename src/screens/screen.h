@@ -1,8 +1,9 @@
 #pragma once
 
-#include "framework/links.h"
 #include "framework/scene_switch.h"
 #include "framework/toolkit.h"
+#include "framework/toolkit/input_lock.h"
+#include "host/links.h"
 
 namespace wembleton {
 
@@ -10,10 +11,11 @@ namespace wembleton {
 /// back key. A screen's `init` calls `Screen::init` first.
 class Screen : public Layer {
 public:
-    void EnableTouch() { touchListener_->enabled = true; }
-    void DisableTouch() { touchListener_->enabled = false; }
+    void EnableTouch() { touchLock_.unlock(); }
+    void DisableTouch() { touchLock_.lock(); }
     /// Ignores the finger for a while, its lifting included. The latest lock decides when that ends.
-    void Touch_Method(float seconds);
+    void Touch_Method(float seconds) { touchLock_.lockFor(seconds); }
+    bool isTouchEnabled() const { return !touchLock_.isLocked(); }
 
     void EnableKeyBack() { keyListener_->enabled = true; }
     void DisableKeyBack() { keyListener_->enabled = false; }
@@ -30,7 +32,7 @@ protected:
 
     void enableKeyBackAfter(float seconds);
     void setSwallowsTouches(bool swallows) { touchListener_->swallows = swallows; }
-    bool isTouchEnabled() const { return touchListener_->enabled; }
+    InputLock& touchLock() { return touchLock_; }
     /// Whether the latest touch lies in the box of `node`, whatever its parent and its visibility.
     bool isTouched(const Node* node) const { return isTapped(this, node, touchPoint); }
 
@@ -39,6 +41,7 @@ protected:
 
 private:
     TouchListener* touchListener_ = nullptr;
+    InputLock touchLock_;
     KeyListener* keyListener_ = nullptr;
 };
 

@@ -1,9 +1,9 @@
 #include "screens/settings_popup.h"
 
-#include "bridge/demo_class.h"
-#include "bridge/settings.h"
 #include "framework/shortcuts.h"
 #include "framework/toolkit.h"
+#include "host/demo_class.h"
+#include "host/settings.h"
 #include "screens/language_picker.h"
 #include "screens/panel_ornament.h"
 #include "screens/rating_popup.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/key.h"
 #include "framework/popup.h"
+#include "host/key.h"
 
 namespace wembleton {
 

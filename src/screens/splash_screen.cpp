@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 #include "screens/change_of_scene.h"
 #include "screens/language_picker.h"
 #include "screens/loading_cover.h"

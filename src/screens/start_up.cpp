@@ -1,9 +1,9 @@
 #include "screens/start_up.h"
 
-#include "bridge/demo_class.h"
 #include "engine/storage/files.h"
 #include "framework/shortcuts.h"
 #include "framework/toolkit.h"
+#include "host/demo_class.h"
 #include "screens/language_picker.h"
 
 namespace wembleton {

@@ -1,7 +1,7 @@
 #include "screens/unlock_popup.h"
 
-#include "bridge/demo_class.h"
 #include "framework/toolkit.h"
+#include "host/demo_class.h"
 #include "screens/level_thumbnail.h"
 
 namespace wembleton {

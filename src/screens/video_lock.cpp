@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "bridge/demo_class.h"
 #include "framework/toolkit.h"
+#include "host/demo_class.h"
 
 namespace wembleton {
 namespace {

@@ -1,9 +1,9 @@
 #include "desktop/desktop_host.h"
 
-#include "bridge/demo_class.h"
-#include "bridge/settings.h"
 #include "engine/storage/files.h"
-#include "framework/stored_keys.h"
+#include "host/demo_class.h"
+#include "host/settings.h"
+#include "host/stored_keys.h"
 #include "support/game/hosted_stage.h"
 #include "support/temp_folder.h"
 

@@ -1,10 +1,15 @@
 #include "engine/storage/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
+#include "engine/storage/file_replacement.h"
 #include "engine/storage/property_list.h"
 #include "support/temp_folder.h"
 
@@ -54,6 +59,45 @@ TEST_F(FilesTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
 
     EXPECT_FALSE(search.setWritableFolder(folder.write("file", "") + "/data"));
     EXPECT_FALSE(search.write("photo.png", "bytes"));
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(FilesTest, AStartRemovesWhatAKilledWriteLeftButNotAWriteAtWork) {
+    const std::string data = search.writableFolder();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        FileReplacement photo(data + "photo.png");
+        const bool isWriting = photo.append(std::string(1 << 20, 'p')) && write(ready[1], "!", 1) == 1;
+        pause();
+        _exit(isWriting ? 0 : 1);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    folder.write("data/new/photo.png", "the older photo");
+    ASSERT_EQ(namesIn(data).size(), 2);
+
+    FileReplacement icon(data + "icon.png");
+    ASSERT_TRUE(icon.append("an icon"));
+    ASSERT_TRUE(search.setWritableFolder(data));
+    EXPECT_EQ(namesIn(data).size(), 2) << "only the killed write's temporary is gone";
+    EXPECT_EQ(search.read("photo.png"), "the older photo");
+
+    EXPECT_TRUE(icon.commit());
+    EXPECT_EQ(namesIn(data), (std::vector<std::string>{"icon.png", "photo.png"}));
 }
 
 using FilesThreads = FilesTest;

@@ -1,6 +1,9 @@
 #include "engine/text/label.h"
 
+#include <pango/pangofc-font.h>
+
 #include <algorithm>
+#include <set>
 
 #include "engine/render/coverage.h"
 #include "engine/render/render_texture.h"
@@ -46,6 +49,67 @@ TEST_F(Labels, ShrinkIntoTheirBoxInEveryScript) {
         EXPECT_NEAR(drawn.center().x, 200, 6);
         const TextBlock block(text, label->style());
         EXPECT_EQ(pango_layout_get_unknown_glyphs_count(block.lines().at(0).glyphs->layout), 0);
+    }
+}
+
+/// The family of the font file that draws each run holding letters of a script.
+std::set<std::string> familiesDrawing(const std::string& text, const TextStyle& style) {
+    const TextBlock block(text, style);
+    PangoLayout* layout = block.lines().at(0).glyphs->layout;
+    const char* start = pango_layout_get_text(layout);
+    std::set<std::string> families;
+    const Owned<PangoLayoutIter, pango_layout_iter_free> runs(pango_layout_get_iter(layout));
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get());
+        if (!run) continue;
+        const PangoItem* item = run->item;
+        bool hasLetters = false;
+        for (const char* at = start + item->offset; at < start + item->offset + item->length;
+             at = g_utf8_next_char(at)) {
+            const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+            hasLetters |= script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED;
+        }
+        if (!hasLetters) continue;
+        FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(item->analysis.font));
+        FcChar8* file = nullptr;
+        FcChar8* family = nullptr;
+        FcPatternGetString(pattern, FC_FILE, 0, &file);
+        FcPatternGetString(pattern, FC_FAMILY, 0, &family);
+        families.insert(std::string(reinterpret_cast<const char*>(family)) + " in " +
+                        reinterpret_cast<const char*>(file));
+    } while (pango_layout_iter_next_run(runs.get()));
+    return families;
+}
+
+TEST_F(Labels, DrawEveryScriptInTheFontTheGameNames) {
+    struct Case {
+        const char* text;
+        const char* family;
+    };
+    for (const Case& sample : {
+             Case{"Bắt đầu lại với món mới", "Noto Sans"},
+             {"Ξεκινήστε ξανά", "Noto Sans"},
+             {"Почати знову", "Noto Sans"},
+             {"هل تريد أن تبدأ من جديد؟", "Noto Sans Arabic"},
+             {"دوباره شروع کنید", "Noto Sans Arabic"},
+             {"क्या आप फिर से शुरू करना चाहते हैं?", "Noto Sans Devanagari"},
+             {"ਦੁਬਾਰਾ ਸ਼ੁਰੂ ਕਰੋ", "Noto Sans Gurmukhi"},
+             {"আবার শুরু করুন", "Noto Sans Bengali"},
+             {"மீண்டும் தொடங்கு", "Noto Sans Tamil"},
+             {"మళ్ళీ ప్రారంభించండి", "Noto Sans Telugu"},
+             {"คุณต้องการเริ่มใหม่หรือไม่", "Noto Sans Thai"},
+             {"ပြန်စချင်ပါသလား", "Noto Sans Myanmar"},
+             {"你想重新开始做新的食物吗", "Noto Sans CJK SC"},
+             {"もう一度つくりますか", "Noto Sans CJK JP"},
+             {"다시 시작할까요", "Noto Sans CJK SC"},
+         }) {
+        for (const char* font : {"sans-serif", kFont}) {
+            SCOPED_TRACE(std::string(sample.text) + " in " + font);
+            const auto families = familiesDrawing(sample.text, {.font = font, .fontSize = 40});
+            ASSERT_EQ(families.size(), 1u) << testing::PrintToString(families);
+            EXPECT_TRUE(families.begin()->starts_with(std::string(sample.family) + " in "))
+                << *families.begin();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "engine/actions/actions.h"
@@ -49,10 +50,16 @@ TEST_F(Scenes, ALayerIsPlacedByItsCornerAndScalesAboutItsCentre) {
 }
 
 TEST_F(Scenes, AChangeOfZIsANewArrivalAndANewParentKeepsActions) {
-    Node* first = scene->addChild(make<Node>(), 5);
-    Node* second = scene->addChild(make<Node>(), 1);
-    first->setZ(1);
-    EXPECT_EQ(scene->children(), (std::vector{second, first}));
+    Node* first = scene->addChild(make<Node>(), 1);
+    Node* second = scene->addChild(make<Node>(), 5);
+    Node* third = scene->addChild(make<Node>(), 5);
+    // Each change starts from an order that it has to undo.
+    for (const auto& [node, z, order] : {std::tuple{first, 9, std::vector{second, third, first}},
+                                         {third, 0, std::vector{third, second, first}},
+                                         {second, 9, std::vector{third, first, second}}}) {
+        node->setZ(z);
+        EXPECT_EQ(scene->children(), order) << "to z " << z;
+    }
 
     first->run([=] { second->addChild(first); }, moveBy(0.1f, {5, 0}));
     wait(0.1f);

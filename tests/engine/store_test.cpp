@@ -1,6 +1,7 @@
 #include "engine/storage/store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/core/random.h"
@@ -81,6 +83,78 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndSavingGoesOn) {
     }
     ASSERT_TRUE(saved.open(path));
     EXPECT_EQ(saved.readInt("key1"), 1) << "what lay before the damage is rescued";
+}
+
+/// Changes the file behind the store's back, as another program might.
+void runOn(const std::string& path, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+TEST_F(StoreTest, AFileThatRefusesEveryWriteIsSetAsideAndSavingGoesOn) {
+    const std::function<void()> refusals[] = {
+        [this] {
+            runOn(path, "CREATE TRIGGER no BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END");
+        },
+        [this] {
+            runOn(path,
+                  "CREATE TABLE kept AS SELECT * FROM entries; DROP TABLE entries;"
+                  "CREATE VIEW entries AS SELECT * FROM kept");
+        },
+        [this] { std::filesystem::create_directory(path + "-shm"); },
+        [this] { std::filesystem::create_directory(path + "-wal"); },
+    };
+    ASSERT_TRUE(saved.open(path));
+    saved.writeString("language", "fr");
+    saved.close();
+
+    for (int round = 0; round < std::ssize(refusals); ++round) {
+        SCOPED_TRACE(round);
+        refusals[round]();
+        saved.open(path);
+        for (int flush = 0; flush < 4; ++flush) {
+            saved.writeInt("round", round);
+            saved.writeInt("stars" + std::to_string(round), flush);
+            saved.flushAndWait();
+        }
+
+        ASSERT_TRUE(saved.open(path));
+        EXPECT_EQ(saved.readString("language"), "fr");
+        EXPECT_EQ(saved.readInt("round"), round);
+        for (int earlier = 0; earlier <= round; ++earlier)
+            EXPECT_EQ(saved.readInt("stars" + std::to_string(earlier)), 3);
+        saved.close();
+        EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+        EXPECT_EQ(std::filesystem::exists(path + ".damaged-2"), round >= 1);
+        EXPECT_EQ(std::filesystem::exists(path + ".damaged-3"), round >= 2);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged-4")) << "only the last few are kept";
+}
+
+TEST_F(StoreTest, AFileThatRefusesWritesStaysWhereNoNewOneCanBeMade) {
+    ASSERT_TRUE(saved.open(path));
+    saved.writeString("language", "fr");
+    saved.close();
+    runOn(path, "CREATE TRIGGER no BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    ASSERT_TRUE(saved.open(path));
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int flush = 0; flush < 4; ++flush) {
+        saved.writeInt("stars", flush);
+        saved.flushAndWait();
+    }
+    setrlimit(RLIMIT_FSIZE, &usual);
+    saved.close();
+
+    ASSERT_TRUE(saved.open(path));
+    EXPECT_EQ(saved.readString("language"), "fr");
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
 }
 
 TEST_F(StoreTest, WorksInMemoryWhereNothingCanBeSaved) {

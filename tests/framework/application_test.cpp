@@ -1,6 +1,6 @@
-#include "bridge/settings.h"
 #include "framework/game_application.h"
 #include "framework_fixture.h"
+#include "host/settings.h"
 
 namespace wembleton {
 namespace {

@@ -1,3 +1,4 @@
+#include "framework/toolkit/input_lock.h"
 #include "framework_fixture.h"
 
 namespace wembleton {
@@ -224,6 +225,29 @@ TEST_F(ToolkitTest, ABurstAsksForPraiseOnlyInsideALevel) {
     step();
     EXPECT_THAT(praised, ElementsAre(level));
     EXPECT_EQ(sounds.size(), 5u);
+}
+
+TEST_F(ToolkitTest, ALockOnAllInputAndALockOnOneListenerEndEachInTheirOwnTime) {
+    Node* owner = addBox(scene, {});
+    TouchListener* listener = owner->listenForTouch({});
+    InputLock all(owner);
+    InputLock touch(owner, listener);
+
+    all.lockFor(1);
+    touch.lockFor(2);
+    EXPECT_FALSE(input().isEnabled());
+    EXPECT_TRUE(all.isLocked() && touch.isLocked());
+    wait(1.1f);
+    EXPECT_TRUE(input().isEnabled());
+    EXPECT_TRUE(touch.isLocked());
+
+    // The latest call decides, even when it is shorter.
+    all.lockFor(3);
+    all.lockFor(0.5f);
+    wait(0.6f);
+    EXPECT_FALSE(all.isLocked());
+    wait(0.5f);
+    EXPECT_FALSE(touch.isLocked());
 }
 
 }  // namespace

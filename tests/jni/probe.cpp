@@ -3,13 +3,13 @@
 #include <map>
 #include <thread>
 
-#include "bridge/bridge_globals.h"
-#include "bridge/demo_class.h"
-#include "bridge/hosted_application.h"
-#include "bridge/jni/java_text.h"
-#include "bridge/settings.h"
 #include "framework/globals.h"
-#include "framework/stored_keys.h"
+#include "host/demo_class.h"
+#include "host/host_globals.h"
+#include "host/hosted_application.h"
+#include "host/settings.h"
+#include "host/stored_keys.h"
+#include "jni/java_text.h"
 
 namespace wembleton {
 namespace {

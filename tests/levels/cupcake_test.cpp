@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "framework/photo_slots.h"
 #include "levels/popcorn_coffee_cupcake/gift_box/gift_box.h"
+#include "levels/popcorn_coffee_cupcake/treat_globals.h"
 #include "levels/shared/photo.h"
 #include "screens/praise_popup.h"
 #include "support/game/game_fixture.h"
@@ -205,6 +206,24 @@ TEST_F(CupcakeTest, EachCupcakeIsPhotographedWholeAndAlone) {
     ASSERT_TRUE(play("tap \"img_eat.png\" \n wait 2 \n tap \"img_gift.png\" \n wait 6 \n absent BoxView 0"));
     ASSERT_TRUE(play("tap \"img_gift.png\" \n until BoxView 1.2 \n wait 1.2"));
     EXPECT_NE(findInView(files().writablePath(photoName(kCupcakePhotoSlot))), nullptr);
+}
+
+TEST_F(CupcakeTest, TheExitButtonStepsAsideForACarryAndIsDeafOnceTheCupcakesAreDone) {
+    const auto isExitShown = [] { return findInView("level_btn.png") != nullptr; };
+    ASSERT_TRUE(play("open CupCakeView \n wait 4.8 \n down 745,351 \n move 700,400"));
+    EXPECT_FALSE(isExitShown()) << "carried";
+    ASSERT_TRUE(play("up"));
+    EXPECT_TRUE(isExitShown()) << "gone home";
+    ASSERT_TRUE(play("wait 1 \n down 745,351 \n move 600,500"));
+    ASSERT_FALSE(isExitShown());
+    ASSERT_TRUE(play("move 401,615 \n expect-sound \"Flour Pour in Bowl.mp3\""));
+    EXPECT_TRUE(isExitShown()) << "dropped, before the finger is lifted";
+
+    ASSERT_TRUE(play("up"));
+    ASSERT_TRUE(decorateAll());
+    const long taps = timesPlayed("Other button.mp3");
+    ASSERT_TRUE(play("wait 2.5 \n tap \"level_btn.png\" \n wait 1 \n absent ExitPopup 0"));
+    EXPECT_EQ(timesPlayed("Other button.mp3"), taps);
 }
 
 TEST_F(CupcakeTest, WithoutItsPhotoTheGiftBoxPacksAPlainCake) {

@@ -6,7 +6,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/storage/files.h"
 #include "framework/photo_slots.h"
-#include "framework/stored_keys.h"
+#include "host/stored_keys.h"
 #include "levels/popcorn_coffee_cupcake/gift_box/gift_box.h"
 #include "levels/shared/photo.h"
 #include "support/game/game_fixture.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "bridge/bridge_globals.h"
-#include "bridge/demo_class.h"
-#include "framework/stored_keys.h"
+#include "host/demo_class.h"
+#include "host/host_globals.h"
+#include "host/stored_keys.h"
 #include "promotion/local_ads.h"
 #include "promotion/more_apps_button.h"
 #include "promotion/promotion_data.h"

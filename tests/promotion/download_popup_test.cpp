@@ -1,6 +1,6 @@
 #include "promotion/download_popup.h"
 
-#include "framework/stored_keys.h"
+#include "host/stored_keys.h"
 #include "support/game/game_fixture.h"
 #include "support/game/hosted_stage.h"
 

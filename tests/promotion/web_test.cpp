@@ -8,7 +8,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/director.h"
 #include "engine/storage/files.h"
-#include "framework/stored_keys.h"
+#include "host/stored_keys.h"
 #include "promotion/app_icons.h"
 #include "promotion/promotion_globals.h"
 #include "promotion/rotation.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "framework/stored_keys.h"
-#include "promotion/exit_popup.h"
+#include "host/stored_keys.h"
 #include "promotion/promotion_globals.h"
 #include "promotion/support_panel.h"
+#include "screens/exit_popup.h"
 #include "support/game/game_fixture.h"
 
 namespace wembleton {

@@ -1,9 +1,9 @@
 #include "screens/level_list.h"
 
-#include "bridge/host_methods.h"
 #include "engine/storage/files.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/play_clocks.h"
+#include "host/host_methods.h"
 #include "level_stage.h"
 #include "screens/how_to_pager.h"
 #include "screens/level_catalogue.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "framework/globals.h"
-#include "framework/stored_keys.h"
 #include "fuzz_target.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 

@@ -164,28 +164,46 @@ Vec2 ScriptPlayer::point(Arguments& words) {
     return word.isQuoted ? centreOf(word.text) : numberedPoint(word.text);
 }
 
+void ScriptPlayer::beforeGesture() {
+    requireRunningGame();
+    if (hintWatch_ && !finger_.isDown()) hintWatch_->awaitHint(place_);
+}
+
+void ScriptPlayer::afterGesture() {
+    if (hintWatch_) hintWatch_->gestureEnded();
+}
+
 void ScriptPlayer::tap(Arguments& words) {
+    beforeGesture();
     finger_.tap(point(words));
+    afterGesture();
 }
 
 void ScriptPlayer::hold(Arguments& words) {
+    beforeGesture();
     const Vec2 where = point(words);
     finger_.hold(where, words.seconds());
+    afterGesture();
 }
 
 void ScriptPlayer::path(Arguments& words) {
+    beforeGesture();
     std::vector<Vec2> points;
     while (words.remaining() > 1) points.push_back(point(words));
     finger_.trace(points, words.seconds());
+    afterGesture();
 }
 
 void ScriptPlayer::rub(Arguments& words) {
+    beforeGesture();
     const Vec2 from = point(words);
     const Vec2 to = point(words);
     finger_.rub(from, to, words.count());
+    afterGesture();
 }
 
 void ScriptPlayer::down(Arguments& words) {
+    beforeGesture();
     finger_.down(point(words));
 }
 
@@ -195,6 +213,7 @@ void ScriptPlayer::move(Arguments& words) {
 
 void ScriptPlayer::up(Arguments& /*words*/) {
     finger_.up();
+    afterGesture();
 }
 
 void ScriptPlayer::back(Arguments& /*words*/) {

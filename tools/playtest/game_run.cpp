@@ -137,6 +137,7 @@ void GameRun::playFrame(const std::function<void()>& work) {
     const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
     noteScene();
     record_.frames.add({seconds(), spent.count(), record_.scenes.size()});
+    if (stepWatcher_) stepWatcher_();
 }
 
 void GameRun::draw() {

@@ -51,6 +51,8 @@ public:
     /// Steps until `isDone`, for that long at most, and answers whether it came true.
     bool waitUntil(const std::function<bool()>& isDone, float seconds);
     int stepCount() const { return steps_; }
+    /// Calls `observer` after every step from now on.
+    void watchSteps(std::function<void()> observer) { stepWatcher_ = std::move(observer); }
     std::uint64_t seed() const { return options_.seed; }
     double seconds() const;
 
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<engine::Application> standIn_;
     engine::Application* application_ = nullptr;
     const void* notedScene_ = nullptr;  ///< Only compared.
+    std::function<void()> stepWatcher_;
     bool launched_ = false;
 };
 

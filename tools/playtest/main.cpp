@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 
@@ -13,6 +14,9 @@
 
 namespace wembleton::playtest {
 namespace {
+
+/// How long a child who stops may wait for a hint.
+constexpr float kHintPatienceSeconds = 8;
 
 struct Options {
     RunOptions run;
@@ -47,6 +51,8 @@ bool play(const Options& options) {
         run.launch();
     });
     const bool lacksNothing = attempt([&] { player.checkNothingIsMissing(); });
+    const std::vector<std::string> gaps = player.hintGaps();
+    for (const std::string& gap : gaps) std::fprintf(stderr, "playtest: %s\n", gap.c_str());
 
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     player.save("report.json", reportJson(run, spent.count()));
@@ -54,7 +60,18 @@ bool play(const Options& options) {
         player.save("sheet.png",
                     encodePng(contactSheet(player.shots(), options.run.size), engine::Channels::Rgb));
     }
-    return ranThrough && lacksNothing;
+    return ranThrough && lacksNothing && gaps.empty();
+}
+
+/// One file name to a line.
+std::set<std::string> readVoiceLines(const std::string& file) {
+    std::ifstream lines(file);
+    if (!lines) throw PlayError("cannot read " + file);
+    std::set<std::string> names;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) names.insert(line);
+    }
+    return names;
 }
 
 void listScreens() {
@@ -82,12 +99,19 @@ int main(int argc, char** argv) try {
     command.add_option("--out", outFolder, "Where shots, dumps and report.json go")->capture_default_str();
     command.add_flag("--sheet", options.makesSheet, "Also put all shots on sheet.png");
     command.add_flag("--allow-missing", options.player.allowsMissing, "Pass despite missing files and texts");
+    std::string voiceLines;
+    command.add_option("--hints", voiceLines,
+                       "Before each gesture, require a hint hand or one of these voice lines within 8 s");
     command.add_flag("--verbose", options.run.verbose, "Print the game's diagnostics");
     command.add_flag_callback("--screens", listScreens, "List what `open` can open");
     command.add_option("SCRIPT", options.script, "A file, or - for the standard input")->required();
     if (const auto status = parseCommandLine(command, argc, argv)) return *status;
     options.run.size = size.value_or(options.run.size);
     options.player.outFolder = outFolder;
+    if (!voiceLines.empty()) {
+        options.player.hintPatience = kHintPatienceSeconds;
+        options.player.hintVoices = readVoiceLines(voiceLines);
+    }
 
     return play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

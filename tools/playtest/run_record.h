@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/host.h"
+#include "host/host.h"
 #include "playtest/frame_times.h"
 
 namespace wembleton::playtest {

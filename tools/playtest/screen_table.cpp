@@ -58,6 +58,7 @@
 #include "levels/burger_pizza/pizza/pizza_making.h"
 
 // Mini-games
+#include "levels/popcorn_coffee_cupcake/treat_globals.h"
 #include "minigames/arrow_box/arrow_level_select.h"
 #include "minigames/arrow_box/arrow_play.h"
 #include "minigames/dots_and_boxes/dots_result.h"

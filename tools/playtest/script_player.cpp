@@ -33,7 +33,13 @@ bool onlyLooksOn(const std::string& command) {
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(GameRun& run, PlayerOptions options)
-    : run_(run), options_(std::move(options)), finger_(run), monkey_(run, ~run.seed()) {}
+    : run_(run), options_(std::move(options)), finger_(run), monkey_(run, ~run.seed()) {
+    if (options_.hintPatience > 0) hintWatch_.emplace(run_, options_.hintVoices, options_.hintPatience);
+}
+
+std::vector<std::string> ScriptPlayer::hintGaps() const {
+    return hintWatch_ ? hintWatch_->gaps() : std::vector<std::string>{};
+}
 
 void ScriptPlayer::play(std::string_view script, const fs::path& name) {
     if (openScripts_.size() >= kDeepestInclude) throw PlayError("scripts include each other without end");
@@ -89,6 +95,7 @@ fs::path ScriptPlayer::save(const std::string& name, std::string_view bytes) con
 }
 
 void ScriptPlayer::playLine(std::string_view line, const std::string& place) {
+    place_ = place;
     try {
         Arguments words(splitWords(line));
         if (words.remaining() > 0) perform(std::move(words));

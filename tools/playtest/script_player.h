@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "playtest/census.h"
 #include "playtest/finger.h"
 #include "playtest/game_run.h"
+#include "playtest/hint_watch.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
 
@@ -20,6 +22,9 @@ struct PlayerOptions {
     std::filesystem::path outFolder = ".";
     /// Lets a run pass although files or translations are missing.
     bool allowsMissing = false;
+    /// Before each gesture, waits that long for a hint hand or one of `hintVoices`; 0 does not wait.
+    float hintPatience = 0;
+    std::set<std::string> hintVoices;
 };
 
 /// Carries out play scripts; docs/playtest.md describes the commands. A line that fails leaves the shot
@@ -35,6 +40,8 @@ public:
     void checkNothingIsMissing() const;
 
     const std::vector<std::filesystem::path>& shots() const { return shots_; }
+    /// The gestures that no hint came before, each with its place; empty unless hints are awaited.
+    std::vector<std::string> hintGaps() const;
     /// Writes a file into the out folder and answers its path.
     std::filesystem::path save(const std::string& name, std::string_view bytes) const;
 
@@ -85,6 +92,8 @@ private:
     /// Ends a touch or a trip to the background that a script has left unfinished.
     void letGo();
     void requireRunningGame();
+    void beforeGesture();
+    void afterGesture();
     engine::Vec2 point(Arguments& words);
 
     GameRun& run_;
@@ -94,6 +103,8 @@ private:
     std::vector<std::filesystem::path> openScripts_;
     std::vector<std::filesystem::path> shots_;
     std::optional<std::string> placeOfFirstMiss_;
+    std::optional<HintWatch> hintWatch_;
+    std::string place_;  ///< Of the line being played.
     std::optional<Census> firstCensus_;
     /// How many sounds and host calls earlier expectations have used up.
     std::size_t soundsSeen_ = 0;

@@ -6,18 +6,23 @@ const { renderTune } = require('./band');
 const { accompany, rest } = require('./score');
 const { renderSpeech } = require('./speech');
 const { fx, layers, renderEffect } = require('./synthesis');
+const { toolVersions } = require('./tools');
 
-/** Makes outputs that are remade when their description or the code of their renderer changes. */
-function maker(render, ownFiles) {
+/**
+ * Makes outputs that are remade when their description, the code of their renderer or the
+ * versions of the programs that it runs change.
+ */
+function maker(render, ownFiles, tools = []) {
   const files = ['signal.js', 'tools.js', 'master.js', ...ownFiles];
-  const version = versionOf(...files.map((file) => path.join(__dirname, file)));
-  return (name, description) => output(name, [version, description], () => render(description));
+  const code = versionOf(...files.map((file) => path.join(__dirname, file)));
+  return (name, description) =>
+    output(name, [code, toolVersions('encoder', ...tools), description], () => render(description));
 }
 
 const library = fs.readdirSync(path.join(__dirname, 'effects')).map((file) => `effects/${file}`);
-const spoken = maker(renderSpeech, ['speech.js']);
+const spoken = maker(renderSpeech, ['speech.js'], ['voice']);
 const effect = maker(renderEffect, ['synthesis.js', 'score.js', ...library.sort()]);
-const tune = maker(renderTune, ['band.js', 'score.js']);
+const tune = maker(renderTune, ['band.js', 'score.js'], ['music']);
 
 /** From file name to the words, or to `{ words, maxSeconds, raise, volume }`. */
 function voices(table) {

@@ -1,6 +1,6 @@
 // Running the outside programs, and the PCM that passes to and from them.
 
-const { execFile } = require('node:child_process');
+const { execFile, execFileSync } = require('node:child_process');
 const { mkdtemp, readFile, rm } = require('node:fs/promises');
 const { tmpdir } = require('node:os');
 const { join } = require('node:path');
@@ -51,4 +51,46 @@ function toPcm(channels) {
   return data;
 }
 
-module.exports = { run, withScratchFiles, INT16, FLOAT32, readPcm, toPcm };
+/** The first line that `program --version` prints, or "" where it is not installed. */
+function programVersion(program) {
+  try {
+    const text = execFileSync(program, ['--version'], {
+      encoding: 'utf8',
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    return text.split('\n')[0].trim();
+  } catch {
+    return '';
+  }
+}
+
+/** The version of a Debian package, for data such as a voice that has no program to ask. */
+function packageVersion(name) {
+  try {
+    return execFileSync('dpkg-query', ['-W', '-f', '${Version}', name], {
+      encoding: 'utf8',
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+  } catch {
+    return '';
+  }
+}
+
+/**
+ * What each kind of sound is made with. A new voice, synthesiser or encoder changes the bytes, so
+ * these go into the sounds' keys; each is asked once per build.
+ */
+const TOOLS = {
+  encoder: () => [programVersion('lame')],
+  voice: () => [programVersion('festival'), packageVersion('festvox-us-slt-hts')],
+  music: () => [programVersion('fluidsynth'), packageVersion('fluid-soundfont-gm')],
+};
+const known = new Map();
+function toolVersions(...kinds) {
+  return kinds.map((kind) => {
+    if (!known.has(kind)) known.set(kind, TOOLS[kind]());
+    return [kind, ...known.get(kind)];
+  });
+}
+
+module.exports = { run, withScratchFiles, toolVersions, INT16, FLOAT32, readPcm, toPcm };

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,8 +13,8 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/storage/file_replacement.h"
 
 namespace engine {
 namespace {
@@ -43,12 +42,6 @@ bool isUsableName(std::string_view name) {
 bool isFile(const std::string& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
-}
-
-/// A name in the same folder, because a rename is only atomic within one file system.
-std::string temporaryBeside(const std::string& path) {
-    static std::atomic<unsigned> count;
-    return fs::path(path).replace_filename(format(".writing-%d-%u", getpid(), count++));
 }
 
 }  // namespace
@@ -103,7 +96,10 @@ bool Files::setWritableFolder(std::string_view folder) {
     }
     std::error_code error;
     fs::create_directories(path, error);
-    if (!error && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return true;
+    if (!error && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) {
+        removeUnfinishedReplacements(path);
+        return true;
+    }
     logWarning("Cannot write to %s: nothing will be saved", path.c_str());
     return false;
 }
@@ -162,18 +158,13 @@ bool Files::write(std::string_view name, std::string_view bytes) const {
         return false;
     }
 
-    const std::string temporary = temporaryBeside(path);
-    std::ofstream file(temporary, std::ios::binary);
-    file << bytes;
-    file.close();
-    if (file && std::rename(temporary.c_str(), path.c_str()) == 0) {
+    FileReplacement file(path);
+    if (file.append(bytes) && file.commit()) {
         const std::lock_guard lock(folders_->mutex);
         folders_->inMemory.erase(path);
         return true;
     }
-
     logWarning("Cannot write %s: %s", path.c_str(), std::strerror(errno));
-    std::remove(temporary.c_str());
     return false;
 }
 

@@ -20,7 +20,8 @@ public:
 
     /// Like every folder given out here it ends in a slash; "" until one is set.
     std::string writableFolder() const;
-    /// Creates the folder if need be. Returns false, after a warning, if it cannot be written to.
+    /// Creates the folder if need be, and removes what writes that were stopped by a kill left in it.
+    /// Returns false, after a warning, if it cannot be written to.
     bool setWritableFolder(std::string_view folder);
 
     /// Adding a folder again changes nothing.
@@ -35,7 +36,8 @@ public:
 
     /// Where `write` puts that name: in the writable folder unless it is absolute; "" if nowhere.
     std::string writablePath(std::string_view name) const;
-    /// Replaces the file in one go, so no reader sees half of it. Warns and returns false on failure.
+    /// Replaces the file in one go, so no reader sees half of it, and has it on the disk before it
+    /// returns. Warns and returns false on failure.
     bool write(std::string_view name, std::string_view bytes) const;
     /// Has `find` and `read` act as if the write had succeeded, until one does or the process ends.
     void keepInMemory(std::string_view name, std::string bytes);

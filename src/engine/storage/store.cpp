@@ -13,6 +13,13 @@
 #include "engine/storage/store_file.h"
 
 namespace engine {
+namespace {
+
+/// Saves that fail one after another for the file's own sake before it is set aside. A file that
+/// refuses every write would otherwise lose every change at every start.
+constexpr int kRefusalsBeforeStartingAfresh = 3;
+
+}  // namespace
 
 /// A write goes to `values` and `unflushed`; a flush moves it on to `flushed`; the saver takes all
 /// of `flushed` as one transaction. So flushes that come faster than the disk merge into one.
@@ -52,6 +59,8 @@ struct Store::State {
 
     void saveUntilClosed() {
         bool hasWarned = false;
+        bool hasStartedAfresh = false;
+        int refusals = 0;
         std::unique_lock lock(mutex);
         while (true) {
             changed.wait(lock, [this] { return saveWanted || !hasFile; });
@@ -61,8 +70,11 @@ struct Store::State {
             saveWanted = false;
             isSaving = true;
             lock.unlock();
-            const bool saved = file.save(batch);
+            bool saved = file.save(batch);
+            refusals = saved || !file.isRefusing() ? 0 : refusals + 1;
             if (!saved && !std::exchange(hasWarned, true)) logWarning("Progress could not be saved");
+            if (refusals >= kRefusalsBeforeStartingAfresh && !std::exchange(hasStartedAfresh, true))
+                saved = file.startAfresh(batch);
             lock.lock();
 
             // The next flush tries again. Merging leaves newer values of the same keys alone.

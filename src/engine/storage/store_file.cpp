@@ -1,6 +1,9 @@
 #include "engine/storage/store_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -10,9 +13,12 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/storage/file_replacement.h"
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// How long to wait for a second copy of the game that is in the middle of a write.
 constexpr int kBusyMilliseconds = 2000;
@@ -68,23 +74,72 @@ std::string fileAddress(const std::string& path) {
     return address;
 }
 
-void setAside(const std::string& path) {
-    const std::string aside = path + ".damaged";
-    logWarning("The saved game is damaged; keeping it as %s", aside.c_str());
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::rename((path + suffix).c_str(), (aside + suffix).c_str());
+/// How many of the files set aside are kept, the newest first.
+constexpr int kSetAsideKept = 3;
+/// What the database keeps beside its file.
+constexpr const char* kSideFiles[] = {"", "-wal", "-shm", "-journal"};
+
+/// The newest is "NAME.damaged", as it always was; older ones are "NAME.damaged-2" and on.
+std::string setAsideName(const std::string& path, int age) {
+    return path + ".damaged" + (age == 0 ? "" : format("-%d", age + 1));
+}
+
+bool isThere(const std::string& path) {
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
+/// Moves the file and those beside it to `to`, in place of what was there.
+void moveWithSideFiles(const std::string& from, const std::string& to) {
+    for (const char* suffix : kSideFiles) {
+        std::error_code ignored;
+        fs::remove_all(to + suffix, ignored);
+        std::rename((from + suffix).c_str(), (to + suffix).c_str());
     }
+}
+
+std::string folderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+/// Returns the name that the file has now.
+std::string setAside(const std::string& path) {
+    for (int age = kSetAsideKept - 1; age > 0; --age) {
+        if (isThere(setAsideName(path, age - 1)))
+            moveWithSideFiles(setAsideName(path, age - 1), setAsideName(path, age));
+    }
+    std::string aside = setAsideName(path, 0);
+    moveWithSideFiles(path, aside);
+    syncFolder(folderOf(path));
+    return aside;
+}
+
+/// Whether a file could be saved in the folder, as far as the disk is concerned.
+bool takesWrites(const std::string& folder) {
+    struct statvfs disk {};
+    std::error_code ignored;
+    return fs::is_directory(folder, ignored) && statvfs(folder.c_str(), &disk) == 0 &&
+           (disk.f_flag & ST_RDONLY) == 0 && disk.f_bavail > 0 &&
+           faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace
 
 bool StoreFile::open(const std::string& path, StoredValues& values) {
+    path_ = path;
     int result = load(path, values);
     if (meansDamage(result)) {
+        logWarning("The saved game is damaged; keeping it as %s", setAsideName(path, 0).c_str());
+        result = startAgain(values, true);
+    } else if (result != SQLITE_OK && isFilesOwnFailure(result)) {
+        // Such as a folder where the log should be. What the file holds is read without writing.
         close();
-        setAside(path);
-        result = load(path, values);
-        if (result == SQLITE_OK && !save(values)) result = SQLITE_IOERR;
+        if (loadWithoutWriting(path, values) == SQLITE_OK) {
+            logWarning("The saved game cannot be opened for saving; keeping it as %s",
+                       setAsideName(path, 0).c_str());
+            result = startAgain(values, false);
+        }
     }
     if (result == SQLITE_OK && sqlite3_db_readonly(database_, "main") == 1) result = SQLITE_READONLY;
     if (result == SQLITE_OK) return true;
@@ -102,10 +157,45 @@ void StoreFile::close() {
 }
 
 bool StoreFile::save(const StoredValues& changes) {
-    const bool saved = execute("BEGIN IMMEDIATE") == SQLITE_OK && writeAll(changes) == SQLITE_OK &&
-                       execute("COMMIT") == SQLITE_OK;
-    if (!saved) execute("ROLLBACK");
-    return saved;
+    int result = execute("BEGIN IMMEDIATE");
+    if (result == SQLITE_OK) result = writeAll(changes);
+    if (result == SQLITE_OK) result = execute("COMMIT");
+    if (result == SQLITE_OK) return true;
+
+    execute("ROLLBACK");
+    isRefusing_ = isFilesOwnFailure(result);
+    return false;
+}
+
+bool StoreFile::startAfresh(const StoredValues& changes) {
+    StoredValues rows;
+    if (readAll(rows) != SQLITE_OK) return false;
+    for (const auto& [key, value] : changes) {
+        if (std::holds_alternative<std::monostate>(value)) {
+            rows.erase(key);
+        } else {
+            rows[key] = value;
+        }
+    }
+    logWarning("The saved game refuses to be saved; keeping it as %s", setAsideName(path_, 0).c_str());
+    if (startAgain(rows, false) == SQLITE_OK) return true;
+    StoredValues unchanged;
+    load(path_, unchanged);
+    return false;
+}
+
+int StoreFile::startAgain(const StoredValues& rows, bool isDamaged) {
+    close();
+    const std::string aside = setAside(path_);
+    StoredValues none;
+    int result = load(path_, none);
+    if (result == SQLITE_OK && !save(rows)) result = SQLITE_IOERR;
+    if (result != SQLITE_OK && !isDamaged) {
+        logWarning("A new file cannot be saved either; putting %s back", aside.c_str());
+        close();
+        moveWithSideFiles(aside, path_);
+    }
+    return result;
 }
 
 int StoreFile::load(const std::string& path, StoredValues& values) {
@@ -121,7 +211,7 @@ int StoreFile::load(const std::string& path, StoredValues& values) {
 /// it keeps the index in memory, and where there is no log the file alone is the whole truth.
 int StoreFile::loadWithoutWriting(const std::string& path, StoredValues& values) {
     std::error_code ignored;
-    const bool hasLog = std::filesystem::exists(path + "-wal", ignored);
+    const bool hasLog = fs::is_regular_file(path + "-wal", ignored);
     const std::string address = fileAddress(path) + (hasLog ? "?vfs=unix-none" : "?immutable=1");
     int result =
         sqlite3_open_v2(address.c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -165,6 +255,20 @@ int StoreFile::writeAll(const StoredValues& changes) {
 
 int StoreFile::execute(const char* sql) {
     return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr);
+}
+
+/// A full or failing disk, a lock held by another copy of the game or a lack of memory passes, and
+/// so does a disk that takes no writes at all; anything else is the file's doing.
+bool StoreFile::isFilesOwnFailure(int result) const {
+    switch (result & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_INTERRUPT: return false;
+        default: return takesWrites(folderOf(path_));
+    }
 }
 
 }  // namespace engine

@@ -20,14 +20,22 @@ public:
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
 
-    /// Reads every value into `values`. A damaged file is renamed and a new one started with
-    /// whatever could be read. Returns false, after a warning, if the file cannot be written to;
-    /// what it holds is read all the same.
+    /// Reads every value into `values`. A damaged file, or one that cannot be opened for writing in
+    /// a folder that takes writes, is set aside and a new one started with whatever could be read.
+    /// The last few that were set aside are kept, the newest as `path` + ".damaged". Returns false,
+    /// after a warning, if the file cannot be written to; what it holds is read all the same.
     bool open(const std::string& path, StoredValues& values);
     void close();
 
     /// Saves all the changes or none.
     bool save(const StoredValues& changes);
+    /// Whether the last save that failed did so for the file's own sake: the disk had room, took
+    /// writes and was not held by another program.
+    bool isRefusing() const { return isRefusing_; }
+    /// Sets the file aside, as if damaged, and goes on in a new one that holds what it held and
+    /// `changes`. False, with the file left in its place, if what it holds cannot be read or the new
+    /// one cannot be saved either.
+    bool startAfresh(const StoredValues& changes);
 
 private:
     // These return the database's result code.
@@ -36,9 +44,15 @@ private:
     int readAll(StoredValues& values);
     int checkIntegrity();
     int writeAll(const StoredValues& changes);
+    /// Sets the file aside and starts a new one that holds `rows`. A file that is not damaged is
+    /// put back if the new one cannot be saved either.
+    int startAgain(const StoredValues& rows, bool isDamaged);
     int execute(const char* sql);
+    bool isFilesOwnFailure(int result) const;
 
     sqlite3* database_ = nullptr;
+    std::string path_;
+    bool isRefusing_ = false;
 };
 
 }  // namespace engine

@@ -13,9 +13,16 @@
 namespace engine {
 namespace {
 
-/// Every system font is this one, so that the game looks the same on every machine. Arabic is
-/// named because the usual fallback lacks Urdu letters, and letters of two fonts do not join.
+/// Every system font is Noto Sans, and every script of the game's languages is drawn in a Noto family
+/// that is named here, so that the game looks the same on every machine whatever else it has: a
+/// machine's fallback may draw a script in a font whose letters run out of their box. Arabic comes
+/// first among them, as letters of two fonts do not join and some fallbacks lack Urdu letters.
 constexpr const char* kSystemFamilies = "Noto Sans,Noto Sans Arabic";
+
+/// These follow the Han family, which holds none of their letters.
+constexpr const char* kOtherScriptFamilies =
+    ",Noto Sans Devanagari,Noto Sans Gurmukhi,Noto Sans Bengali,Noto Sans Tamil,Noto Sans Telugu"
+    ",Noto Sans Thai,Noto Sans Myanmar";
 
 std::string lowerCase(std::string text) {
     for (char& letter : text) letter = g_ascii_tolower(letter);
@@ -82,6 +89,22 @@ const FontChoice* chooseFont(const std::string& name) {
         found = loaded.emplace(name, loadFontFile(name, path)).first;
     }
     return found->second ? &*found->second : nullptr;
+}
+
+/// The Han family is named after the region of `eastAsian`: each of its fonts holds every region's
+/// forms, and its name decides which are drawn by default.
+std::string familiesFor(const FontChoice& font, PangoLanguage* eastAsian) {
+    const char* han = ",Noto Sans CJK SC";
+    if (pango_language_matches(eastAsian, "zh-hk;zh-hant-hk;zh-mo;zh-hant-mo")) {
+        han = ",Noto Sans CJK HK";
+    } else if (pango_language_matches(eastAsian, "zh-hant;zh-tw")) {
+        han = ",Noto Sans CJK TC";
+    } else if (pango_language_matches(eastAsian, "ja")) {
+        han = ",Noto Sans CJK JP";
+    } else if (pango_language_matches(eastAsian, "ko")) {
+        han = ",Noto Sans CJK KR";
+    }
+    return font.families + han + kOtherScriptFamilies;
 }
 
 namespace {

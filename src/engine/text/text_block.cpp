@@ -61,15 +61,6 @@ PangoLanguage* eastAsianLanguageFor(const char* text) {
     return pango_language_from_string(hasKana(text) ? "ja" : "zh-cn");
 }
 
-/// Each of these fonts holds every region's forms; its name decides which are drawn by default.
-const char* hanFamilyFor(PangoLanguage* language) {
-    if (pango_language_matches(language, "zh-hk;zh-hant-hk;zh-mo;zh-hant-mo")) return ",Noto Sans CJK HK";
-    if (pango_language_matches(language, "zh-hant;zh-tw")) return ",Noto Sans CJK TC";
-    if (pango_language_matches(language, "ja")) return ",Noto Sans CJK JP";
-    if (pango_language_matches(language, "ko")) return ",Noto Sans CJK KR";
-    return ",Noto Sans CJK SC";
-}
-
 /// Shaping follows the language too, so the East Asian runs are marked with it; the others keep the
 /// context's language.
 void markEastAsianRuns(PangoAttrList* attributes, const char* text, PangoLanguage* language) {
@@ -95,7 +86,7 @@ void fillLayout(PangoLayout* layout, const std::string& text, const TextStyle& s
 
     PangoLanguage* eastAsian = eastAsianLanguageFor(valid.get());
     const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
-    pango_font_description_set_family(description.get(), (font.families + hanFamilyFor(eastAsian)).c_str());
+    pango_font_description_set_family(description.get(), familiesFor(font, eastAsian).c_str());
     pango_font_description_set_weight(description.get(), style.bold ? PANGO_WEIGHT_BOLD : font.weight);
     pango_font_description_set_absolute_size(description.get(), toUnits(kShapingSize));
     pango_layout_set_font_description(layout, description.get());

@@ -10,6 +10,11 @@ class HintAnimation : public Layer {
 public:
     /// As a count of rounds.
     static constexpr int kForever = -1;
+    /// Turns the tap hand so that it reaches a button by the right edge from the middle of the screen,
+    /// and not from beyond the edge.
+    static constexpr float kFromTheLeft = 90;
+    /// How long a child who has stopped is left to look, before a hand shows the gesture that goes on.
+    static constexpr float kIdleHintWait = 2;
 
     enum class Direction { Down, Up, Right, Left, DownLeft, UpRight, DownRight, UpLeft, None };
 

@@ -6,7 +6,7 @@
 #include "engine/storage/property_list.h"
 #include "engine/text/text_language.h"
 #include "framework/globals.h"
-#include "framework/stored_keys.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 namespace {

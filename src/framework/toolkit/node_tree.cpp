@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/links.h"
+#include "host/links.h"
 
 namespace wembleton {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/toolkit/particles.h"
 
 #include "framework/globals.h"
-#include "framework/links.h"
 #include "framework/toolkit/factories.h"
+#include "host/links.h"
 
 namespace wembleton {
 namespace {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "framework/globals.h"
-#include "framework/stored_keys.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 namespace {

@@ -1,9 +1,9 @@
 #include "framework/toolkit/sounds.h"
 
-#include "bridge/demo_class.h"
 #include "engine/storage/files.h"
 #include "framework/globals.h"
 #include "framework/toolkit/file_names.h"
+#include "host/demo_class.h"
 
 namespace wembleton {
 namespace {
@@ -73,14 +73,6 @@ SoundId PlayVocal(float wait, const std::string& file, bool stopPrevious) {
     logDebug("CALL ::: %s", file.c_str());
     holder->say(wait, file, stopPrevious);
     return TagVocal;
-}
-
-void Appriciation_Manage() {
-    appmanage = 0;
-}
-
-void reSetIsRub() {
-    isRubbed = false;
 }
 
 void TapSound() {

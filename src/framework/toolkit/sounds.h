@@ -31,9 +31,6 @@ private:
     std::vector<SoundId> held_;
 };
 
-void Appriciation_Manage();
-void reSetIsRub();
-
 // The game's stock effects
 
 void TapSound();

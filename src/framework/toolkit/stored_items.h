@@ -2,8 +2,8 @@
 
 // Counters and video flags for items, kept in the store.
 
-#include "bridge/demo_class.h"
-#include "framework/stored_keys.h"
+#include "host/demo_class.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 

@@ -1,9 +1,9 @@
 #include "framework/toolkit/tool_moves.h"
 
 #include "framework/globals.h"
-#include "framework/stored_keys.h"
 #include "framework/toolkit/custom_actions.h"
 #include "framework/toolkit/sounds.h"
+#include "host/stored_keys.h"
 
 namespace wembleton {
 namespace {

@@ -9,29 +9,13 @@ constexpr float kConfettiSeconds = 2.4f;
 }  // namespace
 
 void KitchenStep::init() {
-    LevelStep::init();
+    hints_ = layOutFrame<MasterHintAnimation>({.background = backgroundPicture_,
+                                               .hintZ = kOverlayZ,
+                                               .panelZ = kOverlayZ,
+                                               .panelUnderHints = hintOrder_ == Hints::OverControlPanel,
+                                               .introAfter = kIntroDelay});
     setSwallowsTouches(true);
-
-    background_ = createBackground(this, backgroundPicture_);
-    if (hintOrder_ == Hints::OverControlPanel) addControlPanel(kOverlayZ);
-    hints_ = addChild(make<MasterHintAnimation>(), kOverlayZ);
-    if (hintOrder_ == Hints::UnderControlPanel) addControlPanel(kOverlayZ);
-
-    scheduleIntro(kIntroDelay);
     Create_PlayArea();
-}
-
-void KitchenStep::beginDrag(Drag drag) {
-    const auto showingPanel = [this](Callback ending) {
-        return [this, ending = std::move(ending)] {
-            showControlPanel();
-            ending();
-        };
-    };
-    drag.done = showingPanel(std::move(drag.done));
-    drag.abandoned = showingPanel(std::move(drag.abandoned));
-    hideControlPanel();
-    dragger_.begin(std::move(drag));
 }
 
 Sprite* KitchenStep::addCarried(std::string_view picture, Vec2 anchor) {
@@ -54,15 +38,15 @@ void KitchenStep::finishLevel() {
 }
 
 void KitchenStep::onTouchesBegan(Vec2 /*point*/) {
-    if (!dragger_.isDragging()) onPress();
+    if (!isDragging()) onPress();
 }
 
 void KitchenStep::onTouchesMoved(Vec2 point) {
-    dragger_.move(point);
+    moveDrag(point);
 }
 
 void KitchenStep::onTouchesEnded(Vec2 /*point*/) {
-    dragger_.release();
+    endDrag();
 }
 
 }  // namespace wembleton

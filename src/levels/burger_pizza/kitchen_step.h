@@ -1,15 +1,14 @@
 #pragma once
 
 #include "framework/hints/master_hint_animation.h"
-#include "levels/shared/drag.h"
-#include "screens/level_step.h"
+#include "levels/shared/framed_step.h"
 
 namespace wembleton {
 
 /// What the views of the burger and the pizza have in common: a background, the control panel, a hint
 /// overlay and one drag at a time. A view builds its scene in `Create_PlayArea` and says in
 /// `onPress` what a touch takes hold of.
-class KitchenStep : public LevelStep {
+class KitchenStep : public FramedStep {
 protected:
     static constexpr int kOverlayZ = 100;
     static constexpr int kCarriedZ = 101;
@@ -28,8 +27,6 @@ protected:
     /// A finger came down at `touchPoint` while nothing was held.
     virtual void onPress() = 0;
 
-    /// The control panel steps aside until the drag ends, one way or the other.
-    void beginDrag(Drag drag);
     /// A parked sprite for the finger to carry. By default it stands on the finger, which so hides none of
     /// it.
     Sprite* addCarried(std::string_view picture, Vec2 anchor = {0.5f, 0});
@@ -40,7 +37,6 @@ protected:
     /// For a view that is scaled or shifted, and has to undo that for the popup.
     virtual void placeLevelComplete(Node* /*popup*/) {}
 
-    Sprite* background_ = nullptr;
     MasterHintAnimation* hints_ = nullptr;
 
 private:
@@ -50,7 +46,6 @@ private:
 
     const char* backgroundPicture_;
     Hints hintOrder_;
-    Dragger dragger_;
 };
 
 }  // namespace wembleton

@@ -11,6 +11,8 @@ namespace wembleton {
 struct Drag {
     /// Follows the finger. Null for a tool that keeps to a track of its own.
     Node* carried = nullptr;
+    /// Where the finger holds `carried`, from its position.
+    Vec2 grip;
     /// Called at every move, after `carried` has followed. Answers whether the goal is reached.
     std::function<bool()> advance;
     /// The goal was reached; the rest of that touch does nothing.
@@ -27,7 +29,7 @@ public:
 
     void move(Vec2 finger) {
         if (!drag_) return;
-        if (drag_->carried) drag_->carried->setPosition(finger);
+        if (drag_->carried) drag_->carried->setPosition(finger - drag_->grip);
         if (drag_->advance()) take().done();
     }
     void release() {

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "framework/hints/hint_animation.h"
-#include "framework/nodes/celebration.h"
-#include "screens/level_step.h"
+#include "levels/shared/framed_step.h"
 #include "screens/praise_popup.h"
 
 namespace wembleton {
 
-/// One of the nine short lines of praise, at random.
-const char* randomPraiseLine();
-
-/// A step with the usual frame: a room, a hint overlay, a celebration layer and the control panel.
-class GuidedStep : public LevelStep {
+/// The frame of the fairground treats, the popcorn, the gift box and the coffee: a room, a hint
+/// overlay, bursts above it and the control panel, with the back key on after a second.
+class GuidedStep : public FramedStep {
 protected:
     static constexpr int kHintZ = 40;
     static constexpr int kCelebrationZ = 100;
@@ -28,13 +25,10 @@ protected:
     /// A small burst with its chime, and the praise popup if that is due.
     void celebrateAt(Vec2 point);
 
-    Sprite* background_ = nullptr;
     HintAnimation* hintOverlay = nullptr;
 
 private:
     static constexpr float kMarkRadius = 60;
-
-    ParticleSetup* celebration_ = nullptr;
 };
 
 }  // namespace wembleton

@@ -67,13 +67,11 @@ void Phase4_Part2::onTouchesBegan(Vec2 point) {
 }
 
 void Phase4_Part2::onTouchesMoved(Vec2 point) {
-    if (task_ != Task::CarrySpoon) return;
-    spoon->setPosition(point - kSpoonGrip);
-    if (spoon->box().intersects(kConeZone)) emptySpoon();
+    moveDrag(point);
 }
 
 void Phase4_Part2::onTouchesEnded(Vec2 /*point*/) {
-    if (task_ == Task::CarrySpoon) returnSpoon();
+    endDrag();
 }
 
 void Phase4_Part2::startView(int cone) {
@@ -99,15 +97,18 @@ void Phase4_Part2::showSpoonHint(float wait) {
 void Phase4_Part2::takeSpoon(Vec2 point) {
     task_ = Task::CarrySpoon;
     hintOverlay->HideHint();
-    hideControlPanel();
     TapButtonSound();
     spoon->setZ(kHeldSpoonZ);
     spoon->setPosition(point + Vec2{50, 50});
     spoonHint->RoundHint(kConeHint, 0.1f);
+    beginDrag({.carried = spoon,
+               .grip = kSpoonGrip,
+               .advance = [this] { return spoon->box().intersects(kConeZone); },
+               .done = [this] { emptySpoon(); },
+               .abandoned = [this] { returnSpoon(); }});
 }
 
 void Phase4_Part2::letGoOfSpoon() {
-    showControlPanel();
     spoonHint->HideRoundHint();
 }
 
@@ -142,7 +143,10 @@ void Phase4_Part2::refillSpoon() {
 }
 
 void Phase4_Part2::countSpoonful() {
-    if (++spoonfuls_ == std::ssize(coneLayers)) return nextButton->run(fadeIn(0.2f));
+    if (++spoonfuls_ == std::ssize(coneLayers)) {
+        nextButton->run(fadeIn(0.2f));
+        return hintNextButton(0.2f);
+    }
     task_ = Task::TakeSpoon;
     showSpoonHint(0.5f);
 }

@@ -67,6 +67,8 @@ void DecorationStep::UINevigate() {
 void DecorationStep::update(float /*seconds*/) {
     // A sticker takes its own touches, so the view learns only from it that one is held.
     if (isStikerInUse && isStickerHintShown_) hideHint();
+    // Once a sticker is let go, the way on is the next button.
+    if (std::exchange(wasStickerHeld_, isStikerInUse) && !isStikerInUse) hintNextButton();
     if (!isStikerTap) return;
     if (isStikerInUse) {
         hideControlPanel();
@@ -135,11 +137,14 @@ void DecorationStep::take(int item) {
                 hintOverlay->OneWayHintAnimation(kStickerHintWait, plan_.stickerStart, plan_.sprinkleHint,
                                                  HintAnimation::kForever, 1);
                 isStickerHintShown_ = true;
+            } else {
+                hintNextButton();
             }
             break;
         case Kind::Accessory:
             if (stage_ == std::ssize(plan_.stages)) nextButton->setPicture("PlayareaDoneBTN.png");
             lightNextButton();
+            hintNextButton();
             showAccessory(stage_, item);
             break;
     }
@@ -155,6 +160,7 @@ void DecorationStep::dropSprinkle(Vec2 point) {
     sprinkle->setTag(++sprinkleTag);
     sprinkle->setScale(plan_.sprinkleScale);
     sprinkle->setRotation(randomFloat(1, 360));
+    hintNextButton();
     praise();
 }
 

@@ -92,6 +92,8 @@ private:
     int sprinkleTag = 4000;
     bool isStickerHintShown_ = false;
     bool wasStickerHintShown_ = false;
+    /// Whether a sticker was held at the last frame.
+    bool wasStickerHeld_ = false;
 };
 
 }  // namespace wembleton

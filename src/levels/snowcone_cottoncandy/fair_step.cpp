@@ -11,6 +11,7 @@ void FairStep::addNextButton(Vec2 position) {
 }
 
 void FairStep::leaveByNextButton() {
+    hintOverlay->HideHint();
     audio().stopAllEffects();
     stopActions();
     cancelTimers();
@@ -30,7 +31,7 @@ void FairStep::Appreciation_Vocal() {
     constexpr const char* kCoolDown = "PraiseCoolDown";
     if (randomInt(0, 1) == 0 || hasTimer(kCoolDown)) return;
     scheduleOnce(kCoolDown, 5, [] {});
-    say(randomPraiseLine());
+    say(kGuidedPraise.draw());
 }
 
 }  // namespace wembleton

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/shared/guided_step.h"
+#include "levels/shared/praise.h"
 
 namespace wembleton {
 
@@ -16,6 +17,12 @@ protected:
     void hideNextButton() { nextButton->setOpacity(0); }
     bool isNextButtonLit() const { return nextButton->opacity() == 255; }
     bool isNextButtonTouched() const { return isNextButtonLit() && isTouched(nextButton); }
+    /// Points at the next button, should the child wait once it has come into sight `appears` s from now.
+    /// The overlay may ride on a strip of its own.
+    void hintNextButton(float appears = 0) {
+        hintOverlay->ShowTapHintHand(hintOverlay->toLocal(toWorld(nextButton->position())),
+                                     HintAnimation::kFromTheLeft, appears + HintAnimation::kIdleHintWait);
+    }
 
     /// Silences and stops the step, presses the button, and then calls `UINevigate`.
     void leaveByNextButton();

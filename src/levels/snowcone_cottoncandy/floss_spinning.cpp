@@ -144,6 +144,7 @@ void Phase1_Part1::onTouchesEnded(Vec2 point) {
 
 void Phase1_Part1::pressNextButton() {
     if (doneLayers == FlossStick::kLayerCount) return leaveByNextButton();
+    hintOverlay->HideHint();
     Touch_Method(2);
     TapSound();
     nextButton->run(scaleTo(0.3f, 0.95f), scaleTo(0.3f, 1), [this] { hideNextButton(); });
@@ -250,6 +251,7 @@ void Phase1_Part1::pour() {
     spoon_->pour();
     machine_->showSugar([this] { celebrateAt(machine_->placeOfBurst()); });
     nextButton->run(delay(SugarSpoon::kPourSeconds), fadeIn(0.2f));
+    hintNextButton(SugarSpoon::kPourSeconds + 0.2f);
     Touch_Method(SugarSpoon::kPourSeconds);
 }
 
@@ -285,6 +287,7 @@ void Phase1_Part1::chooseStick(int design) {
     var_ph1_SelectedStick = design;
     Appreciation_Vocal();
     lightNextButton();
+    hintNextButton();
     stick_->setDesign(design);
     stick_->show();
     celebrateAt(stick_->position());
@@ -351,6 +354,7 @@ void Phase1_Part1::finishLayer() {
     ++doneLayers;
     stage_ = Stage::Stirred;
     lightNextButton();
+    hintNextButton();
     celebrateAt(machine_->placeOfBurst());
 }
 

@@ -102,20 +102,11 @@ void Phase4_Part1::onTouchesBegan(Vec2 point) {
 }
 
 void Phase4_Part1::onTouchesMoved(Vec2 point) {
-    if (task_ == Task::CarryTray) {
-        tray->setPosition(point);
-        // The hand crusher's arrow points lower than its mouth reaches.
-        if (tray->box().intersects(crusher_->layout().mouth) || crusherHints_->isAtArrow(point)) pourTray();
-    } else if (task_ == Task::CarryJug) {
-        crusher_->jug()->setPosition(point);
-        if (crusher_->jug()->box().intersects(kBowlZone)) tipJug();
-    }
+    moveDrag(point);
 }
 
 void Phase4_Part1::onTouchesEnded(Vec2 /*point*/) {
-    showControlPanel();
-    if (task_ == Task::CarryTray) returnTray();
-    if (task_ == Task::CarryJug) returnJug();
+    endDrag();
 }
 
 // Freezing
@@ -186,9 +177,17 @@ void Phase4_Part1::openLid() {
 
 void Phase4_Part1::takeTray() {
     task_ = Task::CarryTray;
-    hideControlPanel();
     TapButtonSound();
     crusherHints_->showArrow(crusher_->layout().mouthArrow);
+    beginDrag({.carried = tray,
+               // The hand crusher's arrow points lower than its mouth reaches.
+               .advance =
+                   [this] {
+                       return tray->box().intersects(crusher_->layout().mouth) ||
+                              crusherHints_->isAtArrow(touchPoint);
+                   },
+               .done = [this] { pourTray(); },
+               .abandoned = [this] { returnTray(); }});
 }
 
 void Phase4_Part1::returnTray() {
@@ -256,9 +255,12 @@ void Phase4_Part1::finishCrushing() {
 void Phase4_Part1::takeJug() {
     task_ = Task::CarryJug;
     TapButtonSound();
-    hideControlPanel();
     crusher_->liftJug();
     crusherHints_->showArrow(crusher_->layout().bowlArrow);
+    beginDrag({.carried = crusher_->jug(),
+               .advance = [this] { return crusher_->jug()->box().intersects(kBowlZone); },
+               .done = [this] { tipJug(); },
+               .abandoned = [this] { returnJug(); }});
 }
 
 void Phase4_Part1::returnJug() {
@@ -303,6 +305,7 @@ void Phase4_Part1::offerNextStep() {
     exitTool(crusher_->jug(), Side::Left, 0.5f, 0.5f);
     bowl_.bowl->run(delay(0.6f), moveTo(0.5f, {384, 462}));
     nextButton->run(delay(1.2f), fadeIn(0.2f), pulse(0.3f, 0.95f));
+    hintNextButton(1.4f);
 }
 
 }  // namespace wembleton

@@ -96,7 +96,7 @@ void Phase4_Part3::startView(int shape) {
     hintOverlay->HideHint();
     Touch_Method(kSpatulaWait);
     shapes_->keepOnly(shape, kConePlace);
-    say(randomPraiseLine());
+    say(kGuidedPraise.draw());
     CallGreatJobPopup(this, 1.5f);
 
     enterTool(spatula_, Side::Right, kSpatulaWait, kSpatulaSeconds);
@@ -138,6 +138,7 @@ void Phase4_Part3::finishShape() {
     // The rubbing may have gone on without a new grab, and so with the hand still showing.
     hintOverlay->HideHint();
     lightNextButton();
+    hintNextButton();
     celebrateAt(placeOf(shapedIce_));
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "framework/prelude.h"
+#include "framework/saved_files.h"
 
 namespace wembleton {
 
@@ -12,7 +13,7 @@ inline constexpr int kConeCount = 12;
 inline constexpr int kShapeCount = 5;
 
 /// The syrup step leaves the coloured ice in the writable folder under this name.
-inline constexpr const char* kIcePhoto = "Final_photo.png";
+inline constexpr const char* kIcePhoto = saved::kShapedTreat;
 inline constexpr const char* kSnowConeRoom = "Bowl_view_Bg.png";
 
 /// An empty cone. Ice that is added to it at z 0 lies behind its front lip.

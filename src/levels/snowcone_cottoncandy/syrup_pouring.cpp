@@ -1,6 +1,7 @@
 #include "levels/snowcone_cottoncandy/syrup_pouring.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "levels/snowcone_cottoncandy/choices.h"
 #include "levels/snowcone_cottoncandy/cone_decoration.h"
@@ -91,7 +92,8 @@ void Phase4_Part4::onTouchesMoved(Vec2 point) {
 }
 
 void Phase4_Part4::onTouchesEnded(Vec2 point) {
-    if (isColoured() || !isTap(pressPoint_, point)) return;
+    if (!isTap(pressPoint_, point)) return hintInView();
+    if (isColoured()) return;
     // On a tablet the bottles pass under the control panel's buttons.
     if (controlPanel_->isOnButton(pressPoint_)) return;
     for (SyrupBottle* bottle : bottles_) {
@@ -131,7 +133,7 @@ void Phase4_Part4::pouring_Effect() {
     Touch_Method(kPourLockSeconds);
     bands_[pours_]->stopActions();
     bands_[pours_]->run(fadeIn(0.2f));
-    say(randomPraiseLine());
+    say(kGuidedPraise.draw());
     run(SoundAction("add cream.mp3", 1.28f, true));
     chosen_->pour([this] { finishPour(); });
     CallGreatJobPopup(this, 3.5f);
@@ -144,6 +146,7 @@ void Phase4_Part4::finishPour() {
         return offerNextBottle();
     }
     lightNextButton();
+    hintNextButton();
     take_Finel_Photo();
 }
 
@@ -153,6 +156,15 @@ void Phase4_Part4::offerNextBottle() {
     const SyrupBottle* bottle = next == bottles_.end() ? chosen_ : *next;
     hintOverlay->ShowTapHintHand(bottle->position() + kNextBottleHint, 0,
                                  kPourLockSeconds - SyrupBottle::kPourSeconds);
+}
+
+void Phase4_Part4::hintInView() {
+    if (isColoured()) return hintNextButton();
+    const auto fromMiddle = [this](const SyrupBottle* bottle) {
+        return std::abs(placeOf(bottle).x - kCanvasCenter.x);
+    };
+    const SyrupBottle* nearest = *std::ranges::min_element(bottles_, {}, fromMiddle);
+    hintOverlay->ShowTapHintHand(nearest->position() + kNextBottleHint, 0, HintAnimation::kIdleHintWait);
 }
 
 void Phase4_Part4::MAsking() {

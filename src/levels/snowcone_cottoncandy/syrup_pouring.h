@@ -28,6 +28,8 @@ private:
     void pouring_Effect();
     void finishPour();
     void offerNextBottle();
+    /// After a scroll, for a child who waits: the bottle nearest the middle, or the next button.
+    void hintInView();
     /// Colours the next band with the chosen syrup, and blinks it to show where that will go.
     void MAsking();
     void take_Finel_Photo();

@@ -1,6 +1,6 @@
 #include "minigames/arrow_box/arrow_play.h"
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 #include "minigames/arrow_box/arrow_level_select.h"
 #include "minigames/minigame_globals.h"
 #include "screens/praise_popup.h"

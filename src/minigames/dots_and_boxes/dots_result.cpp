@@ -1,6 +1,6 @@
 #include "minigames/dots_and_boxes/dots_result.h"
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 #include "minigames/dots_and_boxes/dots_screen.h"
 #include "minigames/dots_and_boxes/mode_chooser.h"
 

@@ -1,6 +1,6 @@
 #include "minigames/fill_the_square/fill_result.h"
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 #include "minigames/fill_the_square/fill_levels.h"
 #include "minigames/fill_the_square/fill_play.h"
 #include "minigames/minigame_globals.h"

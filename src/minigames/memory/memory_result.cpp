@@ -1,6 +1,6 @@
 #include "minigames/memory/memory_result.h"
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 #include "minigames/memory/memory_screen.h"
 #include "minigames/picker/picker.h"
 #include "screens/panel_ornament.h"

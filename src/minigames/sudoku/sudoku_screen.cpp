@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 #include "screens/confirm_alert.h"
 #include "screens/praise_popup.h"
 

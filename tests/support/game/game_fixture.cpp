@@ -6,6 +6,7 @@ namespace wembleton {
 
 GameTest::GameTest() {
     options.dataFolder = folder.path() + "data";
+    playerOptions.outFolder = folder.path() + "out";
 }
 
 ::testing::AssertionResult GameTest::play(std::string_view script) {
@@ -24,8 +25,7 @@ playtest::GameRun& GameTest::run() {
 
 playtest::ScriptPlayer& GameTest::player() {
     if (!player_) {
-        player_ =
-            std::make_unique<playtest::ScriptPlayer>(run(), playtest::PlayerOptions{folder.path() + "out"});
+        player_ = std::make_unique<playtest::ScriptPlayer>(run(), playerOptions);
     }
     return *player_;
 }

@@ -37,6 +37,8 @@ protected:
     }
 
     playtest::RunOptions options;
+    /// Its out folder is out/.
+    playtest::PlayerOptions playerOptions;
     /// Holds the saved data in data/, and shots and dumps in out/.
     TempFolder folder;
 

@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "bridge/bridge_globals.h"
-#include "bridge/host.h"
 #include "engine/storage/store.h"
 #include "framework/globals.h"
-#include "framework/links.h"
+#include "host/host.h"
+#include "host/host_globals.h"
+#include "host/links.h"
 #include "support/stage.h"
 
 namespace wembleton {
@@ -70,7 +70,7 @@ private:
         store().close();
         links() = Links();
         resetFrameworkGlobals();
-        resetBridgeGlobals();
+        resetHostGlobals();
     }
 };
 

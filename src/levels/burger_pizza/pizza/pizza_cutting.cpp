@@ -1,6 +1,6 @@
 #include "levels/burger_pizza/pizza/pizza_cutting.h"
 
-#include "framework/stored_keys.h"
+#include "host/stored_keys.h"
 #include "levels/burger_pizza/pizza/pizza_layout.h"
 
 namespace wembleton {

@@ -1,10 +1,8 @@
-// The first stage: five tools go into the bowl, one after another, and the batter is stirred.
+#include "levels/popcorn_coffee_cupcake/cupcake/batter.h"
 
 #include <algorithm>
 
-#include "levels/popcorn_coffee_cupcake/cupcake/cupcake_view.h"
-
-namespace wembleton {
+namespace wembleton::cupcake {
 namespace {
 
 constexpr Vec2 kBowlPlace{513.9, 340.07};
@@ -56,111 +54,121 @@ Sprite* createUnseen(Node* parent, std::string_view picture, Vec2 position, int 
 
 // Set-up
 
-void CupCakeView::createBowl() {
-    for (int layer = 0; layer < std::ssize(bowls); ++layer) {
-        bowls[layer] = createSprite(this, numbered("Cupcake_Bowl_%d.png", layer), kBowlPlace);
-        if (layer >= kBatter) bowls[layer]->setOpacity(0);
-    }
-    bowls[kFront]->setY(kBowlPlace.y - 105);
-    bowls[kFront]->setZ(kBowlFrontZ);
-    bowls[kRim]->setZ(kBowlRimZ);
-    bowls[kHeap]->setScale(0);
-    bowls[kWater]->setScale(0);
-
-    eggSprite = createUnseen(this, numbered(kEggPictures, 1), {526.98, 561.71});
-    jugPour = createUnseen(this, "Cupcake_Jug_1.png", {737.63, 552.72}, kJugZ);
-    waterFlow = createUnseen(this, "Cupcake_Water_Flow_2.png", {540.95, 453.89});
-    waterFlow->run(frameLoop(0.1f, numberedRange("Cupcake_Water_Flow_%d.png", 1, 3)));
-    flourPour = createPour("Cupcake_Flour_Use.png", "FlourPour.plist");
-    sugarPour = createPour("Cupcake_Sugar_Use.png", "SugerPour.plist");
-    mixerInBowl = createUnseen(this, "Cupcake_Mixer_2_Move.png", {538.96, 465.87});
+void Batter::create() {
+    createBowl();
+    createTools();
 }
 
-CupCakeView::Pour CupCakeView::createPour(std::string_view picture, const std::string& particles) {
-    Sprite* container = createUnseen(this, picture, kPourPlace);
+void Batter::createBowl() {
+    for (int layer = 0; layer < std::ssize(bowls_); ++layer) {
+        bowls_[layer] = createSprite(view(), numbered("Cupcake_Bowl_%d.png", layer), kBowlPlace);
+        if (layer >= kBatter) bowls_[layer]->setOpacity(0);
+    }
+    bowls_[kFront]->setY(kBowlPlace.y - 105);
+    bowls_[kFront]->setZ(kBowlFrontZ);
+    bowls_[kRim]->setZ(kBowlRimZ);
+    bowls_[kHeap]->setScale(0);
+    bowls_[kWater]->setScale(0);
+
+    egg_ = createUnseen(view(), numbered(kEggPictures, 1), {526.98, 561.71});
+    jugPour_ = createUnseen(view(), "Cupcake_Jug_1.png", {737.63, 552.72}, kJugZ);
+    waterFlow_ = createUnseen(view(), "Cupcake_Water_Flow_2.png", {540.95, 453.89});
+    waterFlow_->run(frameLoop(0.1f, numberedRange("Cupcake_Water_Flow_%d.png", 1, 3)));
+    flourPour_ = createPour("Cupcake_Flour_Use.png", "FlourPour.plist");
+    sugarPour_ = createPour("Cupcake_Sugar_Use.png", "SugerPour.plist");
+    mixerInBowl_ = createUnseen(view(), "Cupcake_Mixer_2_Move.png", {538.96, 465.87});
+}
+
+Batter::Pour Batter::createPour(std::string_view picture, const std::string& particles) {
+    Sprite* container = createUnseen(view(), picture, kPourPlace);
     return {container, AddParticle(container, particles, {22.25, 210.45}, {.stopped = true})};
 }
 
-void CupCakeView::createTools() {
+void Batter::createTools() {
     for (int tool = 0; tool < kToolCount; ++tool) {
-        tools[tool] = createSprite(this, kTools[tool].resting, kToolSlot + kOffStage, kToolZ);
+        tools_[tool] = createSprite(view(), kTools[tool].resting, kToolSlot + kOffStage, kToolZ);
     }
+}
+
+void Batter::enter() {
+    voice().playVocal("let's make some delicious cup cakes.mp3");
+    view()->after(3, [this] { setTool(kFlour); });
 }
 
 // The tools
 
-void CupCakeView::setTool(Tool tool) {
-    Touch_Method(0.7f);
+void Batter::setTool(Tool tool) {
+    lockInput(0.7f);
     offeredTool_ = tool;
     ToolEntrySound();
-    tools[tool]->run(moveBy(0.5f, -kOffStage));
+    tools_[tool]->run(moveBy(0.5f, -kOffStage));
     if (tool != kFlour) {
         ToolExitSound();
-        tools[tool - 1]->run(moveBy(0.5f, kOffStage));
+        tools_[tool - 1]->run(moveBy(0.5f, kOffStage));
     }
-    if (kTools[tool].line) playVocal(kTools[tool].line);
-    after(0.5f, [this] { pointAtTool(); });
+    if (kTools[tool].line) voice().playVocal(kTools[tool].line);
+    view()->after(0.5f, [this] { pointAtTool(); });
 }
 
-void CupCakeView::pointAtTool() {
-    slideHand(kToolSlot, kAboveBowl);
+void Batter::pointAtTool() {
+    hints().slideHand(kToolSlot, kAboveBowl);
     // Upright, all but its fingertip would lie beyond the screen's right edge.
-    hintHand->setRotation(80);
+    hints().turnHand(80);
 }
 
-void CupCakeView::tapBatter() {
-    Rect handle = mixerInBowl->box();
+void Batter::tap() {
+    Rect handle = mixerInBowl_->box();
     handle.height /= 2;
     handle.y += handle.height;
 
-    if (mixerInBowl->opacity() > 0 && handle.contains(touchPoint)) return takeMixer();
-    if (eggSprite->opacity() > 0 && eggTaps_ < kTapsToOpenEgg && isTouched(eggSprite)) return crackEgg();
-    if (offeredTool_ && isTouched(tools[*offeredTool_])) pickUpTool(*offeredTool_);
+    if (mixerInBowl_->opacity() > 0 && handle.contains(finger())) return takeMixer();
+    if (egg_->opacity() > 0 && eggTaps_ < kTapsToOpenEgg && isTouched(egg_)) return crackEgg();
+    if (offeredTool_ && isTouched(tools_[*offeredTool_])) pickUpTool(*offeredTool_);
 }
 
-void CupCakeView::pickUpTool(Tool tool) {
+void Batter::pickUpTool(Tool tool) {
     TapButtonSound();
-    showRing(kAboveBowl);
-    tools[tool]->setPicture(kTools[tool].held);
-    dragger_.begin({.carried = tools[tool],
-                    .advance = [this, tool] { return tools[tool]->box().intersects(hintRounds[0]->box()); },
-                    .done = [this, tool] { dropTool(tool); },
-                    .abandoned = [this, tool] { returnTool(tool); }});
+    hints().showRing(kAboveBowl);
+    tools_[tool]->setPicture(kTools[tool].held);
+    carry({.carried = tools_[tool],
+           .advance = [this, tool] { return tools_[tool]->box().intersects(hints().ring()->box()); },
+           .done = [this, tool] { dropTool(tool); },
+           .abandoned = [this, tool] { returnTool(tool); }});
 }
 
-void CupCakeView::returnTool(Tool tool) {
-    parkHints();
-    Touch_Method(0.5f);
+void Batter::returnTool(Tool tool) {
+    hints().park();
+    lockInput(0.5f);
     ToolBackSound();
-    tools[tool]->run(moveTo(0.45f, kToolSlot), PutSound, showPicture(kTools[tool].resting),
-                     [this] { pointAtTool(); });
+    tools_[tool]->run(moveTo(0.45f, kToolSlot), PutSound, showPicture(kTools[tool].resting),
+                      [this] { pointAtTool(); });
 }
 
-void CupCakeView::dropTool(Tool tool) {
+void Batter::dropTool(Tool tool) {
     PutSound();
-    parkHints();
+    hints().park();
     offeredTool_.reset();
-    park(tools[tool]);
+    park(tools_[tool]);
 
     if (tool == kFlour) {
-        bowls[kHeap]->run(delay(1), scaleTo(1.5f, 0.6f));
-        pourDry(tool, flourPour, 2);
+        bowls_[kHeap]->run(delay(1), scaleTo(1.5f, 0.6f));
+        pourDry(tool, flourPour_, 2);
     } else if (tool == kSugar) {
-        bowls[kHeap]->run(delay(1), scaleTo(1, 0.8f));
-        pourDry(tool, sugarPour, 1);
+        bowls_[kHeap]->run(delay(1), scaleTo(1, 0.8f));
+        pourDry(tool, sugarPour_, 1);
     } else if (tool == kJug) {
         pourWater();
     } else if (tool == kEgg) {
-        eggSprite->setOpacity(255);
-        showHand(eggSprite->position());
+        egg_->setOpacity(255);
+        hints().showHand(egg_->position());
     } else {
-        mixerInBowl->setOpacity(255);
+        mixerInBowl_->setOpacity(255);
         showStirringHint();
     }
 }
 
-void CupCakeView::pourDry(Tool tool, const Pour& pour, float seconds) {
-    Touch_Method(3);
+void Batter::pourDry(Tool tool, const Pour& pour, float seconds) {
+    lockInput(3);
     pour.container->setOpacity(255);
     audio().playEffect("Flour Pour in Bowl.mp3");
     if (pour.grains) pour.grains->restart();
@@ -169,88 +177,92 @@ void CupCakeView::pourDry(Tool tool, const Pour& pour, float seconds) {
         celebrate();
         if (pour.grains) pour.grains->stop();
         pour.container->setOpacity(0);
-        tools[tool]->setPosition(kPourPlace);
+        tools_[tool]->setPosition(kPourPlace);
         ToolBackSound();
         setTool(static_cast<Tool>(tool + 1));
     });
 }
 
-void CupCakeView::pourWater() {
-    Touch_Method(3);
-    jugPour->setOpacity(255);
-    waterFlow->run(delay(0.5f), startSound("Water pour.mp3"), fadeIn(0));
-    bowls[kWater]->run(delay(0.5f), scaleTo(1, 1));
+void Batter::pourWater() {
+    lockInput(3);
+    jugPour_->setOpacity(255);
+    waterFlow_->run(delay(0.5f), startSound("Water pour.mp3"), fadeIn(0));
+    bowls_[kWater]->run(delay(0.5f), scaleTo(1, 1));
 
     const auto poured = [this] {
-        waterFlow->setOpacity(0);
+        waterFlow_->setOpacity(0);
         celebrate();
         setTool(kEgg);
     };
-    jugPour->run(playFrames(0.25f, numberedRange("Cupcake_Jug_%d.png", 1, 6)), poured,
-                 moveBy(0.5f, kOffStage));
+    jugPour_->run(playFrames(0.25f, numberedRange("Cupcake_Jug_%d.png", 1, 6)), poured,
+                  moveBy(0.5f, kOffStage));
 }
 
-void CupCakeView::crackEgg() {
+void Batter::crackEgg() {
     TapButtonSound();
     ++eggTaps_;
     const Action crack =
         sequence(scaleTo(0.2f, 0.95f), showPicture(numbered(kEggPictures, eggTaps_ + 1)), scaleTo(0.2f, 1));
     if (eggTaps_ < kTapsToOpenEgg) {
-        Touch_Method(0.5f);
+        lockInput(0.5f);
         audio().playEffect("Egg Crack.mp3");
-        return eggSprite->run(crack);
+        return egg_->run(crack);
     }
 
-    parkHints();
-    Touch_Method(1);
+    hints().park();
+    lockInput(1);
     const auto emptied = [this] {
         setTool(kMixer);
         audio().playEffect("Egg Yolk Fall in Bowl.mp3");
-        bowls[kYolk]->run(fadeIn(0.1f));
+        bowls_[kYolk]->run(fadeIn(0.1f));
     };
-    eggSprite->run(crack, showPicture(numbered(kEggPictures, 4)), emptied, scaleTo(0.2f, 0.95f),
-                   scaleTo(0.2f, 1), moveBy(0.5f, kOffStage));
+    egg_->run(crack, showPicture(numbered(kEggPictures, 4)), emptied, scaleTo(0.2f, 0.95f), scaleTo(0.2f, 1),
+              moveBy(0.5f, kOffStage));
 }
 
 // Stirring
 
-void CupCakeView::showStirringHint() {
-    showHand(mixerInBowl->position() + Vec2{0, 50},
-             forever(moveBy(0.5f, {-100, 0}), moveBy(1, {200, 0}), moveBy(0.5f, {-100, 0})));
+void Batter::showStirringHint() {
+    hints().showHand(mixerInBowl_->position() + Vec2{0, 50},
+                     forever(moveBy(0.5f, {-100, 0}), moveBy(1, {200, 0}), moveBy(0.5f, {-100, 0})));
 }
 
-void CupCakeView::takeMixer() {
+void Batter::takeMixer() {
     TapButtonSound();
-    parkHints();
-    dragger_.begin({.advance = [this] { return stir(); },
-                    .done = [this] { finishStirring(); },
-                    .abandoned = [this] { showStirringHint(); }});
+    hints().park();
+    carry({.advance = [this] { return stir(); },
+           .done = [this] { finishStirring(); },
+           .abandoned = [this] { showStirringHint(); }});
 }
 
-bool CupCakeView::stir() {
-    mixerInBowl->setX(std::clamp(touchPoint.x, kMixerLeftmost, kMixerRightmost));
-    if (mixerInBowl->isBusy() || !isTouched(mixerInBowl) || touchPoint.y <= kLowestStroke) return false;
+bool Batter::stir() {
+    mixerInBowl_->setX(std::clamp(finger().x, kMixerLeftmost, kMixerRightmost));
+    if (mixerInBowl_->isBusy() || !isTouched(mixerInBowl_) || finger().y <= kLowestStroke) return false;
 
-    playRubSFX("Stir in.mp3");
+    voice().playRubSFX("Stir in.mp3");
     if (++strokes_ == kStrokeCount) return true;
 
-    Sprite* before = bowls[kLayerAfterStroke[strokes_ - 1]];
-    Sprite* now = bowls[kLayerAfterStroke[strokes_]];
+    Sprite* before = bowls_[kLayerAfterStroke[strokes_ - 1]];
+    Sprite* now = bowls_[kLayerAfterStroke[strokes_]];
     if (now != before) {
         before->run(fadeOut(0.8f));
         now->run(fadeIn(0.8f));
     }
     // However fast the finger, a second passes between strokes.
-    mixerInBowl->run(delay(1));
+    mixerInBowl_->run(delay(1));
     return false;
 }
 
-void CupCakeView::finishStirring() {
-    Touch_Method(5);
-    mixerInBowl->run(
+void Batter::finishStirring() {
+    lockInput(5);
+    const auto leave = [this] {
+        for (Sprite* layer : bowls_) layer->run(moveBy(1, -kOffStage));
+        ToolExitSound();
+        finish();
+    };
+    mixerInBowl_->run(
         rotateTo(0.2f, 5), rotateTo(0.4f, -5), rotateTo(0.2f, 0), showPicture("Cupcake_Mixer_2.png"),
-        [this] { celebrate(); }, moveBy(0.5f, {0, 200}), [this] { setPlateView(); }, ToolExitSound,
-        moveBy(0.5f, kOffStage));
+        [this] { celebrate(); }, moveBy(0.5f, {0, 200}), leave, ToolExitSound, moveBy(0.5f, kOffStage));
 }
 
-}  // namespace wembleton
+}  // namespace wembleton::cupcake

@@ -1,16 +1,16 @@
-// The last stage: cream, sprinkles, a fruit and a topping, each from a panel of five.
+#include "levels/popcorn_coffee_cupcake/cupcake/decoration.h"
 
 #include <algorithm>
 
-#include "levels/popcorn_coffee_cupcake/cupcake/cupcake_view.h"
 #include "levels/popcorn_coffee_cupcake/cupcake/sprinkle_places.h"
 #include "screens/video_lock.h"
 
-namespace wembleton {
+namespace wembleton::cupcake {
 namespace {
 
 constexpr int kPlateZ = 4;
 constexpr int kCarriedZ = 12;
+constexpr int kNextButtonZ = 100;
 constexpr int kFreeItemCount = 2;
 
 using Column = std::array<Vec2, 5>;
@@ -50,79 +50,74 @@ bool isAimedAt(const Node* cream, Rect target, const Node* view, Vec2 point) {
 
 }  // namespace
 
-bool CupCakeView::Cup::has(Panel panel) const {
-    switch (panel) {
-        case kCreams: return cream.item != kNoItem;
-        case kSprinkles: return isSprinkled;
-        case kFruits: return fruit.item != kNoItem;
-        default: return topping.item != kNoItem;
-    }
-}
-
 // The panels
 
-void CupCakeView::createDecorationView() {
+void Decoration::create() {
     for (int index = 0; index < kPanelCount; ++index) {
         const PanelLook& look = kPanels[index];
-        DecoPanel& panel = decoPanels[index];
-        panel.board = createSprite(this, "Cupcake_Common_BottomPanel.png", kPanelAway, kPanelZ);
-        panel.locks = add<VideoLockedFamily>(0, kChoiceCount - 1, [index](int item) {
+        Board& panel = panels_[index];
+        panel.board = createSprite(view(), "Cupcake_Common_BottomPanel.png", kPanelAway, kPanelZ);
+        panel.locks = view()->add<VideoLockedFamily>(0, kChoiceCount - 1, [index](int item) {
             return keys::Tool_Sub_CupCakeDeco(index, item).name();
         });
 
         for (int item = 0; item < kChoiceCount; ++item) {
             Sprite* shown = createSprite(panel.board, numbered(look.items, item + 1), look.places[item]);
             panel.items[item] = shown;
-            panel.dragItems[item] = createSprite(this, numbered(look.carried, item + 1), kParked, kCarriedZ);
+            panel.dragItems[item] =
+                createSprite(view(), numbered(look.carried, item + 1), kParked, kCarriedZ);
             if (item >= kFreeItemCount)
                 panel.locks->lock(item, shown, shown->size().center() + Vec2{25, 0}, 0.9f);
         }
     }
 }
 
-void CupCakeView::setDecorationView() {
-    stage_ = Stage::Decoration;
-    ovenLayer->setPosition(kOffStage);
-    for (const Cup& cup : cupSlots) cup.holder->setPosition(cup.holder->position() + Vec2{-150, -90});
+void Decoration::createNextButton() {
+    nextButton_ = createSprite(view(), "inner_next.png", kParked, kNextButtonZ);
+}
+
+void Decoration::enter() {
+    for (const Cup& cup : tray().cups) cup.holder->setPosition(cup.holder->position() + Vec2{-150, -90});
     ToolEntrySound();
-    tray->setZ(kPlateZ);
-    tray->setPicture("Cupcake_Comman_white_Plate.png");
-    tray->run(moveTo(0.5f, {619, 263.25}));
-    playVocal("let's add some lovely toppings.mp3");
-    setDecorationPanel(kCreams);
+    Sprite* plate = tray().sprite;
+    plate->setZ(kPlateZ);
+    plate->setPicture("Cupcake_Comman_white_Plate.png");
+    plate->run(moveTo(0.5f, {619, 263.25}));
+    voice().playVocal("let's add some lovely toppings.mp3");
+    setPanel(kCreams);
 }
 
-void CupCakeView::sendPanelsAway() {
-    Touch_Method(1.5f);
-    for (const DecoPanel& panel : decoPanels) panel.board->run(moveTo(0.5f, kPanelAway));
+void Decoration::sendPanelsAway() {
+    lockInput(1.5f);
+    for (const Board& panel : panels_) panel.board->run(moveTo(0.5f, kPanelAway));
 }
 
-void CupCakeView::setDecorationPanel(Panel panel) {
+void Decoration::setPanel(Panel panel) {
     sendPanelsAway();
-    if (kPanels[panel].line) playVocal(kPanels[panel].line);
+    if (kPanels[panel].line) voice().playVocal(kPanels[panel].line);
     ToolEntrySound();
-    currentDecoPanel = panel;
-    decoPanels[panel].board->run(delay(0.5f), moveTo(0.5f, kPanelPlace), [this] { pointAtItem(); });
+    panel_ = panel;
+    panels_[panel].board->run(delay(0.5f), moveTo(0.5f, kPanelPlace), [this] { pointAtItem(); });
 }
 
-void CupCakeView::tapDecoration() {
-    const DecoPanel& panel = decoPanels[currentDecoPanel];
+void Decoration::tap() {
+    const Board& panel = panels_[panel_];
     for (int item = 0; item < kChoiceCount; ++item) {
         if (!isTouched(panel.items[item])) continue;
         if (!panel.locks->isLocked(item)) return pickUpItem(item);
         TapSound();
         return panel.locks->requestVideo(item);
     }
-    if (isTouched(nextButton)) pressNextButton();
+    if (isTouched(nextButton_)) pressNextButton();
 }
 
 // Carrying an item
 
-void CupCakeView::pickUpItem(int item) {
+void Decoration::pickUpItem(int item) {
     TapButtonSound();
-    Sprite* carried = decoPanels[currentDecoPanel].dragItems[item];
-    decoPanels[currentDecoPanel].items[item]->setOpacity(0);
-    carried->setPosition(touchPoint);
+    Sprite* carried = panels_[panel_].dragItems[item];
+    panels_[panel_].items[item]->setOpacity(0);
+    carried->setPosition(finger());
     ringUndecoratedCups();
     hasShaken_ = false;
 
@@ -131,78 +126,78 @@ void CupCakeView::pickUpItem(int item) {
         carried->run(delay(0.5f), fadeIn(0));
         returnItem(item);
     };
-    dragger_.begin({.carried = carried,
-                    .advance = [this, item] { return carryItem(item); },
-                    .done = used,
-                    .abandoned = [this, item] { returnItem(item); }});
+    carry({.carried = carried,
+           .advance = [this, item] { return carryItem(item); },
+           .done = used,
+           .abandoned = [this, item] { returnItem(item); }});
 }
 
-void CupCakeView::ringUndecoratedCups() {
+void Decoration::ringUndecoratedCups() {
     ringCups([this](const Cup& cup) {
-        if (currentDecoPanel == kToppings || cup.has(currentDecoPanel)) return kParked;
+        if (panel_ == kToppings || cup.has(panel_)) return kParked;
         return placeOfRing(cup);
     });
 }
 
-Vec2 CupCakeView::placeOfRing(const Cup& cup) const {
-    return centerOf(cup.cream.sprite) + Vec2{0, currentDecoPanel >= kFruits ? 50 : 0};
+Vec2 Decoration::placeOfRing(const Cup& cup) const {
+    return centerOf(cup.cream.sprite) + Vec2{0, panel_ >= kFruits ? 50 : 0};
 }
 
-bool CupCakeView::isFingerOnRing(const Cup& cup) const {
-    return !cup.has(currentDecoPanel) &&
-           (touchPoint - placeOfRing(cup)).length() <= hintRounds[0]->width() / 2;
+bool Decoration::isFingerOnRing(const Cup& cup) const {
+    return !cup.has(panel_) && (finger() - placeOfRing(cup)).length() <= hints().ring()->width() / 2;
 }
 
-bool CupCakeView::carryItem(int item) {
-    for (Cup& cup : cupSlots) {
-        if (currentDecoPanel == kCreams) {
+bool Decoration::carryItem(int item) {
+    for (Cup& cup : tray().cups) {
+        if (panel_ == kCreams) {
             pipeCream(cup, item);
-        } else if (currentDecoPanel == kSprinkles) {
+        } else if (panel_ == kSprinkles) {
             shakeBottle(cup, item);
-        } else if (putOn(cup, currentDecoPanel == kFruits ? cup.fruit : cup.topping, item)) {
+        } else if (putOn(cup, panel_ == kFruits ? cup.fruit : cup.topping, item)) {
             return true;
         }
     }
     return false;
 }
 
-void CupCakeView::returnItem(int item) {
-    parkHints();
-    Touch_Method(0.5f);
-    Sprite* shown = decoPanels[currentDecoPanel].items[item];
-    Sprite* carried = decoPanels[currentDecoPanel].dragItems[item];
+void Decoration::returnItem(int item) {
+    hints().park();
+    lockInput(0.5f);
+    Sprite* shown = panels_[panel_].items[item];
+    Sprite* carried = panels_[panel_].dragItems[item];
     // One that has been used goes back unseen and unheard.
     const bool isSeen = carried->opacity() > 0;
     if (isSeen) ToolBackSound();
     carried->run(moveTo(0.45f, centerOf(shown)), placeAt(kParked), [this, shown, isSeen] {
         shown->setOpacity(255);
         if (isSeen) PutSound();
-        if (stage_ == Stage::Decoration) pointAtItem();
+        if (isOn()) pointAtItem();
     });
 }
 
-void CupCakeView::pointAtItem() {
-    const auto bare =
-        std::ranges::find_if(cupSlots, [this](const Cup& cup) { return !cup.has(currentDecoPanel); });
-    if (bare == cupSlots.end()) return pointAtButton(nextButton);
+void Decoration::pointAtItem() {
+    const auto& cups = tray().cups;
+    const auto bare = std::ranges::find_if(cups, [this](const Cup& cup) { return !cup.has(panel_); });
+    // Turned, so that it comes from the middle of the screen and not from beyond its edge.
+    if (bare == cups.end()) return hints().pointAtButton(nextButton_, 90);
     // The first two items are free, one for each cup.
-    const auto decorated = bare - cupSlots.begin();
+    const auto decorated = bare - cups.begin();
     const Vec2 ring = placeOfRing(*bare);
     // Over the first cupcake rather than across it, which would take the item too.
     const std::optional<Vec2> over = decorated > 0 ? std::optional(ring + kOverTheCupcakes) : std::nullopt;
-    slideHand(centerOf(decoPanels[currentDecoPanel].items[decorated]), ring, over);
+    hints().slideHand(centerOf(panels_[panel_].items[decorated]), ring, over);
 }
 
 // What the items do to a cupcake
 
-void CupCakeView::pipeCream(Cup& cup, int item) {
+void Decoration::pipeCream(Cup& cup, int item) {
     Sprite* cream = cup.cream.sprite;
-    const Vec2 tip = decoPanels[kCreams].dragItems[item]->box().origin();
-    if (!isAimedAt(cream, kConeTarget, this, tip) && !isFingerOnRing(cup)) return;
+    const Vec2 tip = panels_[kCreams].dragItems[item]->box().origin();
+    if (!isAimedAt(cream, kConeTarget, view(), tip) && !isFingerOnRing(cup)) return;
 
-    parkHints();
+    hints().park();
     if (std::exchange(cup.cream.item, item) != item) {
-        Appriciation();
+        voice().Appriciation();
         audio().playEffect("Icing cream Put.mp3");
         PutSound();
         cream->setPicture(numbered("Cupcake_ConeItem_%d.png", item + 1));
@@ -214,16 +209,16 @@ void CupCakeView::pipeCream(Cup& cup, int item) {
     offerNextButton();
 }
 
-void CupCakeView::shakeBottle(Cup& cup, int item) {
+void Decoration::shakeBottle(Cup& cup, int item) {
     Sprite* cream = cup.cream.sprite;
-    Sprite* bottle = decoPanels[kSprinkles].dragItems[item];
+    Sprite* bottle = panels_[kSprinkles].dragItems[item];
     const Vec2 aim{bottle->box().right(), bottle->box().bottom() - 100};
     // The ring lies on the cream, well below where a bottle is aimed from, so that place counts too.
-    if (bottle->isBusy() || !(isAimedAt(cream, kBottleTarget, this, aim) || isTouched(cream))) return;
+    if (bottle->isBusy() || !(isAimedAt(cream, kBottleTarget, view(), aim) || isTouched(cream))) return;
 
-    Appriciation();
+    voice().Appriciation();
     audio().playEffect("Shake sprinkles.mp3");
-    parkHints();
+    hints().park();
     bottle->run(moveBy(0.1f, {10, -10}), moveBy(0.2f, {-10, 10}));
     const Vec2 mouth = aim + Vec2{-30, 130};
     throwSprinkle(cream, item, mouth);
@@ -233,28 +228,28 @@ void CupCakeView::shakeBottle(Cup& cup, int item) {
     offerNextButton();
 }
 
-void CupCakeView::throwSprinkle(Sprite* cream, int bottle, Vec2 from) {
+void Decoration::throwSprinkle(Sprite* cream, int bottle, Vec2 from) {
     Vec2 place = kSprinklePlaces[randomBelow(kSprinklePlaces.size())];
     place.x = std::max(place.x, kLeftmostSprinkle);
     // Only the first bottle holds two kinds.
     const int kind = bottle == 0 ? randomBelow(2) : 0;
     Sprite* sprinkle =
-        createSprite(this, numbered("Cupcake_BottleItem_%d_%d.png", bottle + 1, kind), from, kCarriedZ + 1);
+        createSprite(view(), numbered("Cupcake_BottleItem_%d_%d.png", bottle + 1, kind), from, kCarriedZ + 1);
     sprinkle->run(moveTo(randomFloat(0.2f, 0.5f), inView(cream, place)), PutSound,
                   [=] { cream->addChild(sprinkle)->setPosition(place); });
 }
 
-bool CupCakeView::putOn(const Cup& cup, Decoration& piece, int item) {
-    Sprite* carried = decoPanels[currentDecoPanel].dragItems[item];
-    carried->setPosition(touchPoint + kAboveFinger);
-    if (!isTapped(this, cup.cream.sprite, carried->position()) && !isFingerOnRing(cup)) return false;
+bool Decoration::putOn(const Cup& cup, Piece& piece, int item) {
+    Sprite* carried = panels_[panel_].dragItems[item];
+    carried->setPosition(finger() + kAboveFinger);
+    if (!isTapped(view(), cup.cream.sprite, carried->position()) && !isFingerOnRing(cup)) return false;
 
-    Appriciation();
-    parkHints();
+    voice().Appriciation();
+    hints().park();
     const bool isNew = std::exchange(piece.item, item) != item;
     if (isNew) {
         audio().playEffect("Sparkle for Fruit put.mp3");
-        piece.sprite->setPicture(numbered(kPanels[currentDecoPanel].carried, item + 1));
+        piece.sprite->setPicture(numbered(kPanels[panel_].carried, item + 1));
         piece.sprite->setOpacity(255);
         piece.sprite->setScale(0);
         piece.sprite->run(together(scaleTo(0.5f, 1), jumpBy(0.5f, {0, 0}, 100)), PutSound);
@@ -266,29 +261,29 @@ bool CupCakeView::putOn(const Cup& cup, Decoration& piece, int item) {
 
 // The next button
 
-void CupCakeView::offerNextButton() {
-    if (!std::ranges::all_of(cupSlots, [this](const Cup& cup) { return cup.has(currentDecoPanel); })) return;
+void Decoration::offerNextButton() {
+    if (!std::ranges::all_of(tray().cups, [this](const Cup& cup) { return cup.has(panel_); })) return;
     // Only a wide screen has room for it further right. Above the shelf's jars, below the clock.
-    nextButton->setPosition({std::min(962.75f, 828 + WidthAdjust), 905});
-    nextButton->stopActions();
-    nextButton->run(pulse(0.3f, 1.16f, 1.26f));
+    nextButton_->setPosition({std::min(962.75f, 828 + WidthAdjust), 905});
+    nextButton_->stopActions();
+    nextButton_->run(pulse(0.3f, 1.16f, 1.26f));
 }
 
-void CupCakeView::pressNextButton() {
-    parkHints();
+void Decoration::pressNextButton() {
+    hints().park();
     TapSound();
     // What follows lifts this lock.
-    Touch_Method(10);
-    nextButton->stopActions();
-    nextButton->run(scaleTo(0.3f, 0.95f), scaleTo(0.3f, 1), [this] { UINevigate(); });
+    lockInput(10);
+    nextButton_->stopActions();
+    nextButton_->run(scaleTo(0.3f, 0.95f), scaleTo(0.3f, 1), [this] { UINevigate(); });
 }
 
-void CupCakeView::UINevigate() {
+void Decoration::UINevigate() {
     audio().stopAllEffects();
-    Touch_Method(0);
-    park(nextButton);
-    if (currentDecoPanel == kToppings) return finish();
-    setDecorationPanel(static_cast<Panel>(currentDecoPanel + 1));
+    lockInput(0);
+    park(nextButton_);
+    if (panel_ == kToppings) return finish();
+    setPanel(static_cast<Panel>(panel_ + 1));
 }
 
-}  // namespace wembleton
+}  // namespace wembleton::cupcake

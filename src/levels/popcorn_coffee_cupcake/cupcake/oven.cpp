@@ -1,9 +1,8 @@
-// The third stage: eight taps, in a fixed order, bake the cupcakes.
+#include "levels/popcorn_coffee_cupcake/cupcake/oven.h"
 
 #include "framework/nodes/celebration.h"
-#include "levels/popcorn_coffee_cupcake/cupcake/cupcake_view.h"
 
-namespace wembleton {
+namespace wembleton::cupcake {
 namespace {
 
 constexpr int kOvenZ = 5;
@@ -34,148 +33,149 @@ constexpr std::array<PartLayout, 7> kParts{{
 
 }  // namespace
 
-void CupCakeView::createOvanView() {
-    ovenLayer = addChild(make<Layer>(), kOvenZ);
-    ovenLayer->setPosition(kOffStage);
-    createSprite(ovenLayer, "Cupcake_bg_ovan.png", {542.75, 382}, 1);
+void Oven::create() {
+    layer_ = view()->addChild(make<Layer>(), kOvenZ);
+    layer_->setPosition(kOffStage);
+    createSprite(layer_, "Cupcake_bg_ovan.png", {542.75, 382}, 1);
     for (int part = 0; part < kPartCount; ++part) {
-        ovenParts[part] =
-            createSprite(ovenLayer, kParts[part].picture, kParts[part].position, kParts[part].z);
+        parts_[part] = createSprite(layer_, kParts[part].picture, kParts[part].position, kParts[part].z);
     }
-    ovenParts[kDisplay]->setOpacity(0);
+    parts_[kDisplay]->setOpacity(0);
 }
 
-void CupCakeView::setOvanView() {
-    stage_ = Stage::Oven;
-    Touch_Method(1.5f);
-    ovenLayer->addChild(tray, kTrayInFrontZ);
-    tray->setPosition({kTrayBeforeOven.x, -500 - HeightAdjust});
-    trayBack->setOpacity(0);
-    ovenLayer->setPosition({0, 0});
-    ringOvenPart(kOpenButton);
-    playVocal("press the open button to open the door.mp3");
+void Oven::enter() {
+    lockInput(1.5f);
+    Sprite* plate = tray().sprite;
+    layer_->addChild(plate, kTrayInFrontZ);
+    plate->setPosition({kTrayBeforeOven.x, -500 - HeightAdjust});
+    tray().back->setOpacity(0);
+    layer_->setPosition({0, 0});
+    ringPart(kOpenButton);
+    voice().playVocal("press the open button to open the door.mp3");
 }
 
-void CupCakeView::tapOven() {
+void Oven::tap() {
     const struct {
         const Node* target;
         /// Long enough for the next target to be ready.
         float lockSeconds;
-        void (CupCakeView::*react)();
+        void (Oven::*react)();
     } steps[] = {
-        {ovenParts[kOpenButton], 1, &CupCakeView::openDoor},
-        {tray, 1, &CupCakeView::loadTray},
-        {ovenParts[kCloseButton], 1, &CupCakeView::closeDoor},
-        {ovenParts[kHeatKnob], 0.5f, &CupCakeView::setTemperature},
-        {ovenParts[kTimerKnob], 6, &CupCakeView::bake},
-        {ovenParts[kTimerKnob], 0.5f, &CupCakeView::turnTimerBack},
-        {ovenParts[kHeatKnob], 1, &CupCakeView::turnTemperatureBack},
-        {ovenParts[kOpenButton], 1, &CupCakeView::takeTrayOut},
+        {parts_[kOpenButton], 1, &Oven::openDoor},
+        {tray().sprite, 1, &Oven::loadTray},
+        {parts_[kCloseButton], 1, &Oven::closeDoor},
+        {parts_[kHeatKnob], 0.5f, &Oven::setTemperature},
+        {parts_[kTimerKnob], 6, &Oven::bake},
+        {parts_[kTimerKnob], 0.5f, &Oven::turnTimerBack},
+        {parts_[kHeatKnob], 1, &Oven::turnTemperatureBack},
+        {parts_[kOpenButton], 1, &Oven::takeTrayOut},
     };
-    if (ovenStep_ == std::size(steps) || !isTouched(steps[ovenStep_].target)) return;
+    if (step_ == std::size(steps) || !isTouched(steps[step_].target)) return;
 
-    const auto& step = steps[ovenStep_++];
+    const auto& step = steps[step_++];
     TapButtonSound();
-    parkHints();
-    Touch_Method(step.lockSeconds);
+    hints().park();
+    lockInput(step.lockSeconds);
     (this->*step.react)();
 }
 
 // What several steps do
 
-void CupCakeView::ringOvenPart(OvenPart part) {
-    showRing(ovenParts[part]->position());
+void Oven::ringPart(Part part) {
+    hints().showRing(parts_[part]->position());
 }
 
-void CupCakeView::swingDoorOpen(Callback opened) {
+void Oven::swingDoorOpen(Callback opened) {
     audio().playEffect("Oven on-off.mp3");
     audio().playEffect("Oven open.mp3");
-    ovenParts[kDoor]->run(playFrames(kDoorFrameSeconds, numberedRange(kDoorPictures, 1, 3)),
-                          std::move(opened));
+    parts_[kDoor]->run(playFrames(kDoorFrameSeconds, numberedRange(kDoorPictures, 1, 3)), std::move(opened));
 }
 
-void CupCakeView::turnKnob(OvenPart knob, Action turn, Callback turned) {
+void Oven::turnKnob(Part knob, Action turn, Callback turned) {
     audio().playEffect("Oven button turn.mp3");
-    ovenParts[knob]->run(std::move(turn), std::move(turned));
+    parts_[knob]->run(std::move(turn), std::move(turned));
 }
 
-void CupCakeView::showBaking(int stage) {
-    for (const Cup& cup : cupSlots) cup.cake->setPicture(numbered("Cupcake_CakeBaking_%d.png", stage));
+void Oven::showBaking(int stage) {
+    for (const Cup& cup : tray().cups) cup.cake->setPicture(numbered("Cupcake_CakeBaking_%d.png", stage));
 }
 
 // The steps
 
-void CupCakeView::openDoor() {
-    ovenParts[kOpenButton]->setPicture("Cupcake_Oven_2_1.png");
-    ovenParts[kCloseButton]->setPicture("Cupcake_Oven_3_1.png");
+void Oven::openDoor() {
+    parts_[kOpenButton]->setPicture("Cupcake_Oven_2_1.png");
+    parts_[kCloseButton]->setPicture("Cupcake_Oven_3_1.png");
     swingDoorOpen([this] {
-        playVocal("place the cup cake inside the oven.mp3");
-        tray->run(moveTo(0.5f, kTrayBeforeOven), [this] {
+        voice().playVocal("place the cup cake inside the oven.mp3");
+        tray().sprite->run(moveTo(0.5f, kTrayBeforeOven), [this] {
             constexpr Vec2 kLift{0, 150};
-            showHand(kTrayBeforeOven + Vec2{0, 50}, forever(moveBy(1, kLift), moveBy(0, -kLift)));
+            hints().showHand(kTrayBeforeOven + Vec2{0, 50}, forever(moveBy(1, kLift), moveBy(0, -kLift)));
         });
     });
 }
 
-void CupCakeView::loadTray() {
-    tray->run(together(moveTo(0.5f, kTrayInOven), scaleTo(0.5f, 0.5f)), ZorderLocal(kTrayInOvenZ), [this] {
-        ringOvenPart(kCloseButton);
-        playVocal("close the door by pressing the close button.mp3");
-    });
+void Oven::loadTray() {
+    tray().sprite->run(together(moveTo(0.5f, kTrayInOven), scaleTo(0.5f, 0.5f)), ZorderLocal(kTrayInOvenZ),
+                       [this] {
+                           ringPart(kCloseButton);
+                           voice().playVocal("close the door by pressing the close button.mp3");
+                       });
 }
 
-void CupCakeView::closeDoor() {
+void Oven::closeDoor() {
     audio().playEffect("Oven on-off.mp3");
     audio().playEffect("Oven close.mp3");
-    for (const OvenPart button : {kOpenButton, kCloseButton})
-        ovenParts[button]->setPicture(kParts[button].picture);
-    ovenParts[kDoor]->run(playFrames(kDoorFrameSeconds, numberedRange(kDoorPictures, 2, 0)), [this] {
-        ringOvenPart(kHeatKnob);
-        playVocal("set the temperature.mp3");
+    for (const Part button : {kOpenButton, kCloseButton}) parts_[button]->setPicture(kParts[button].picture);
+    parts_[kDoor]->run(playFrames(kDoorFrameSeconds, numberedRange(kDoorPictures, 2, 0)), [this] {
+        ringPart(kHeatKnob);
+        voice().playVocal("set the temperature.mp3");
     });
 }
 
-void CupCakeView::setTemperature() {
+void Oven::setTemperature() {
     turnKnob(kHeatKnob, rotateBy(kKnobSeconds, randomFloat(30, 90)), [this] {
-        ringOvenPart(kTimerKnob);
-        playVocal("set the timer.mp3");
+        ringPart(kTimerKnob);
+        voice().playVocal("set the timer.mp3");
     });
 }
 
-void CupCakeView::bake() {
+void Oven::bake() {
     turnKnob(kTimerKnob, rotateBy(kKnobSeconds, randomFloat(40, 90)), [] {});
 
     constexpr int kDim = 150;
     const auto cakes = [this](int stage) { return [this, stage] { showBaking(stage); }; };
     const auto announce = [this] {
-        playVocal("looks like the cup cakes are ready let's nill the temperature and the timer.mp3");
+        voice().playVocal("looks like the cup cakes are ready let's nill the temperature and the timer.mp3");
     };
-    ovenParts[kDisplay]->run(delay(0.5f), startSound("Oven sound.mp3"), fadeIn(1),            //
-                             showPicture("Cupcake_Oven_4_1.png"), cakes(2), fadeTo(1, kDim),  //
-                             cakes(3), fadeIn(1),                                             //
-                             showPicture("Cupcake_Oven_4_2.png"), cakes(4), fadeTo(1, kDim),  //
-                             cakes(5), announce, fadeIn(1),                                   //
-                             startSound("Oven time Finish.mp3"), [this] { ringOvenPart(kTimerKnob); });
+    parts_[kDisplay]->run(delay(0.5f), startSound("Oven sound.mp3"), fadeIn(1),            //
+                          showPicture("Cupcake_Oven_4_1.png"), cakes(2), fadeTo(1, kDim),  //
+                          cakes(3), fadeIn(1),                                             //
+                          showPicture("Cupcake_Oven_4_2.png"), cakes(4), fadeTo(1, kDim),  //
+                          cakes(5), announce, fadeIn(1),                                   //
+                          startSound("Oven time Finish.mp3"), [this] { ringPart(kTimerKnob); });
 }
 
-void CupCakeView::turnTimerBack() {
-    turnKnob(kTimerKnob, rotateTo(kKnobSeconds, 0), [this] { ringOvenPart(kHeatKnob); });
+void Oven::turnTimerBack() {
+    turnKnob(kTimerKnob, rotateTo(kKnobSeconds, 0), [this] { ringPart(kHeatKnob); });
 }
 
-void CupCakeView::turnTemperatureBack() {
-    turnKnob(kHeatKnob, rotateTo(kKnobSeconds, 0), [this] { ringOvenPart(kOpenButton); });
-    playVocal("press the open button to take the cup cakes out.mp3");
-    ovenParts[kDisplay]->run(fadeOut(0.5f));
+void Oven::turnTemperatureBack() {
+    turnKnob(kHeatKnob, rotateTo(kKnobSeconds, 0), [this] { ringPart(kOpenButton); });
+    voice().playVocal("press the open button to take the cup cakes out.mp3");
+    parts_[kDisplay]->run(fadeOut(0.5f));
 }
 
-void CupCakeView::takeTrayOut() {
+void Oven::takeTrayOut() {
     swingDoorOpen([this] {
-        reparentInPlace(tray, this, kTrayInFrontZ);
-        playVocal("wow they look yumiiiii.mp3");
-        setParticle(this, {IPAD_WIDTH / 2, 200}, 0.6f, Burst::Small);
-        tray->run(together(moveTo(0.5f, {IPAD_WIDTH / 2, 80}), scaleTo(0.5f, 1)), moveBy(0.5f, {0, -1000}),
-                  [this] { setDecorationView(); });
+        reparentInPlace(tray().sprite, view(), kTrayInFrontZ);
+        voice().playVocal("wow they look yumiiiii.mp3");
+        setParticle(view(), {IPAD_WIDTH / 2, 200}, 0.6f, Burst::Small);
+        tray().sprite->run(together(moveTo(0.5f, {IPAD_WIDTH / 2, 80}), scaleTo(0.5f, 1)),
+                           moveBy(0.5f, {0, -1000}), [this] {
+                               layer_->setPosition(kOffStage);
+                               finish();
+                           });
     });
 }
 
-}  // namespace wembleton
+}  // namespace wembleton::cupcake

@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "framework/photo_slots.h"
 #include "levels/popcorn_coffee_cupcake/gift_box/tile_tray.h"
+#include "levels/popcorn_coffee_cupcake/treat_globals.h"
 #include "screens/control_panel.h"
 
 namespace wembleton {
@@ -179,9 +180,7 @@ Vec2 BoxView::placeOfDoneButton() const {
 }
 
 void BoxView::pointAtCorner(Vec2 button) {
-    // Turned, so that the hand comes from the middle of the screen and not from beyond its edge.
-    constexpr float kFromTheLeft = 90;
-    hintOverlay->ShowTapHintHand(button, kFromTheLeft, 1);
+    hintOverlay->ShowTapHintHand(button, HintAnimation::kFromTheLeft, 1);
 }
 
 void BoxView::showPackingHint() {

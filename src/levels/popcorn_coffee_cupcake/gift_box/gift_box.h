@@ -7,7 +7,7 @@ namespace wembleton {
 class TileTray;
 
 /// The gift box: the treat's photo is packed, the box chosen and shut, and a bow and a clip art put on.
-/// `cupcake_flag` and `popcorn_flag` say which treat it is.
+/// `cupcake_flag` and `popcorn_flag` (treat_globals.h) say which treat it is.
 class BoxView : public GuidedStep {
 protected:
     void init() override;

@@ -4,6 +4,7 @@
 #include "levels/popcorn_coffee_cupcake/gift_box/gift_box.h"
 #include "levels/popcorn_coffee_cupcake/popcorn/choice_board.h"
 #include "levels/popcorn_coffee_cupcake/popcorn/popcorn_machine.h"
+#include "levels/popcorn_coffee_cupcake/treat_globals.h"
 #include "levels/shared/photo.h"
 #include "screens/control_panel.h"
 

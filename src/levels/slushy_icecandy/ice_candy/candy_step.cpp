@@ -1,15 +1,11 @@
 #include "levels/slushy_icecandy/ice_candy/candy_step.h"
 
-#include <array>
-
+#include "levels/shared/praise.h"
 #include "screens/praise_popup.h"
 
 namespace wembleton {
 namespace {
 
-constexpr std::array kPraiseLines{"amazing.mp3",  "awesome.mp3", "excellent.mp3", "febulous.mp3",
-                                  "good job.mp3", "great.mp3",   "nice.mp3",      "very good.mp3"};
-constexpr int kPraiseDraws = 10;
 constexpr int kSuccessesPerPraise = 10;
 
 constexpr float kCornerButtonY = 110;
@@ -20,25 +16,17 @@ constexpr Color kBannerOutline{0, 0, 255};
 }  // namespace
 
 void sound_Maker() {
-    const std::size_t draw = randomInt(0, kPraiseDraws - 1);
+    const char* line = kIceCandyPraise.draw();
     audio().stopEffect(sound_M);
-    if (draw < kPraiseLines.size()) sound_M = audio().playEffect(kPraiseLines[draw]);
+    if (line) sound_M = audio().playEffect(line);
 }
 
 void CandyStep::setUp(std::string_view backdrop, int hintZ) {
-    LevelStep::init();
-    background_ = createBackground(this, backdrop);
-    hint_ = addChild(make<HintAnimation>(), hintZ);
-    addControlPanel();
+    hint_ = layOutFrame<HintAnimation>({.background = backdrop, .hintZ = hintZ});
 }
 
 void CandyStep::onTouchesEnded(Vec2 point) {
     logDebug("Vec2(POSX*%.0f,POSY*%.0f)", point.x, point.y);
-}
-
-void CandyStep::TouchEnableWithDuration(float period) {
-    DisableTouch();
-    scheduleEvery("Touch_Enable", period, [this] { EnableTouch(); });
 }
 
 void CandyStep::cancelPlans() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/hints/hint_animation.h"
+#include "levels/shared/framed_step.h"
 #include "levels/slushy_icecandy/ice_candy/candy_globals.h"
-#include "screens/level_step.h"
 
 namespace wembleton {
 
@@ -11,7 +11,7 @@ void sound_Maker();
 
 /// What the seven ice-candy steps share: a backdrop that doubles as the busy marker, a hint overlay,
 /// the control panel, corner buttons and instruction banners.
-class CandyStep : public LevelStep {
+class CandyStep : public FramedStep {
 protected:
     static constexpr int kHintZ = 100;
 
@@ -22,7 +22,7 @@ protected:
 
     /// Ignores the finger, its lifting included. The timer that ends this repeats for as long as the
     /// step lives, so touch is back within one period, and often sooner.
-    void TouchEnableWithDuration(float period);
+    void TouchEnableWithDuration(float period) { touchLock().lockUntilTick(period); }
     /// Each step decides which taps it ignores meanwhile.
     void stayBusyFor(float seconds) { background_->run(delay(seconds)); }
     bool isWaiting() const { return background_->isBusy(); }
@@ -43,6 +43,11 @@ protected:
     /// The picture has the English words on it; other languages get a label in its place.
     Sprite* addBanner(std::string_view picture, std::string_view english, Size labelBox, Vec2 position);
     void hintTapAt(Vec2 position, float wait) { hint_->ShowTapHintHand(position, 0, wait); }
+    /// Points at the next button, should the child wait once it has come into sight `appears` s from now.
+    void hintNext(const Sprite* button, float appears = 0) {
+        hint_->ShowTapHintHand(button->position(), HintAnimation::kFromTheLeft,
+                               appears + HintAnimation::kIdleHintWait);
+    }
     /// A hand that rests its fingertip there for a while, again and again: press and keep pressing.
     void hintHoldAt(Vec2 position, float wait) {
         hint_->OneWayHintAnimation(wait, position, position, HintAnimation::kForever, 2);
@@ -51,7 +56,6 @@ protected:
     /// Every tenth call earns a praise line.
     void countSuccess();
 
-    Sprite* background_ = nullptr;
     HintAnimation* hint_ = nullptr;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/render/color_layer.h"
 #include "engine/render/progress_bar.h"
+#include "framework/saved_files.h"
 #include "levels/shared/reset_question.h"
 #include "levels/slushy_icecandy/ice_candy/eating.h"
 #include "levels/slushy_icecandy/last_scene.h"
@@ -115,6 +116,19 @@ void View_6::cutBG() {
 }
 
 void View_6::onTouchesBegan(Vec2 point) {
+    hasHinted_ = false;
+    itemHint_.reset();
+    const bool wasAsking = resetQuestion_->isVisible();
+    answerTouch(point);
+    // The hint follows all that the touch did, which may have hidden an earlier one.
+    if (itemHint_) {
+        hintTapAt(*itemHint_, 0.5f);
+    } else if (hasDecorated_ && !hasHinted_ && (wasAsking || !resetQuestion_->isVisible())) {
+        hintNext(finishButton_);
+    }
+}
+
+void View_6::answerTouch(Vec2 point) {
     if (resetQuestion_->isVisible()) return answerResetQuestion();
     if (isTouched(finishButton_) && !isWaiting()) return finish();
     if (isTouched(resetButton_) && !resetButton_->isBusy()) askToReset();
@@ -168,7 +182,7 @@ void View_6::tapTab(Tab tab) {
     TapSound();
     hint_->HideHint();
     if (tab != Tab::Backgrounds) isArmed_ = false;
-    if (tray_->toggle(tab)) hintTapAt(tray_->firstItemPlace(), 0.5f);
+    if (tray_->toggle(tab)) itemHint_ = tray_->firstItemPlace();
 }
 
 void View_6::chooseItem(CandyItemTray::Choice item) {
@@ -210,6 +224,7 @@ void View_6::chooseSticker(CandySticker kind) {
 void View_6::promptToDecorate() {
     tray_->close();
     hintTapAt(kCandyHint, 0.1f);
+    hasHinted_ = true;
 }
 
 void View_6::startStamping(Vec2 point) {
@@ -253,6 +268,7 @@ void View_6::placeSticker(Vec2 point) {
 
 void View_6::offerFinish() {
     if (!finishButton_->isBusy()) ScaleInOutEffect(finishButton_);
+    hasDecorated_ = true;
 }
 
 void View_6::askToReset() {
@@ -282,6 +298,7 @@ void View_6::answerResetQuestion() {
 }
 
 void View_6::finish() {
+    hasHinted_ = true;
     frst_time = kJustHandedOver;
     TapSound();
     stayBusyFor(4);
@@ -294,12 +311,12 @@ void View_6::finish() {
 void View_6::take_Finel_Photo() {
     filenameC =
         savePhoto(photographThrough(candyShapeAt(kCandyPlace), this, {candy_, gloss_, stamps_, drops_}),
-                  "Final_photo_cam.png");
+                  saved::kDecoratedCandy);
     logDebug("File Path: %s", filenameC.c_str());
 }
 
 void View_6::photographStickers() {
-    filenameCandy = savePhoto(photograph(this, {stickers_}), "cameraCandy.png");
+    filenameCandy = savePhoto(photograph(this, {stickers_}), saved::kCandyStickers);
     logDebug("candy path == %s", filenameCandy.c_str());
 }
 

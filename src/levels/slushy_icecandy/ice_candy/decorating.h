@@ -31,6 +31,7 @@ private:
     void addResetQuestion();
     void cutBG();
 
+    void answerTouch(Vec2 point);
     void tapTab(CandyItemTray::Tab tab);
     void chooseItem(CandyItemTray::Choice item);
     void chooseBackground(int number);
@@ -73,6 +74,11 @@ private:
     std::optional<CandySticker> chosenSticker_;
     /// False from a tap that was meant for something else until a finger is heard to lift.
     bool isArmed_ = false;
+    /// Something is on the candy, so it can be finished.
+    bool hasDecorated_ = false;
+    /// What the touch being answered has hinted at, or has left a hint to.
+    bool hasHinted_ = false;
+    std::optional<Vec2> itemHint_;
 };
 
 }  // namespace wembleton

@@ -1,6 +1,7 @@
 #include "levels/slushy_icecandy/ice_candy/eating.h"
 
 #include "engine/render/progress_bar.h"
+#include "framework/saved_files.h"
 #include "levels/slushy_icecandy/ice_candy/decorating.h"
 #include "levels/slushy_icecandy/last_scene.h"
 
@@ -15,6 +16,7 @@ constexpr const char* kInvitation = "Tap to eat your the candy.mp3";
 constexpr Vec2 kBannerEntrance{-250, 900};
 constexpr Vec2 kBannerPlace{420, 931};
 constexpr Vec2 kBannerExit{2000, 931};
+constexpr Vec2 kBiteHint{IPAD_WIDTH / 2, 700};
 
 }  // namespace
 
@@ -30,7 +32,7 @@ void View_7::init() {
     eatAgainButton_->setScale(0);
     banner_ = addBanner("tap to eat.png", "Tap to Eat Your Candy!", {380, 97}, kBannerEntrance);
     showBanner();
-    hintTapAt({IPAD_WIDTH / 2, 700}, 0);
+    hintTapAt(kBiteHint, 0);
     if (Node* stars = AddParticle(this, "StarParticle.plist", View_6::kCandyPlace, {.z = kParticlesZ}))
         stars->setScale(3);
 }
@@ -49,7 +51,8 @@ void View_7::addCandy() {
 }
 
 void View_7::CandyPhoto(Sprite* stick) {
-    filenameCandy = savePhoto(photograph(this, {stick, candy_.get(), stickers_.get()}), "cameraCandy.png");
+    filenameCandy =
+        savePhoto(photograph(this, {stick, candy_.get(), stickers_.get()}), saved::kCandyStickers);
     logDebug("candy path == %s", filenameCandy.c_str());
 }
 
@@ -72,7 +75,11 @@ void View_7::onTouchesBegan(Vec2 point) {
 void View_7::bite(Vec2 point) {
     hint_->HideHint();
     erase(canvas_, "Shape-1.png", point);
-    if (++bites_ == kBitesToFinish) endLevel();
+    if (++bites_ == kBitesToFinish) {
+        endLevel();
+    } else {
+        hintTapAt(kBiteHint, HintAnimation::kIdleHintWait);
+    }
 
     AddParticle(this, "eatingTapParticle.plist", point, {.z = kParticlesZ, .removesItself = true});
     audio().playEffect("eat tap.mp3");

@@ -274,6 +274,7 @@ void View_5::openDoor() {
     after(3, [this] {
         ScaleInOutEffect(nextButton_);
         nextButton_->run(zoomInAfter(1));
+        hintNext(nextButton_, 1.1f);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "levels/slushy_icecandy/ice_candy/fruit_stamping.h"
 
+#include "framework/saved_files.h"
 #include "levels/slushy_icecandy/ice_candy/pouring.h"
 #include "levels/slushy_icecandy/ice_candy/stick_choice.h"
 #include "screens/control_panel.h"
@@ -85,13 +86,20 @@ void View_3::onTouchesBegan(Vec2 point) {
         hint_->HideHint();
         if (locks_->isLocked(fruit)) {
             TapSound();
+            // What was hinted before still wants doing.
+            fruit_ > 0 ? hintNext(nextButton_)
+                       : hintTapAt(picker_.item(1)->position(), HintAnimation::kIdleHintWait);
             return locks_->requestVideo(picker_.slotOf(fruit));
         }
         pickFruit(fruit);
     }
     if (fruit_ > 0) stampFruit(point);
     if (areTapsHeard_) audio().playEffect("common tap.mp3");
-    if (isTouched(mouldBack_)) hint_->HideHint();
+    if (isTouched(mouldBack_)) {
+        hint_->HideHint();
+        // Once a fruit is on the candy, the way on is the next button.
+        if (fruit_ > 0) hintNext(nextButton_);
+    }
 }
 
 void View_3::answerPageTurn(Node* arrow) {
@@ -137,9 +145,9 @@ void View_3::finish() {
 
 void View_3::take_Finel_Photo() {
     const RenderTexture* photo = photographThrough(mouldInside(), this, {stripes_, canvas_});
-    filename = savePhoto(photo, "Final_photo.png");
+    filename = savePhoto(photo, saved::kShapedTreat);
     logDebug("File Path: %s", filename.c_str());
-    filename_without_mould = savePhoto(photo, "Final_photo_without.png");
+    filename_without_mould = savePhoto(photo, saved::kCandyWithoutMould);
     logDebug("File Path without: %s", filename_without_mould.c_str());
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 #include "levels/slushy_icecandy/ice_candy/pouring.h"
 #include "screens/video_lock.h"
 
@@ -68,10 +68,12 @@ int View_1::touchedMould() const {
 
 void View_1::choose(int mould) {
     hint_->HideHint();
-    if (!nextButton_->hasActionTagged(kPulseTag)) {
+    const bool isFirstChoice = !nextButton_->hasActionTagged(kPulseTag);
+    if (isFirstChoice) {
         nextButton_->run(delay(1), scaleTo(0.2f, 1));
         ScaleInOutEffect(nextButton_);
     }
+    hintNext(nextButton_, isFirstChoice ? 1.2f : 0);
     select_mould(mould);
     TapSound();
     askForPraise();

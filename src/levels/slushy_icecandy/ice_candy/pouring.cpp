@@ -118,7 +118,10 @@ void View_2::onTouchesEnded(Vec2 /*point*/) {
 void View_2::tapFlavour(int item) {
     hint_->HideHint();
     TapSound();
-    if (locks_->isLocked(item)) return locks_->requestVideo(picker_.slotOf(item));
+    if (locks_->isLocked(item)) {
+        hintWayOn();
+        return locks_->requestVideo(picker_.slotOf(item));
+    }
 
     TapEffect(picker_.item(item));
     TouchEnableWithDuration(0.4f);
@@ -129,6 +132,12 @@ void View_2::tapFlavour(int item) {
     scheduleIntro(0.2f);
     Select_Flavour(kFlavourOfItem[item - 1]);
     askForPraise();
+}
+
+void View_2::hintWayOn() {
+    if (isFull_) return hintNext(nextButton_);
+    if (flavour_ > 0) return hintHoldAt(machineButton_->position(), HintAnimation::kIdleHintWait);
+    hintTapAt(kSlotPlaces.front(), HintAnimation::kIdleHintWait);
 }
 
 void View_2::Select_Flavour(int flavour) {
@@ -226,7 +235,11 @@ void View_2::stopPouring() {
     isPouring_ = false;
     isSparkling_ = false;
     cancelTimer(kFillTimer);
-    if (!isFull_) hintHoldAt(machineButton_->position(), 0.1f);
+    if (isFull_) {
+        hintWayOn();
+    } else {
+        hintHoldAt(machineButton_->position(), 0.1f);
+    }
     stream_->stopActions();
     stream_->hide();
     if (spark_) spark_->stop();

@@ -23,6 +23,8 @@ private:
     void addFlavours();
 
     void tapFlavour(int item);
+    /// Shows again, after a while, the hint for what the child has still to do.
+    void hintWayOn();
     void Select_Flavour(int flavour);
     void Switch_Idle();
     void askForFlavour();

@@ -70,10 +70,12 @@ void View_4::answerPageTurn(Node* arrow) {
 void View_4::pickStick(int stick) {
     hint_->HideHint();
     audio().stopAllEffects();
-    if (!std::exchange(hasPicked_, true)) {
+    const bool isFirstPick = !std::exchange(hasPicked_, true);
+    if (isFirstPick) {
         nextButton_->run(zoomInAfter(0.2f));
         sound_Maker();
     }
+    hintNext(nextButton_, isFirstPick ? 0.3f : 0);
     audio().playEffect("candy stick pop out.mp3");
     stick_num = stick;
     picker_.dimOnly(stick, kPickedOpacity);

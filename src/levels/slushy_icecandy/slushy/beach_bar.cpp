@@ -1,6 +1,7 @@
 #include "levels/slushy_icecandy/slushy/beach_bar.h"
 
 #include "framework/toolkit/skeletons.h"
+#include "levels/shared/praise.h"
 
 namespace wembleton {
 namespace {
@@ -10,24 +11,22 @@ constexpr float kArrivalSeconds = 2;
 
 template <std::size_t Count>
 const char* anyOf(const char* const (&names)[Count]) {
-    return names[randomInt(0, Count - 1)];
+    return names[randomBelow(Count)];
 }
 
 }  // namespace
 
 void BeachBar::init() {
-    LevelStep::init();
+    // Each scene adds the control panel where it lies among its own pieces.
+    hints_ = layOutFrame<HintAnimation>(
+        {.background = "SM_bg.png", .hintZ = kOverlayZ, .celebrationZ = kOverlayZ, .panelZ = std::nullopt});
     isShare = true;
     after(kArrivalSeconds, [] { isShare = false; });
-
-    hints_ = addChild(make<HintAnimation>(), kOverlayZ);
-    celebration_ = addChild(make<ParticleSetup>(), kOverlayZ);
     addScenery();
     setUpdating(true);
 }
 
 void BeachBar::addScenery() {
-    createBackground(this, "SM_bg.png");
     if (staging_.hasSun) createBackground(this, "sun.png");
     AddParticle(this, "SkyParticle.plist", {384, 912});
     for (const char* layer : {"SM_bg11.png", "SM_Bg2.png", "SM_Bg3.png", "white-part.png", "SM_Black.png"}) {
@@ -66,7 +65,7 @@ void BeachBar::keepGesturing(Skeleton* child, const char* ownGesture) const {
 }
 
 void BeachBar::praise() {
-    audio().playEffect(anyOf({"awesome.mp3", "good.mp3", "great.mp3", "nice.mp3"}));
+    audio().playEffect(kBeachBarPraise.draw());
 }
 
 }  // namespace wembleton

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "framework/hints/hint_animation.h"
-#include "framework/nodes/celebration.h"
-#include "screens/level_step.h"
+#include "levels/shared/framed_step.h"
 
 namespace wembleton {
 
 /// The place where the slushy is made and drunk: a bar by the sea, with a boy and a girl behind it.
-class BeachBar : public LevelStep {
+class BeachBar : public FramedStep {
 protected:
     static constexpr int kOverlayZ = 100;
 
@@ -31,7 +30,6 @@ protected:
     static void praise();
 
     HintAnimation* hints_ = nullptr;
-    ParticleSetup* celebration_ = nullptr;
 
 private:
     void addScenery();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bridge/demo_class.h"
+#include "host/demo_class.h"
 #include "levels/slushy_icecandy/slushy/slushy_globals.h"
 #include "levels/slushy_icecandy/slushy/straws.h"
 
@@ -89,14 +89,21 @@ bool DecorationPanel::pressButtonAt(Vec2 point) {
 void DecorationPanel::DecorateItemThAction(DecorationTab tab) {
     level_.hints().HideHint();
     editPanel_->close();
-    if (tray_->openTab() == tab) return tray_->close();
+    if (tray_->openTab() == tab) {
+        tray_->close();
+        return hintFinish();
+    }
 
     tray_->open(tab);
-    if (std::exchange(hasHintedTray_, true)) return;
+    if (straw_->isVisible()) return hintFinish();
     tray_->after(DecorationTray::kSlideSeconds, [this] {
         const bool hasChosenAlready = straw_->isVisible();
         if (!hasChosenAlready) hintTapAt(tray_->placeOfSlot(kHintedSlot), 0.01f);
     });
+}
+
+void DecorationPanel::hintFinish() {
+    if (isLit(doneButton_)) hintButton(doneButton_);
 }
 
 void DecorationPanel::lightStickerTabs(bool lit) {
@@ -119,6 +126,7 @@ void DecorationPanel::decorate(DecorationTab tab, int item) {
     level_.hints().HideHint();
     level_.Appriciation(kPraiseDelay);
     lightFinishButtons(true);
+    hintFinish();
     switch (tab) {
         case Straws: return StarwTapAction(item);
         case StrawStickers: return StarwStickerTapAction(item);
@@ -187,6 +195,7 @@ void DecorationPanel::discardAll() {
     tray_->stopWiggling(Stickers);
     lightStickerTabs(false);
     lightFinishButtons(false);
+    begin();
 }
 
 Decoration* DecorationPanel::decorationAt(Vec2 point) const {

@@ -28,6 +28,8 @@ private:
     void DecorateItemThAction(DecorationTab tab);
     void lightStickerTabs(bool lit);
     void lightFinishButtons(bool lit);
+    /// Points at the done button, once the child has something to finish.
+    void hintFinish();
     void setButtonsVisible(bool visible);
 
     void decorate(DecorationTab tab, int item);
@@ -53,7 +55,6 @@ private:
 
     std::map<DecorationTab, Sprite*> tabs_;
     DecorationTray* tray_ = nullptr;
-    bool hasHintedTray_ = false;
     EditPanel* editPanel_ = nullptr;
     Sprite* replayButton_ = nullptr;
     Sprite* doneButton_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/saved_files.h"
 #include "levels/shared/photo.h"
 #include "levels/slushy_icecandy/last_scene.h"
 #include "levels/slushy_icecandy/slushy/glass.h"
@@ -17,6 +18,7 @@ constexpr float kEmptyLevel = 5;
 
 constexpr float kSlurpSeconds = 1.15f;
 constexpr const char* kDrinkTimer = "DrinkAction";
+constexpr Vec2 kDrinkHint{380, 473};
 
 constexpr int kStickersZ = 6;
 constexpr int kInstructionZ = 10;
@@ -44,7 +46,7 @@ void Camera_fnal_main::init() {
     addControlPanel(kControlsZ);
     frame_ = addChild(make<PhotoFrame>(), kFrameZ);
 
-    hints_->ShowTapHintHand({380, 473}, 0, 0.5f);
+    hints_->ShowTapHintHand(kDrinkHint, 0, 0.5f);
     instruction_ = createLabelTTF(this, "Tap and Hold", 80, {500, 80}, {384, 70});
     instruction_->setZ(kInstructionZ);
     instruction_->setOutline(kBlack, 2);
@@ -94,6 +96,9 @@ void Camera_fnal_main::onTouchesMoved(Vec2 point) {
 void Camera_fnal_main::onTouchesEnded(Vec2 point) {
     logDebug("Vec2(POSX*%2.0f,POSY*%2.0f)", point.x, point.y);
     showControlPanel();
+    // A sip that leaves some slush over is followed by the hint for the next one.
+    if (hasTimer(kDrinkTimer) && drink_ != Drink::Finished)
+        hints_->ShowTapHintHand(kDrinkHint, 0, HintAnimation::kIdleHintWait);
     stopDrinking();
 }
 
@@ -149,7 +154,7 @@ void Camera_fnal_main::take_Photo() {
         photograph(this, {this}, {-WidthAdjust, -HeightAdjust, IPAD_WIDTH1, IPAD_HEIGHT1});
     for (Node* node : leftOut) node->show();
 
-    scheduleOnce("save_Photo", kPhotoGap, [photo] { photo->save("Phase4_Image_Save.png", Channels::Rgb); });
+    scheduleOnce("save_Photo", kPhotoGap, [photo] { photo->save(saved::kDrunkSlushy, Channels::Rgb); });
     scheduleOnce("show_Photo", 2 * kPhotoGap, [this, photo] { frame_->show_Photo(photo->picture()); });
 }
 

@@ -12,8 +12,12 @@ void setLit(Node* button, bool lit) {
     button->setOpacity(lit ? 255 : kDimmed);
 }
 
+bool isLit(const Node* button) {
+    return button->opacity() == 255;
+}
+
 bool isOnLit(const Node* button, Vec2 point) {
-    return button->isVisible() && button->opacity() == 255 && button->box().contains(point);
+    return button->isVisible() && isLit(button) && button->box().contains(point);
 }
 
 bool isOnIdle(const Node* button, Vec2 point) {

@@ -8,6 +8,8 @@
 
 namespace wembleton {
 
+bool isLit(const Node* button);
+
 /// What a panel may ask of the level. Points are in the level's space.
 class SlushyLevel {
 public:
@@ -42,6 +44,11 @@ protected:
     /// Has the hand tap at a point of the panel.
     void hintTapAt(Vec2 point, float wait = 0.5f) {
         level_.hints().ShowTapHintHand(point + kOrigin, 0, wait);
+    }
+    /// The same, when the child waits, for a lit button by the right edge.
+    void hintButton(const Node* button) {
+        level_.hints().ShowTapHintHand(button->position() + kOrigin, HintAnimation::kFromTheLeft,
+                                       HintAnimation::kIdleHintWait);
     }
 
     SlushyLevel& level_;

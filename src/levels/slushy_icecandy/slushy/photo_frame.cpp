@@ -1,5 +1,6 @@
 #include "levels/slushy_icecandy/slushy/photo_frame.h"
 
+#include "framework/saved_files.h"
 #include "framework/toolkit.h"
 #include "levels/shared/photo.h"
 
@@ -28,7 +29,7 @@ void PhotoFrame::show_Photo(const Picture& photo) {
     for (Sprite* extra : {backing_, closeButton_}) extra->hide();
     // The camera has just saved its own photo, and two in one frame would make the game stutter.
     const Ref<RenderTexture> framed = photograph(parent(), {this});
-    after(0.05f, [framed] { savePhoto(framed, "Image_Save.png"); });
+    after(0.05f, [framed] { savePhoto(framed, saved::kFramedSlushy); });
     for (Sprite* extra : {backing_, closeButton_}) extra->show();
 
     setScale(0);

@@ -1,5 +1,6 @@
 #include "levels/slushy_icecandy/slushy/play_area.h"
 
+#include "framework/saved_files.h"
 #include "levels/shared/photo.h"
 #include "levels/slushy_icecandy/last_scene.h"
 #include "levels/slushy_icecandy/slushy/drinking_scene.h"
@@ -22,9 +23,8 @@ constexpr int kControlsZ = 1000;
 /// Where the photo of the small glass goes, doubled in size, so that its slush fills the big glass.
 constexpr Vec2 kSlushPhotoPlaces[kGlassCount] = {{194, 754}, {192, 757}, {192, 756}, {192, 755}, {192, 755}};
 
-/// The control byte is part of the stored names.
-std::string save(const RenderTexture* photo, const char* ending) {
-    std::string path = savePhoto(photo, std::string("finel\x10") + ending);
+std::string save(const RenderTexture* photo, const char* name) {
+    std::string path = savePhoto(photo, name);
     logDebug("photo_work_done %s", path.c_str());
     return path;
 }
@@ -105,6 +105,8 @@ void PlayArea::Appriciation(float wait) {
 void PlayArea::inviteNext() {
     setLit(nextButton_, true);
     if (!nextButton_->isBusy()) ScaleInOutEffect(nextButton_);
+    hints_->ShowTapHintHand(nextButton_->position(), HintAnimation::kFromTheLeft,
+                            HintAnimation::kIdleHintWait);
 }
 
 void PlayArea::setControlsVisible(bool visible) {
@@ -114,6 +116,7 @@ void PlayArea::setControlsVisible(bool visible) {
 
 void PlayArea::pressNext() {
     isChangingPanel_ = true;
+    hints_->HideHint();
     pullHint_->HideHint();
     audio().stopAllEffects();
     TapSound();
@@ -164,7 +167,7 @@ void PlayArea::handOver() {
 
 void PlayArea::TakePhoto() {
     const RenderTexture* photo = photograph(this, machinePanel_->machine().poured());
-    const std::string path = save(photo, "_photo_candy.png");
+    const std::string path = save(photo, saved::kSlushyStraw);
     // The file is cheaper to draw, because its empty margins are known. The canvas stands in without one.
     const Picture picture = path.empty() ? photo->picture() : loadPicture(path);
     logDebug("p3....glass%d", Selected_Glass);
@@ -177,14 +180,14 @@ void PlayArea::TakePhoto() {
 
 void PlayArea::TakePhotoForCamera() {
     const auto takeStraw = [this] {
-        slushyPhotos.straw = save(photograph(this, {straw_}), "_photo_candy.png");
+        slushyPhotos.straw = save(photograph(this, {straw_}), saved::kSlushyStraw);
     };
     const auto takeSlush = [this] {
-        slushyPhotos.slush = save(photograph(this, {slush_}), "_photo_candy1.png");
+        slushyPhotos.slush = save(photograph(this, {slush_}), saved::kSlushyContents);
     };
     const auto takeStickers = [this] {
         const RenderTexture* photo = photograph(decorationPanel_, {decorationPanel_->stickerLayer()});
-        slushyPhotos.stickers = save(photo, "_photo_candy2.png");
+        slushyPhotos.stickers = save(photo, saved::kSlushyStickers);
     };
     run(takeStraw, delay(kPhotoGap), takeSlush, delay(kPhotoGap), takeStickers);
 }

@@ -1,0 +1,61 @@
+#include "levels/popcorn_coffee_cupcake/cupcake/stage.h"
+
+#include "framework/nodes/celebration.h"
+#include "levels/popcorn_coffee_cupcake/cupcake/cupcake_view.h"
+
+namespace wembleton::cupcake {
+namespace {
+
+constexpr int kBurstZ = 1000;
+
+}  // namespace
+
+void Stage::finish() {
+    view_.finishStage();
+}
+
+bool Stage::isOn() const {
+    return view_.stage_ == this;
+}
+
+Layer* Stage::view() const {
+    return &view_;
+}
+
+Vec2 Stage::finger() const {
+    return view_.touchPoint;
+}
+
+bool Stage::isTouched(const Node* node) const {
+    return view_.isTouched(node);
+}
+
+void Stage::lockInput(float seconds) {
+    view_.inputLock_.lockFor(seconds);
+}
+
+void Stage::carry(Drag drag) {
+    view_.beginDrag(std::move(drag));
+}
+
+void Stage::celebrate() {
+    setParticle(&view_, kCanvasCenter, 0, Burst::Small);
+}
+
+void Stage::celebrateOn(Node* piece, float wait) {
+    // The praise popup would open as a child of the piece, mostly off the screen.
+    auto* layer = piece->addChild(make<ParticleSetup>(), kBurstZ);
+    layer->setName(kNoPraiseName);
+    layer->leaveAfterBurst();
+    layer->ResetParticle(Burst::Small, piece->size().center(), wait);
+}
+
+Vec2 Stage::inView(const Node* node, Vec2 point) const {
+    return view_.toLocal(node->toWorld(point));
+}
+
+void Stage::ringCups(const std::function<Vec2(const Cup&)>& placeFor) {
+    hints().ringCups(tray(), placeFor);
+}
+
+}  // namespace wembleton::cupcake

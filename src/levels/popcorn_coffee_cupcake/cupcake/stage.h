@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/toolkit.h"
+#include "levels/popcorn_coffee_cupcake/cupcake/cups.h"
+#include "levels/popcorn_coffee_cupcake/cupcake/hints.h"
+#include "levels/popcorn_coffee_cupcake/cupcake/voice.h"
+#include "levels/shared/drag.h"
+
+namespace wembleton {
+
+class CupCakeView;
+
+namespace cupcake {
+
+/// Stages wait this far to the right of their places, and leave as far to either side.
+inline constexpr Vec2 kOffStage{1500, 0};
+/// The panel of choices on the left, and where it waits out of sight.
+inline constexpr Vec2 kPanelPlace{149, 429};
+inline constexpr Vec2 kPanelAway{-1000, 429};
+inline constexpr int kPanelZ = 5;
+inline constexpr int kChoiceCount = 5;
+
+/// What the stages share. The view holds it, so it lasts as long as they do.
+struct Shared {
+    explicit Shared(Node& view) : voice(view) {}
+
+    Hints hints;
+    Voice voice;
+    Tray tray;
+};
+
+/// One stage of the cupcake. Its pieces lie in the view from the start, most of them out of
+/// sight; while it is on, the view hands it the taps, and when it is done it hands over to the next.
+class Stage {
+public:
+    Stage(CupCakeView& view, Shared& shared) : view_(view), shared_(shared) {}
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    virtual ~Stage() = default;
+
+    /// Begins the stage, once the one before it is done.
+    virtual void enter() = 0;
+    /// A finger has come down while nothing is carried.
+    virtual void tap() = 0;
+
+protected:
+    /// Hands over to the next stage.
+    void finish();
+    bool isOn() const;
+
+    Layer* view() const;
+    /// Where the finger was last heard of, in the view's space.
+    Vec2 finger() const;
+    bool isTouched(const Node* node) const;
+    /// Switches off all input for a while, the popups and keys included. The latest lock decides.
+    void lockInput(float seconds);
+    /// The exit button steps aside while the finger carries, stirs or aims.
+    void carry(Drag drag);
+    Hints& hints() const { return shared_.hints; }
+    Voice& voice() const { return shared_.voice; }
+    Tray& tray() const { return shared_.tray; }
+
+    void celebrate();
+    static void celebrateOn(Node* piece, float wait);
+    /// A point of `node`'s own space, in the view's.
+    Vec2 inView(const Node* node, Vec2 point) const;
+    Vec2 centerOf(const Node* node) const { return inView(node, node->size().center()); }
+    void ringCups(const std::function<Vec2(const Cup&)>& placeFor);
+
+private:
+    CupCakeView& view_;
+    Shared& shared_;
+};
+
+}  // namespace cupcake
+}  // namespace wembleton

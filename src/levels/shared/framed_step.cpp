@@ -1,0 +1,19 @@
+#include "levels/shared/framed_step.h"
+
+namespace wembleton {
+
+void FramedStep::beginDrag(Drag drag) {
+    if (!controlPanel_) return dragger_.begin(std::move(drag));
+    const auto showingPanel = [this](Callback ending) {
+        return [this, ending = std::move(ending)] {
+            showControlPanel();
+            ending();
+        };
+    };
+    drag.done = showingPanel(std::move(drag.done));
+    drag.abandoned = showingPanel(std::move(drag.abandoned));
+    hideControlPanel();
+    dragger_.begin(std::move(drag));
+}
+
+}  // namespace wembleton
