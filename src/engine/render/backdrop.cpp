@@ -99,7 +99,7 @@ int Backdrop::draw(GlDevice& device, const DrawList& list, Size surface) {
     } else {
         kept_.clear();
         std::vector<bool> chosen = unchanged(commands);
-        if (choose(commands, chosen, surface) && device.windowHasAlpha()) {
+        if (choose(commands, chosen, surface) && device.canCopyWindow()) {
             drawCalls = drawInTwo(device, list, chosen, surface);
         } else {
             pixels_.reset();

@@ -172,10 +172,12 @@ int GlDevice::draw(const DrawList& list, const std::vector<bool>& chosen, bool w
     return drawCalls_;
 }
 
-bool GlDevice::windowHasAlpha() const {
-    GLint bits = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &bits);
-    return !isCanvas_ && bits > 0;
+bool GlDevice::canCopyWindow() const {
+    GLint alphaBits = 0;
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    return !isCanvas_ && alphaBits > 0 && sampleBuffers == 0;
 }
 
 void GlDevice::copyWindowInto(Texture& canvas) {
