@@ -131,41 +131,6 @@ TEST_F(Drawing, SkippingClearAndOpaqueTilesChangesNoPixel) {
     }
 }
 
-TEST_F(Drawing, WhatStandsStillIsCopiedWithThePixelsOfDrawingItPieceByPiece) {
-    scene->add<ColorLayer>(Color{0, 0, 200, 200});
-    Sprite* ground = atCorner(scene->add<Sprite>(Picture(ring())));
-    Sprite* mover = scene->add<Sprite>(Picture(quarters()));
-    // After the mover in the order: one far from it, and one that it passes under.
-    Sprite* aside = scene->add<Sprite>(Picture(ring()));
-    aside->setScale(0.25f);
-    aside->setPosition({330, 70});
-    Sprite* over = scene->add<Sprite>(Picture(quarters()));
-    over->setPosition({200, 370});
-    over->setOpacity(128);
-
-    constexpr int kFrames = 12;
-    const auto pose = [&](int frame) {
-        mover->setPosition({130.5f + 10 * std::min(frame, 4) + 10 * std::max(frame - 8, 0), 360.25f});
-        ground->setTint(frame == 6 ? kGreen : kWhite);
-    };
-    std::vector<Image> frames;
-    std::vector<int> drawCalls;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        pose(frame);
-        frames.push_back(shot());
-        drawCalls.push_back(renderer().stats().drawCalls);
-    }
-    int fewerCalls = 0;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        SCOPED_TRACE(frame);
-        pose(frame);
-        renderer().drawFrame(nullptr, {kSide, kSide}, {kSide, kSide});
-        EXPECT_EQ(frames[frame].pixels, shot().pixels);
-        if (drawCalls[frame] < renderer().stats().drawCalls) ++fewerCalls;
-    }
-    EXPECT_GE(fewerCalls, 4);
-}
-
 TEST_F(Drawing, ThinLinesSurviveAStrongReduction) {
     const Image lines = imageOf(200, [](int x, int /*row*/) { return x % 4 == 0 ? kWhite : kBlack; });
     atCorner(scene->add<Sprite>(Picture(lines)))->setScale(0.25f);

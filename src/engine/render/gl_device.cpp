@@ -54,7 +54,7 @@ bool GlDevice::attach() {
     if (!glIsProgram(programs_.front().name)) {
         Texture::forgetUploads();
         programs_ = {compile(Shader::Flat)};
-        warm_.assign(static_cast<std::size_t>(kShaderCount * kBlendCount), false);
+        warm_.assign(static_cast<std::size_t>(kShaderCount) * kBlendCount, false);
         warmingPicture_.reset();
         glGenFramebuffers(1, &canvasFramebuffer_);
         canvasStencil_ = 0;
@@ -146,15 +146,13 @@ void GlDevice::clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-int GlDevice::draw(const DrawList& list, const std::vector<bool>& chosen, bool which) {
+int GlDevice::draw(const DrawList& list) {
     drawCalls_ = 0;
     if (isCanvas_ && !list.masks.empty()) lendStencilToCanvas();
 
     glEnable(GL_SCISSOR_TEST);
     const Clip* clip = nullptr;
-    for (std::size_t i = 0; i < list.commands.size(); ++i) {
-        if (i < chosen.size() && chosen[i] != which) continue;
-        const DrawCommand& command = list.commands[i];
+    for (const DrawCommand& command : list.commands) {
         if (!clip || *clip != command.clip) {
             clip = &command.clip;
             setClip(*clip, list);
@@ -170,37 +168,6 @@ int GlDevice::draw(const DrawList& list, const std::vector<bool>& chosen, bool w
         canvasStencil_ = 0;
     }
     return drawCalls_;
-}
-
-bool GlDevice::canCopyWindow() const {
-    GLint alphaBits = 0;
-    GLint sampleBuffers = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
-    return !isCanvas_ && alphaBits > 0 && sampleBuffers == 0;
-}
-
-void GlDevice::copyWindowInto(Texture& canvas) {
-    glBindTexture(GL_TEXTURE_2D, canvas.glName());
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, whole(target_.width), whole(target_.height));
-}
-
-void GlDevice::showWhole(Texture& canvas) {
-    flush();
-    const unsigned name = canvas.glName();
-    // Each pixel's centre falls on its own texel, which nearest sampling takes as it is.
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    batch_ = {Shader::Textured, name, Blend::Copy};
-    const Vertex bottomLeft{{-1, -1}, {0, 0}, kWhite};
-    const Vertex bottomRight{{1, -1}, {1, 0}, kWhite};
-    const Vertex topLeft{{-1, 1}, {0, 1}, kWhite};
-    const Vertex topRight{{1, 1}, {1, 1}, kWhite};
-    vertices_ = {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight};
-    flush();
 }
 
 void GlDevice::lendStencilToCanvas() {

@@ -25,15 +25,7 @@ public:
     /// `color` is premultiplied.
     void clear(Color color);
     /// Answers the number of draw calls it took.
-    int draw(const DrawList& list) { return draw(list, {}, false); }
-    /// Only the commands whose place in `chosen` holds `which`.
-    int draw(const DrawList& list, const std::vector<bool>& chosen, bool which);
-    /// Whether the window can be copied into a texture: it keeps alpha, and one sample a pixel.
-    bool canCopyWindow() const;
-    /// Copies the whole window, as it is now, into `canvas`, which is as large.
-    void copyWindowInto(Texture& canvas);
-    /// Covers the whole window with `canvas` pixel for pixel, as `copyWindowInto` filled it.
-    void showWhole(Texture& canvas);
+    int draw(const DrawList& list);
     Image read() const;
     void finish();
 

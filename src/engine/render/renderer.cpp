@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/backdrop.h"
 #include "engine/render/clip_node.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/picture_cache.h"
@@ -13,7 +12,6 @@ namespace engine {
 
 struct Renderer::State {
     GlDevice device;
-    Backdrop backdrop;
     Picture white{Image(1, 1, kWhite)};
     Size surface;
     int drawCalls = 0;
@@ -51,7 +49,6 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::drawFrame(Node* root, Size surface, Size world) {
-    state_->backdrop.forgetUnless(root, surface);
     pictureCache().tidy();
     state_->surface = surface;
     state_->drawCalls = 0;
@@ -67,9 +64,7 @@ void Renderer::drawFrame(Node* root, Size surface, Size world) {
         state_->lookedAhead = next;
         decodeAhead(*next, viewport, scale);
     }
-    state_->drawCalls = state_->backdrop.draw(state_->device, state_->list, surface);
-    state_->list.commands.clear();
-    state_->list.masks.clear();
+    state_->drawCalls = submitPass();
 }
 
 void Renderer::drawInto(Texture& target, Node& root, const Affine& parentToTarget) {

@@ -45,7 +45,7 @@ public:
             const std::lock_guard lock(mutex_);
             jobs_.push_back(std::move(job));
             if (threads_.size() < kThreads)
-                threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+                threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
         }
         wake_.notify_one();
     }
@@ -84,7 +84,7 @@ Texture::Texture(Image image) : size_(image.width, image.height) {
     keep(std::move(image));
 }
 
-Texture::Texture(Size size) : size_(size), storedBox_{0, 0, size.width, size.height}, isCanvas_(true) {}
+Texture::Texture(Size size) : size_(size), storedBox_{0, 0, size.width, size.height} {}
 
 Texture::~Texture() {
     if (!isUploaded()) return;

@@ -27,10 +27,6 @@ public:
     /// In main memory and in GL.
     std::size_t byteCount() const;
 
-    /// A canvas, whose pixels change while it lives.
-    bool isCanvas() const { return isCanvas_; }
-    /// In the current context.
-    bool isUploaded() const;
     bool needsDecoding() const;
     /// Needs no GL, and different textures may be decoded on different threads at once. When the
     /// texture is being decoded ahead, it waits for that instead.
@@ -66,6 +62,7 @@ private:
     /// What a worker decoded, on the frame thread.
     void takeDecodedAhead();
     void uploadPixels() const;
+    bool isUploaded() const;
     std::size_t storedBytes() const;
 
     std::string name_;
@@ -77,7 +74,6 @@ private:
     Rect storedBox_;
     unsigned glName_ = 0;
     int context_ = 0;
-    bool isCanvas_ = false;
     /// Shared with the worker that decodes the file ahead.
     std::shared_ptr<Decoding> ahead_;
 };
