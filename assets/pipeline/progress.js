@@ -28,26 +28,68 @@ function parentOf(pid) {
 }
 
 /**
+ * The descriptor that whoever started the build tool handed down in WEMBLETON_PROGRESS_FD, or null.
+ * It is a copy of that caller's own output, so a line written to it takes its place in a log between
+ * the build tool's lines and overwrites none of them.
+ */
+function handedDown() {
+  const fd = Number(process.env.WEMBLETON_PROGRESS_FD || NaN);
+  if (!Number.isInteger(fd) || fd < 0) return null;
+  try {
+    fs.fstatSync(fd);
+    return fd;
+  } catch {
+    return null;
+  }
+}
+
+/** Writes each line to `fd` at once; a log that has gone away is no reason to stop the build. */
+function lineWriter(fd) {
+  return {
+    write(text) {
+      try {
+        fs.writeSync(fd, text);
+      } catch {
+        // Nobody reads the lines any more.
+      }
+    },
+  };
+}
+
+/**
  * The terminal where someone watches the build, or null where its output goes to a log. A build
  * tool hands each step a pipe and prints what came through it only when the step ends; so for a
- * step, the output that counts is that of the nearest forebear whose standard output is another.
+ * step, the output that counts is the one handed down, or else that of the nearest forebear whose
+ * standard output is another.
  */
 function watchingTerminal() {
   if (process.env.TERM === 'dumb') return null;
   if (process.stdout.isTTY) return process.stdout;
+  const fd = handedDown();
+  if (fd !== null) return tty.isatty(fd) ? openTerminal(`/proc/self/fd/${fd}`) : null;
   const own = targetOf('self', 1);
   if (!own.startsWith('pipe:')) return null;
   for (let pid = process.ppid; pid > 1; pid = parentOf(pid)) {
     const target = targetOf(pid, 1);
     if (target === own) continue;
-    if (!/^\/dev\/(pts\/|tty)/.test(target)) return null;
-    try {
-      return new tty.WriteStream(fs.openSync(target, 'w'));
-    } catch {
-      return null;
-    }
+    return /^\/dev\/(pts\/|tty)/.test(target) ? openTerminal(target) : null;
   }
   return null;
+}
+
+/** A terminal of its own, which has no place in a file to share. */
+function openTerminal(path) {
+  try {
+    return new tty.WriteStream(fs.openSync(path, 'w'));
+  } catch {
+    return null;
+  }
+}
+
+/** Where plain lines go: the descriptor handed down, or else the step's own output. */
+function logOutput() {
+  const fd = handedDown();
+  return fd === null ? process.stdout : lineWriter(fd);
 }
 
 /**
@@ -55,7 +97,7 @@ function watchingTerminal() {
  * plain line to `log` at the start and at each tenth of the way.
  */
 class Progress {
-  constructor({ terminal = watchingTerminal(), log = process.stdout, now = Date.now } = {}) {
+  constructor({ terminal = watchingTerminal(), log = logOutput(), now = Date.now } = {}) {
     this.terminal = terminal;
     this.log = log;
     this.now = now;

@@ -120,3 +120,35 @@ test('progress is told area by area: in plain lines in a log, in one line on a t
   await shop.build(sources, { progress: new Progress({ terminal: quiet, log: null }) });
   assert.equal(quiet.text, '', 'nothing to make, nothing to tell');
 });
+
+test('plain lines go to the output handed down as they come, not when the step ends', (t) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wembleton-progress-'));
+  const log = path.join(folder, 'log');
+  const fd = fs.openSync(log, 'w');
+  const before = process.env.WEMBLETON_PROGRESS_FD;
+  process.env.WEMBLETON_PROGRESS_FD = String(fd);
+  t.after(() => {
+    if (before === undefined) delete process.env.WEMBLETON_PROGRESS_FD;
+    else process.env.WEMBLETON_PROGRESS_FD = before;
+    fs.closeSync(fd);
+    fs.rmSync(folder, { recursive: true });
+  });
+
+  fs.writeSync(fd, '[1/3] the build tool\n');
+  const progress = new Progress({ now: () => 0 });
+  progress.start([{ source: 'levels/a.js' }, { source: 'screens/b.js' }]);
+  assert.equal(
+    fs.readFileSync(log, 'utf8').split('\n')[1],
+    'assets: 0 of 2 files ready (levels 0/1, screens 0/1)',
+  );
+  fs.writeSync(fd, '[2/3] the build tool\n');
+  progress.done({ source: 'levels/a.js' });
+  progress.finish();
+  assert.deepEqual(fs.readFileSync(log, 'utf8').split('\n'), [
+    '[1/3] the build tool',
+    'assets: 0 of 2 files ready (levels 0/1, screens 0/1)',
+    '[2/3] the build tool',
+    'assets: 1 of 2 files ready (levels 1/1, screens 0/1)',
+    '',
+  ]);
+});

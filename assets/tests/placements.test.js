@@ -11,9 +11,11 @@ const SOURCES = path.join(__dirname, '../../src');
 const numbered = (format, first, last) =>
   Array.from({ length: last - first + 1 }, (_, i) => format.replace('%d', first + i));
 
-// The file under src/, the constant, and the pictures that the game puts there.
+// The file under src/, the constant, the pictures that the game puts there, and the constant of
+// their scale where the game gives one.
 const PLACES = [
   ['levels/burger_pizza/burger/burger_layout.h', 'kBoardPlace', ['BGR1_Shadow.png']],
+  ['levels/burger_pizza/burger/bun_slicing.cpp', 'kGuidePlace', ['BGR1_Line.png'], 'kGuideScale'],
   ['levels/burger_pizza/burger/frying_pan.cpp', 'kPanPlace', ['BGR2_Pan.png', 'BGR2_PanUp.png']],
   ['levels/burger_pizza/burger/frying_pan.h', 'kPoolPlace', numbered('Bg2_ButterAnim%d.png', 1, 2)],
   ['levels/burger_pizza/burger/frying_pan.h', 'kOilPlace', numbered('Bg2_Oil2Anim%d.png', 1, 2)],
@@ -74,13 +76,16 @@ const PLACES = [
   ],
 ];
 
-/** The value of `constexpr Vec2 name{x, y}` in a source file. */
-function pointIn(file, name) {
+const NUMBER = String.raw`(-?[\d.]+)f?`;
+
+/** The numbers of `constexpr TYPE name{...}` or `constexpr TYPE name = ...` in a source file. */
+function valueIn(file, type, name, count) {
   const text = fs.readFileSync(path.join(SOURCES, file), 'utf8');
-  const number = String.raw`(-?[\d.]+)f?`;
-  const found = text.match(new RegExp(String.raw`\bVec2 ${name}\{${number}, ${number}\}`));
-  assert.ok(found, `${file} has no Vec2 ${name}`);
-  return [Number(found[1]), Number(found[2])];
+  const numbers = Array(count).fill(NUMBER).join(', ');
+  const pattern = String.raw`\b${type} ${name}(?:\{${numbers}\}| = ${numbers};)`;
+  const found = text.match(new RegExp(pattern));
+  assert.ok(found, `${file} has no ${type} ${name}`);
+  return found.slice(1).filter(Boolean).map(Number);
 }
 
 test('the game puts each cut picture at the point that it was cut from', () => {
@@ -89,12 +94,15 @@ test('the game puts each cut picture at the point that it was cut from', () => {
       .filter((output) => output.placement)
       .map((output) => [output.name, output.placement]),
   );
-  for (const [file, name, pictures] of PLACES) {
-    const [x, y] = pointIn(file, name);
+  for (const [file, name, pictures, scaleName] of PLACES) {
+    const point = valueIn(file, 'Vec2', name, 2);
+    const [scale] = scaleName ? valueIn(file, 'float', scaleName, 1) : [];
     for (const picture of pictures) {
       const placement = cuts.get(picture);
       assert.ok(placement, `${picture} is not cut from a drawing`);
-      assert.deepEqual([placement.x, placement.y], [x, y], `${picture} against ${name} in ${file}`);
+      assert.deepEqual([placement.x, placement.y], point, `${picture} against ${name} in ${file}`);
+      if (scaleName)
+        assert.equal(placement.scale, scale, `${picture} against ${scaleName} in ${file}`);
     }
   }
 });

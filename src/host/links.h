@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 class Node;
@@ -31,8 +32,9 @@ private:
 enum class AlertKind { NoInternet, Plain };
 inline constexpr const char* kCheckConnectionMessage =
     "Please check your internet connection and try again..!";
-/// The z of an alert's whole tree, and of the ad wait overlay's, which an alert about it must top.
+/// The global z of an alert's whole tree.
 inline constexpr float kAlertGlobalZ = 100;
+/// That of the ad wait overlay's tree, and of an alert about its ad, which comes later and so on top.
 inline constexpr float kWaitOverlayGlobalZ = 199;
 
 /// The screens that show the bar of buttons that lead out of the game, each in its own layout.
@@ -67,7 +69,7 @@ struct Links {
     Link<void()> hideLocalBanner;
     Link<void()> showLocalSQBanner;
     Link<void()> hideLocalSQBanner;
-    /// Adds that bar to `screen` at local z `z`, and answers it.
+    /// Adds the bar of buttons that lead out of the game to `screen` at local z `z`, and answers it.
     Link<Node*(Node* screen, int z, SupportLayout layout)> addSupportPanel;
     /// Adds the asset-pack download popup on top of `parent`.
     Link<void(Node* parent)> showAssetDownload;

@@ -236,6 +236,38 @@ TEST_F(StoreTest, IsWholeAfterAKillAtAnyMoment) {
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
 }
 
+TEST_F(StoreTest, AKillWhileARefusingFileIsReplacedLosesNothing) {
+    ASSERT_TRUE(saved.open(path));
+    saved.writeString("language", "fr");
+    for (int item = 0; item < 2000; ++item)
+        saved.writeString("item" + std::to_string(item), textOfRound(item));
+    saved.close();
+    runOn(path, "CREATE TRIGGER no BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END");
+
+    // The replacement outgrows the limit, and the kernel kills the writer in the midst of it.
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        Store victim;
+        victim.open(path);
+        const rlimit small{64 << 10, 64 << 10};
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        for (int flush = 0; flush < 4; ++flush) {
+            victim.writeInt("stars", flush);
+            victim.flushAndWait();
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+
+    ASSERT_TRUE(saved.open(path));
+    EXPECT_EQ(saved.readString("language"), "fr");
+    EXPECT_EQ(saved.readString("item1999"), textOfRound(1999));
+}
+
 TEST_F(StoreTest, TheGamesStoreIsSavedAtExitWithoutAFlush) {
     // The child is a new process that runs this test afresh, so it must be told of our folder.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -94,7 +94,7 @@ std::map<Node*, Vec2> placesOfPictures() {
 }
 
 /// What the finger carries: of the pictures that kept with the finger between two sets of places, the
-/// topmost nearest to it, itself rather than with a parent that kept with it too.
+/// one nearest to it, taken whole where its parent kept with it too.
 Node* carriedPicture(const std::map<Node*, Vec2>& earlier, const std::map<Node*, Vec2>& later,
                      Vec2 fingerMove, Vec2 finger) {
     constexpr float kSlack = 2;
@@ -225,6 +225,8 @@ protected:
             // It was taken from a panel; it is put back, or goes.
             EXPECT_TRUE(!isOnStage(carried) || !isInView(*carried))
                 << where << ": " << name << ", let go " << how << ", stays";
+        } else if (!isOnStage(carried)) {
+            ADD_FAILURE() << where << ": " << name << ", let go " << how << ", is gone";
         } else {
             EXPECT_LT(distance(carried->worldBox().center(), before.at(carried)), kHomeSlack)
                 << where << ": " << name << ", let go " << how << ", is not back home";
@@ -232,7 +234,8 @@ protected:
         if (panel()) {
             EXPECT_TRUE(panel()->isVisible()) << where << ": the control panel is not back";
         }
-        EXPECT_TRUE(step()->isTouchEnabled()) << where << ": input is not back";
+        // The cupcake locks all input rather than its own listener.
+        EXPECT_TRUE(step()->isTouchEnabled() && input().isEnabled()) << where << ": input is not back";
         return ::testing::AssertionSuccess();
     }
 

@@ -66,6 +66,25 @@ TEST(ArrowRules, BoxesPushTurnAndPassThroughPortals) {
     EXPECT_FALSE(Puzzle(swapped).isSolved());
 }
 
+TEST(ArrowRules, TheFirstTapToSolveTakesTheShortestWayAndNoneWhenStuck) {
+    for (int index = 0; index < TOTAL_LEVEL; ++index) {
+        SCOPED_TRACE(index + 1);
+        Puzzle puzzle(levelAt(index));
+        std::size_t taps = 0;
+        while (const std::optional<int> box = firstTapToSolve(puzzle)) {
+            playMove(puzzle, *box);
+            ++taps;
+        }
+        EXPECT_TRUE(puzzle.isSolved());
+        EXPECT_EQ(taps, solve(levelAt(index)).size());
+    }
+
+    using enum Direction;
+    // The box has passed its star and the edge keeps it.
+    const Level passed{{{4, Right}}, {3}, {}, {}};
+    EXPECT_EQ(firstTapToSolve(Puzzle(passed)), std::nullopt);
+}
+
 class ArrowBox : public GameTest {
 protected:
     void openLevel(int number) {

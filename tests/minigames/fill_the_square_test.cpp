@@ -162,6 +162,39 @@ TEST_F(FillTheSquare, EveryLevelIsOnTheScreenAndDistinctAndCanBeSolved) {
     }
 }
 
+TEST_F(FillTheSquare, FollowingTheNextStepCoversEveryLevel) {
+    ASSERT_TRUE(play("open FTS_LS"));
+    for (int level = 1; level <= kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        Path path(boardOf(level));
+        while (const std::optional<Cell> step = nextStepToCover(path)) {
+            ASSERT_EQ(path.dragOnto(*step), Path::Step::Extended);
+        }
+        EXPECT_TRUE(path.isComplete());
+    }
+}
+
+TEST(FillRules, ThereIsNoNextStepFromAPathThatCannotBeFinished) {
+    const auto boardOf = [](std::initializer_list<Cell> open) {
+        Board board;
+        for (auto& row : board.values) row.fill(1);
+        for (const Cell cell : open) board.values[cell.row][cell.column] = 0;
+        board.start = {1, 1};
+        return board;
+    };
+    EXPECT_EQ(nextStepToCover(Path(boardOf({{1, 1}, {1, 2}, {1, 3}, {2, 2}}))), std::nullopt) << "a T";
+
+    Path path(boardOf({{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}));
+    path.dragOnto({1, 2});
+    path.dragOnto({2, 2});
+    EXPECT_EQ(nextStepToCover(path), std::nullopt) << "a corner is cut off";
+    path.cutBackTo({1, 2});
+    EXPECT_EQ(nextStepToCover(path), (Cell{1, 3}));
+    for (const Cell cell : {Cell{1, 3}, Cell{2, 3}, Cell{2, 2}, Cell{2, 1}}) path.dragOnto(cell);
+    ASSERT_TRUE(path.isComplete());
+    EXPECT_EQ(nextStepToCover(path), std::nullopt);
+}
+
 TEST_F(FillTheSquare, EachPackHasLargerBoardsAndFewerLuckyPathsThanTheLast) {
     ASSERT_TRUE(play("open FTS_LS"));
     Random dice(1);

@@ -7,6 +7,12 @@
 #include "engine/core/format.h"
 #include "framework/popup.h"
 #include "levels/shared/reset_question.h"
+#include "minigames/arrow_box/arrow_board.h"
+#include "minigames/dots_and_boxes/dots_screen.h"
+#include "minigames/fill_the_square/fill_play.h"
+#include "minigames/memory/memory_screen.h"
+#include "minigames/shared/help_popup.h"
+#include "minigames/sudoku/sudoku_screen.h"
 #include "playtest/game_run.h"
 #include "playtest/stage_search.h"
 #include "screens/level_step.h"
@@ -27,11 +33,20 @@ bool isHandInView() {
     });
 }
 
-/// Whether the child is at a step of a level, with no question or popup in front of it.
+/// Whether the child is at a step of a level or at the board of a mini-game. The arrow box lays its
+/// result over the solved board.
+bool isAtPlay() {
+    const ArrowBoard* arrows = findNode<ArrowBoard>();
+    return findNode<LevelStep>() || findNode<FTSPlayarea>() || findNode<Memory_Playarea>() ||
+           findNode<DotsScreen>() || findNode<Sudoku>() || (arrows && !arrows->isSolved());
+}
+
+/// Whether the child is at play with no question, popup or how-to-play picture in front of it.
 bool isAtAStep() {
-    if (!findNode<LevelStep>() || findNode<Popup>()) return false;
+    if (!isAtPlay() || findNode<Popup>()) return false;
     return std::ranges::none_of(nodesOnStage(), [](const Node* node) {
-        return dynamic_cast<const ResetQuestion*>(node) && isInView(*node);
+        const auto* help = dynamic_cast<const HelpPopup*>(node);
+        return (dynamic_cast<const ResetQuestion*>(node) || (help && help->isOpen())) && isInView(*node);
     });
 }
 

@@ -85,16 +85,8 @@ Action easeIn(float rate, Action action) {
     return eased(power(rate), std::move(action));
 }
 
-Action easeOut(float rate, Action action) {
-    return eased(power(1 / rate), std::move(action));
-}
-
 Action easeInOut(float rate, Action action) {
     return eased(bothEnds(power(rate)), std::move(action));
-}
-
-Action sineIn(Action action) {
-    return eased(sine, std::move(action));
 }
 
 Action sineOut(Action action) {
@@ -128,10 +120,6 @@ Action bounceOut(Action action) {
 
 Action bounceInOut(Action action) {
     return eased(bothEnds(bounce), std::move(action));
-}
-
-Action elasticIn(Action action, float period) {
-    return eased(elastic(period), std::move(action));
 }
 
 Action elasticOut(Action action, float period) {

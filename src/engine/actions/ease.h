@@ -11,11 +11,8 @@ Action eased(std::function<float(float)> curve, Action action);
 
 /// Time to the power `rate`.
 Action easeIn(float rate, Action action);
-/// Time to the power 1 / `rate`.
-Action easeOut(float rate, Action action);
 Action easeInOut(float rate, Action action);
 
-Action sineIn(Action action);
 Action sineOut(Action action);
 Action sineInOut(Action action);
 Action backIn(Action action);
@@ -24,7 +21,6 @@ Action backInOut(Action action);
 Action bounceIn(Action action);
 Action bounceOut(Action action);
 Action bounceInOut(Action action);
-Action elasticIn(Action action, float period = 0.3f);
 Action elasticOut(Action action, float period = 0.3f);
 
 }  // namespace engine

@@ -30,7 +30,6 @@ public:
     void stop();
     /// Drops the living particles and emits from the beginning.
     void restart();
-    bool isEmitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     std::vector<Look> looks() const;
 

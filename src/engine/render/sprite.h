@@ -30,7 +30,6 @@ public:
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
     bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
 
     Blend blend() const { return blend_; }
     void setBlend(Blend blend) { blend_ = blend; }

@@ -77,11 +77,16 @@ std::string fileAddress(const std::string& path) {
 /// How many of the files set aside are kept, the newest first.
 constexpr int kSetAsideKept = 3;
 /// What the database keeps beside its file.
-constexpr const char* kSideFiles[] = {"", "-wal", "-shm", "-journal"};
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
 
 /// The newest is "NAME.damaged", as it always was; older ones are "NAME.damaged-2" and on.
 std::string setAsideName(const std::string& path, int age) {
     return path + ".damaged" + (age == 0 ? "" : format("-%d", age + 1));
+}
+
+/// Where a new file is made whole before it takes the old one's place.
+std::string freshName(const std::string& path) {
+    return path + ".new";
 }
 
 bool isThere(const std::string& path) {
@@ -89,8 +94,8 @@ bool isThere(const std::string& path) {
     return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
-/// Moves the file and those beside it to `to`, in place of what was there.
-void moveWithSideFiles(const std::string& from, const std::string& to) {
+/// Moves the files beside `from` to those beside `to`, in place of what was there.
+void moveSideFiles(const std::string& from, const std::string& to) {
     for (const char* suffix : kSideFiles) {
         std::error_code ignored;
         fs::remove_all(to + suffix, ignored);
@@ -98,21 +103,34 @@ void moveWithSideFiles(const std::string& from, const std::string& to) {
     }
 }
 
+void removeWithSideFiles(const std::string& path) {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+    for (const char* suffix : kSideFiles) fs::remove_all(path + suffix, ignored);
+}
+
 std::string folderOf(const std::string& path) {
     const fs::path folder = fs::path(path).parent_path();
     return folder.empty() ? "." : folder.string();
 }
 
-/// Returns the name that the file has now.
-std::string setAside(const std::string& path) {
+/// Keeps the closed file at `path` as the newest set-aside and puts `fresh` in its place. At every
+/// moment `path` holds the one or the other, so that a kill loses neither.
+void replaceSettingAside(const std::string& path, const std::string& fresh) {
     for (int age = kSetAsideKept - 1; age > 0; --age) {
-        if (isThere(setAsideName(path, age - 1)))
-            moveWithSideFiles(setAsideName(path, age - 1), setAsideName(path, age));
+        const std::string older = setAsideName(path, age - 1);
+        if (!isThere(older)) continue;
+        moveSideFiles(older, setAsideName(path, age));
+        std::rename(older.c_str(), setAsideName(path, age).c_str());
     }
-    std::string aside = setAsideName(path, 0);
-    moveWithSideFiles(path, aside);
+    const std::string aside = setAsideName(path, 0);
+    // Closing the file put its log into it where it could; what is left there goes along.
+    moveSideFiles(path, aside);
+    std::error_code ignored;
+    fs::remove_all(aside, ignored);
+    if (link(path.c_str(), aside.c_str()) != 0) std::rename(path.c_str(), aside.c_str());
+    std::rename(fresh.c_str(), path.c_str());
     syncFolder(folderOf(path));
-    return aside;
 }
 
 /// Whether a file could be saved in the folder, as far as the disk is concerned.
@@ -131,14 +149,14 @@ bool StoreFile::open(const std::string& path, StoredValues& values) {
     int result = load(path, values);
     if (meansDamage(result)) {
         logWarning("The saved game is damaged; keeping it as %s", setAsideName(path, 0).c_str());
-        result = startAgain(values, true);
+        result = startAgain(values);
     } else if (result != SQLITE_OK && isFilesOwnFailure(result)) {
         // Such as a folder where the log should be. What the file holds is read without writing.
         close();
         if (loadWithoutWriting(path, values) == SQLITE_OK) {
             logWarning("The saved game cannot be opened for saving; keeping it as %s",
                        setAsideName(path, 0).c_str());
-            result = startAgain(values, false);
+            result = startAgain(values);
         }
     }
     if (result == SQLITE_OK && sqlite3_db_readonly(database_, "main") == 1) result = SQLITE_READONLY;
@@ -178,24 +196,27 @@ bool StoreFile::startAfresh(const StoredValues& changes) {
         }
     }
     logWarning("The saved game refuses to be saved; keeping it as %s", setAsideName(path_, 0).c_str());
-    if (startAgain(rows, false) == SQLITE_OK) return true;
-    StoredValues unchanged;
-    load(path_, unchanged);
-    return false;
+    return startAgain(rows) == SQLITE_OK;
 }
 
-int StoreFile::startAgain(const StoredValues& rows, bool isDamaged) {
+int StoreFile::startAgain(const StoredValues& rows) {
     close();
-    const std::string aside = setAside(path_);
+    const std::string fresh = freshName(path_);
+    removeWithSideFiles(fresh);
     StoredValues none;
-    int result = load(path_, none);
+    int result = load(fresh, none);
     if (result == SQLITE_OK && !save(rows)) result = SQLITE_IOERR;
-    if (result != SQLITE_OK && !isDamaged) {
-        logWarning("A new file cannot be saved either; putting %s back", aside.c_str());
-        close();
-        moveWithSideFiles(aside, path_);
+    close();
+    // Closing moves the log into the file; a log left behind would not go along with it.
+    if (result == SQLITE_OK && isThere(fresh + kSideFiles[0])) result = SQLITE_IOERR;
+    if (result != SQLITE_OK) {
+        logWarning("A new file cannot be saved either; leaving %s in its place", path_.c_str());
+        removeWithSideFiles(fresh);
+        load(path_, none);
+        return result;
     }
-    return result;
+    replaceSettingAside(path_, fresh);
+    return load(path_, none);
 }
 
 int StoreFile::load(const std::string& path, StoredValues& values) {

@@ -44,9 +44,9 @@ private:
     int readAll(StoredValues& values);
     int checkIntegrity();
     int writeAll(const StoredValues& changes);
-    /// Sets the file aside and starts a new one that holds `rows`. A file that is not damaged is
-    /// put back if the new one cannot be saved either.
-    int startAgain(const StoredValues& rows, bool isDamaged);
+    /// Makes a new file that holds `rows` and then sets this one aside in its favour. If the new one
+    /// cannot be saved, this one stays in its place, open again.
+    int startAgain(const StoredValues& rows);
     int execute(const char* sql);
     bool isFilesOwnFailure(int result) const;
 

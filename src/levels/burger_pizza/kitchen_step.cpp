@@ -41,12 +41,4 @@ void KitchenStep::onTouchesBegan(Vec2 /*point*/) {
     if (!isDragging()) onPress();
 }
 
-void KitchenStep::onTouchesMoved(Vec2 point) {
-    moveDrag(point);
-}
-
-void KitchenStep::onTouchesEnded(Vec2 /*point*/) {
-    endDrag();
-}
-
 }  // namespace wembleton

@@ -41,8 +41,6 @@ protected:
 
 private:
     void onTouchesBegan(Vec2 point) final;
-    void onTouchesMoved(Vec2 point) final;
-    void onTouchesEnded(Vec2 point) final;
 
     const char* backgroundPicture_;
     Hints hintOrder_;

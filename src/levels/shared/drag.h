@@ -19,6 +19,8 @@ struct Drag {
     Callback done;
     /// The finger was lifted first: the place to send the tool home.
     Callback abandoned;
+    /// For a step with a control panel: it steps aside at the first move rather than at the touch.
+    bool keepsPanelUntilMoved = false;
 };
 
 /// Runs one drag at a time. A step hands it the moves and the end of its touches.

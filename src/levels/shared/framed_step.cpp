@@ -12,7 +12,14 @@ void FramedStep::beginDrag(Drag drag) {
     };
     drag.done = showingPanel(std::move(drag.done));
     drag.abandoned = showingPanel(std::move(drag.abandoned));
-    hideControlPanel();
+    if (drag.keepsPanelUntilMoved) {
+        drag.advance = [this, advance = std::move(drag.advance)] {
+            hideControlPanel();
+            return advance();
+        };
+    } else {
+        hideControlPanel();
+    }
     dragger_.begin(std::move(drag));
 }
 

@@ -68,7 +68,9 @@ protected:
     /// The control panel, if there is one, steps aside until the drag ends.
     void beginDrag(Drag drag);
     bool isDragging() const { return dragger_.isDragging(); }
-    /// A step's touch handlers pass on the finger's moves and its lifting.
+    /// The finger's moves and its lifting go to the drag. A step that hears them itself passes them on.
+    void onTouchesMoved(Vec2 point) override { moveDrag(point); }
+    void onTouchesEnded(Vec2 /*point*/) override { endDrag(); }
     void moveDrag(Vec2 finger) { dragger_.move(finger); }
     void endDrag() { dragger_.release(); }
 

@@ -66,14 +66,6 @@ void Phase4_Part2::onTouchesBegan(Vec2 point) {
     }
 }
 
-void Phase4_Part2::onTouchesMoved(Vec2 point) {
-    moveDrag(point);
-}
-
-void Phase4_Part2::onTouchesEnded(Vec2 /*point*/) {
-    endDrag();
-}
-
 void Phase4_Part2::startView(int cone) {
     constexpr float kToolWait = 2;
     constexpr float kToolSeconds = 0.5f;

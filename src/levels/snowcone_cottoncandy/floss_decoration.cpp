@@ -76,6 +76,7 @@ void Phase1_Part2::takeBow() {
     bow_->setPosition(touchPoint);
 }
 
+// Not the shared drag: the bow has no target, and stays wherever it is let go.
 void Phase1_Part2::onTouchesMoved(Vec2 point) {
     if (isBowHeld_) bow_->setPosition(point);
 }

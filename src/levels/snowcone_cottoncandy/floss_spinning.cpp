@@ -124,7 +124,7 @@ void Phase1_Part1::onTouchesBegan(Vec2 point) {
     }
     StartPoint = point;
     if (machineChoice_->isOpen()) return chooseMachine(point);
-    if (dragger_.isDragging()) return;
+    if (isDragging()) return;
     if (isNextButtonTouched()) return pressNextButton();
     if (shelf_->isOnSpoon(point)) return takeSpoon();
     if (!machine_->isOn() && machine_->isOnSwitch(point)) return switchOn();
@@ -132,12 +132,8 @@ void Phase1_Part1::onTouchesBegan(Vec2 point) {
     if (stage_ >= Stage::Stirring && !stick_->isBusy() && stick_->holds(point)) takeStick();
 }
 
-void Phase1_Part1::onTouchesMoved(Vec2 point) {
-    dragger_.move(point);
-}
-
 void Phase1_Part1::onTouchesEnded(Vec2 point) {
-    dragger_.release();
+    endDrag();
     if (stage_ != Stage::Empty || !isJarTap(point)) return;
     if (const int jar = shelf_->jarAt(point); jar != SugarShelf::kNoJar) openJar(jar);
 }
@@ -230,11 +226,10 @@ void Phase1_Part1::takeSpoon() {
     if (spoonLine_) say(std::exchange(spoonLine_, nullptr));
     hintOverlay->HideHint();
     TapButtonSound();
-    hideControlPanel();
     shelf_->takeSpoon();
     spoon_->setPosition(touchPoint);
     spoon_->setZ(kSpoonZ);
-    dragger_.begin({
+    beginDrag({
         .advance =
             [this] {
                 spoon_->setPosition(touchPoint - kSpoonGrip);
@@ -247,7 +242,6 @@ void Phase1_Part1::takeSpoon() {
 
 void Phase1_Part1::pour() {
     stage_ = Stage::Poured;
-    showControlPanel();
     spoon_->pour();
     machine_->showSugar([this] { celebrateAt(machine_->placeOfBurst()); });
     nextButton->run(delay(SugarSpoon::kPourSeconds), fadeIn(0.2f));
@@ -256,7 +250,6 @@ void Phase1_Part1::pour() {
 }
 
 void Phase1_Part1::returnSpoon(Vec2 spoonBackPoint) {
-    showControlPanel();
     ToolBackAction(spoon_, spoonBackPoint);
     after(0.45f, [this] {
         stopAndPark(spoon_);
@@ -324,8 +317,7 @@ void Phase1_Part1::takeStick() {
     hintOverlay->HideHint();
     if (stickLine_) say(std::exchange(stickLine_, nullptr));
     TapButtonSound();
-    hideControlPanel();
-    dragger_.begin({
+    beginDrag({
         .advance =
             [this, dragOffset = stick_->position() - touchPoint] {
                 stick_->setPosition(touchPoint + dragOffset);
@@ -334,7 +326,6 @@ void Phase1_Part1::takeStick() {
             },
         .abandoned =
             [this] {
-                showControlPanel();
                 if (stage_ == Stage::Stirring) showStirHint();
             },
     });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "levels/shared/drag.h"
 #include "levels/shared/item_panel.h"
 #include "levels/snowcone_cottoncandy/fair_step.h"
 #include "levels/snowcone_cottoncandy/floss_machine.h"
@@ -16,7 +15,6 @@ class Phase1_Part1 : public FairStep {
 protected:
     void init() override;
     void onTouchesBegan(Vec2 point) override;
-    void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
 
 private:
@@ -65,7 +63,6 @@ private:
     SugarSpoon* spoon_ = nullptr;
     FlossStick* stick_ = nullptr;
     ItemPanel* stickPanel_ = nullptr;
-    Dragger dragger_;
 
     Stage stage_ = Stage::Empty;
     int doneLayers = 0;

@@ -101,14 +101,6 @@ void Phase4_Part1::onTouchesBegan(Vec2 point) {
     }
 }
 
-void Phase4_Part1::onTouchesMoved(Vec2 point) {
-    moveDrag(point);
-}
-
-void Phase4_Part1::onTouchesEnded(Vec2 /*point*/) {
-    endDrag();
-}
-
 // Freezing
 
 void Phase4_Part1::startFreezer() {

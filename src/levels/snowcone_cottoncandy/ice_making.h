@@ -14,8 +14,6 @@ class Phase4_Part1 : public FairStep {
 protected:
     void init() override;
     void onTouchesBegan(Vec2 point) override;
-    void onTouchesMoved(Vec2 point) override;
-    void onTouchesEnded(Vec2 point) override;
 
 private:
     /// What the step waits for the child to do.

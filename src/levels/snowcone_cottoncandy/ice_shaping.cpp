@@ -73,6 +73,8 @@ void Phase4_Part3::onTouchesBegan(Vec2 point) {
     }
 }
 
+// Not the shared drag: once taken, the spatula stays in the hand until the ice has its shape, so that
+// each new touch goes on rubbing.
 void Phase4_Part3::onTouchesMoved(Vec2 point) {
     if (!isSpatulaHeld_) return;
     spatula_->setPosition(point + grabOffset_);

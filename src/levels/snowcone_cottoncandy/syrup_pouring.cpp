@@ -87,6 +87,7 @@ void Phase4_Part4::onTouchesBegan(Vec2 point) {
     if (point.y > kStripBottom) dragAnchor_ = point;
 }
 
+// Not the shared drag: a drag here scrolls the shelf of bottles, and a bottle is taken by a tap.
 void Phase4_Part4::onTouchesMoved(Vec2 point) {
     if (point.y > kStripBottom) scrollWith(point);
 }

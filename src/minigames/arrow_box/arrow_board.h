@@ -12,6 +12,11 @@ public:
     ArrowBoard(const arrow::Level& level, Callback solved);
 
     bool isSolved() const { return state_ == State::Solved; }
+    /// No move is playing out.
+    bool isResting() const { return state_ == State::Resting; }
+    const arrow::Puzzle& puzzle() const { return puzzle_; }
+    /// In the board's space.
+    Vec2 boxCenter(int box) const { return boxes_[box].body->position(); }
     /// `point` is on the canvas.
     std::optional<int> boxAt(Vec2 point) const;
     /// Does nothing while an earlier move is still playing out.

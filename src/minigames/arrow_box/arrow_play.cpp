@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kCornerButtonZ = 9;
 constexpr int kResultPanelZ = 10;
+// Over the boxes and the corner buttons, under the result and the help.
+constexpr int kHandZ = kResultPanelZ - 1;
 constexpr int kTapsPerPraise = 4;
 
 constexpr float kWinLock = 1.5f;
@@ -30,6 +32,8 @@ void SwipeSquiral_Play::init() {
     board_ = add<ArrowBoard>(arrow::levelAt(level_), [this] { celebrate(); });
     addCornerButtons();
     addHelp("Swipe_HintIMG.png", {272, 263});
+    hand_ = add<IdleHand>([this] { return nextMove(); });
+    hand_->setZ(kHandZ);
 }
 
 void SwipeSquiral_Play::addNamePanel() {
@@ -54,11 +58,20 @@ void SwipeSquiral_Play::addCornerButtons() {
 
 void SwipeSquiral_Play::onTouchesBegan(Vec2 point) {
     if (isLocked() || isHelpOpen() || board_->isSolved()) return;
+    hand_->touched();
     if (const std::optional<int> box = board_->boxAt(point)) tapBox(*box);
 }
 
 void SwipeSquiral_Play::onTouchesEnded(Vec2 /*point*/) {
     if (isHelpOpen() && !isLocked()) CloseHelpPopup();
+}
+
+std::optional<HandMove> SwipeSquiral_Play::nextMove() const {
+    if (isLocked() || isHelpOpen() || !board_->isResting()) return std::nullopt;
+    // Boxes that can no longer reach their stars start again.
+    const std::optional<int> box = arrow::firstTapToSolve(board_->puzzle());
+    if (!box) return HandMove{cornerButtons_.back()->position()};
+    return HandMove{toLocal(board_->toWorld(board_->boxCenter(*box)))};
 }
 
 void SwipeSquiral_Play::tapBox(int box) {

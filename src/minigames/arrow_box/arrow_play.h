@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/arrow_box/arrow_board.h"
+#include "minigames/shared/idle_hand.h"
 #include "minigames/shared/mini_game_screen.h"
 
 namespace wembleton {
@@ -15,6 +16,8 @@ protected:
 private:
     void addNamePanel();
     void addCornerButtons();
+    /// The box that leads soonest to the stars.
+    std::optional<HandMove> nextMove() const;
     void tapBox(int box);
 
     void celebrate();
@@ -29,6 +32,7 @@ private:
     int level_ = 0;
     int tapCount_ = 0;
     ArrowBoard* board_ = nullptr;
+    IdleHand* hand_ = nullptr;
     std::vector<Button*> cornerButtons_;
 };
 

@@ -1,6 +1,8 @@
 #include "minigames/arrow_box/arrow_rules.h"
 
 #include <algorithm>
+#include <deque>
+#include <set>
 #include <utility>
 
 namespace wembleton::arrow {
@@ -60,6 +62,45 @@ void Puzzle::advance(int box) {
         boxes_[*pushed].cell = *beyond;
     }
     boxes_[box].cell = *target;
+}
+
+void playMove(Puzzle& puzzle, int box) {
+    puzzle.tap(box);
+    // No level sends a box from portal to portal for long, but a search must end all the same.
+    constexpr int kMostPassages = 10;
+    for (int passage = 0; passage < kMostPassages; ++passage) {
+        for (int each = 0; each < std::ssize(puzzle.boxes()); ++each) puzzle.turnOnSign(each);
+        if (!puzzle.carryThroughPortal()) return;
+    }
+}
+
+std::optional<int> firstTapToSolve(const Puzzle& puzzle) {
+    if (puzzle.isSolved()) return std::nullopt;
+    // Each puzzle waiting its turn keeps the tap that began its way.
+    std::deque<std::pair<Puzzle, int>> waiting;
+    const auto stateOf = [](const Puzzle& each) {
+        std::vector<int> state;
+        for (const Arrow& box : each.boxes()) state.push_back(box.cell * 4 + static_cast<int>(box.direction));
+        return state;
+    };
+    std::set<std::vector<int>> seen{stateOf(puzzle)};
+    const auto tryEach = [&](const Puzzle& from, std::optional<int> firstTap) -> std::optional<int> {
+        for (int box = 0; box < std::ssize(from.boxes()); ++box) {
+            Puzzle next = from;
+            playMove(next, box);
+            const int first = firstTap.value_or(box);
+            if (next.isSolved()) return first;
+            if (seen.insert(stateOf(next)).second) waiting.emplace_back(std::move(next), first);
+        }
+        return std::nullopt;
+    };
+    if (const std::optional<int> tap = tryEach(puzzle, std::nullopt)) return tap;
+    while (!waiting.empty()) {
+        const auto [from, first] = std::move(waiting.front());
+        waiting.pop_front();
+        if (const std::optional<int> tap = tryEach(from, first)) return tap;
+    }
+    return std::nullopt;
 }
 
 }  // namespace wembleton::arrow

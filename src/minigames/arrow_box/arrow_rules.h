@@ -73,4 +73,9 @@ private:
     Direction heading_ = Direction::Right;
 };
 
+/// Plays out a whole move: the tap and all that follows it.
+void playMove(Puzzle& puzzle, int box);
+/// The box to tap first on a shortest way to the stars; none once the puzzle is solved or stuck.
+std::optional<int> firstTapToSolve(const Puzzle& puzzle);
+
 }  // namespace wembleton::arrow

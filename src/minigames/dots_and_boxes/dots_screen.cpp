@@ -1,5 +1,7 @@
 #include "minigames/dots_and_boxes/dots_screen.h"
 
+#include <algorithm>
+
 #include "engine/core/class_name.h"
 #include "minigames/dots_and_boxes/dots_result.h"
 #include "minigames/dots_and_boxes/mode_chooser.h"
@@ -14,9 +16,23 @@ using dots::Move;
 namespace {
 
 constexpr int kButtonZ = 15;
+// Over the board and the buttons, under the help.
+constexpr int kHandZ = 16;
 constexpr int kEdgesBetweenPraise = 8;
 constexpr float kComputerThinks = 1;
 constexpr float kResultDelay = 2;
+
+/// Whether the other side could win a box straight after this edge.
+bool givesABoxAway(const dots::Rules& rules, Edge edge) {
+    dots::Rules after = rules;
+    after.draw(edge);
+    for (const dots::Direction direction : dots::kDirections) {
+        for (int index = 0; index < dots::kEdgesOfAKind; ++index) {
+            if (after.wouldCloseABox({direction, index})) return true;
+        }
+    }
+    return false;
+}
 
 const char* verdictOf(Mode mode, std::optional<dots::Side> winner) {
     return winner ? textsOf(mode, *winner).wins : "Game Tie";
@@ -48,6 +64,8 @@ void DotsScreen::init() {
     scoreboard_ = add<dots::Scoreboard>(mode_);
     scoreboard_->Player_Change(rules_);
     addHelp("CTD_Help_ipad.png", {272, 263});
+    hand_ = add<IdleHand>([this] { return nextMove(); });
+    hand_->setZ(kHandZ);
 }
 
 bool DotsScreen::isComputersTurn() const {
@@ -56,6 +74,7 @@ bool DotsScreen::isComputersTurn() const {
 
 void DotsScreen::onTouchesBegan(Vec2 point) {
     if (isLocked()) return;
+    hand_->touched();
     if (isHelpOpen()) {
         CloseHelpPopup([this] { setButtonsVisible(true); });
     } else if (isTouched(backButton_)) {
@@ -92,6 +111,22 @@ void DotsScreen::goBack() {
     answerTap(backButton_);
     isLeaving_ = true;
     leaveTo<CTD_ChoosePlayerType>(className(typeid(*this)));
+}
+
+std::optional<HandMove> DotsScreen::nextMove() const {
+    if (isLocked() || isHelpOpen() || isLeaving_ || isComputersTurn() || rules_.isOver()) return std::nullopt;
+    std::vector<Edge> undrawn;
+    for (const dots::Direction direction : dots::kDirections) {
+        for (int index = 0; index < dots::kEdgesOfAKind; ++index) {
+            if (!rules_.isDrawn({direction, index})) undrawn.push_back({direction, index});
+        }
+    }
+    auto edge = std::ranges::find_if(undrawn, [this](Edge each) { return rules_.wouldCloseABox(each); });
+    if (edge == undrawn.end()) {
+        edge = std::ranges::find_if(undrawn, [this](Edge each) { return !givesABoxAway(rules_, each); });
+    }
+    if (edge == undrawn.end()) edge = undrawn.begin();
+    return HandMove{toLocal(board_->toWorld(dots::BoardView::centerOf(*edge)))};
 }
 
 void DotsScreen::drawTappedEdge(Vec2 point) {

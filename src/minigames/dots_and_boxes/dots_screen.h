@@ -2,6 +2,7 @@
 
 #include "minigames/dots_and_boxes/board_view.h"
 #include "minigames/dots_and_boxes/scoreboard.h"
+#include "minigames/shared/idle_hand.h"
 #include "minigames/shared/mini_game_screen.h"
 
 namespace wembleton {
@@ -29,6 +30,8 @@ private:
     void setButtonsVisible(bool visible);
     void goBack();
 
+    /// An edge that wins a box, else one that gives none away, else any.
+    std::optional<HandMove> nextMove() const;
     void drawTappedEdge(Vec2 point);
     void showMove(const dots::Move& move);
     void scheduleComputer();
@@ -42,6 +45,7 @@ private:
     dots::Scoreboard* scoreboard_ = nullptr;
     Sprite* backButton_ = nullptr;
     Sprite* helpButton_ = nullptr;
+    IdleHand* hand_ = nullptr;
     int edgesTapped_ = 0;
     bool hasEnded_ = false;
     bool isLeaving_ = false;

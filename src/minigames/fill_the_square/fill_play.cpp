@@ -19,6 +19,8 @@ constexpr float kVictorySeconds = 1;
 constexpr int kCellZ = 3;
 constexpr int kLinkZ = 4;
 constexpr int kPathZ = 5;
+// Over the path and the buttons, under the help.
+constexpr int kHandZ = 7;
 
 /// Shifts a board with an odd number of columns towards the middle.
 float firstColumnXFor(const fill::Board& board) {
@@ -48,6 +50,8 @@ void FTSPlayarea::init() {
     addHeader();
     addBoard();
     addHelp("FTS_HintIMG.png", {202, 206});
+    hand_ = add<IdleHand>([this] { return nextMove(); });
+    hand_->setZ(kHandZ);
 }
 
 void FTSPlayarea::addHeader() {
@@ -86,6 +90,7 @@ std::optional<fill::Cell> FTSPlayarea::cellAt(Vec2 point) const {
 
 void FTSPlayarea::onTouchesBegan(Vec2 point) {
     if (isLocked()) return;
+    hand_->touched();
 
     if (isHelpOpen()) {
         CloseHelpPopup();
@@ -120,6 +125,23 @@ void FTSPlayarea::onTouchesMoved(Vec2 point) {
 
 void FTSPlayarea::onTouchesEnded(Vec2 /*point*/) {
     isDrawing_ = false;
+}
+
+std::optional<HandMove> FTSPlayarea::nextMove() {
+    if (isDrawing_ || isLocked() || isHelpOpen() || path_->isComplete()) return std::nullopt;
+    if (path_->cells() == searchedPath_) return foundMove_;
+    searchedPath_ = path_->cells();
+    foundMove_.reset();
+    // A path that cannot be finished is taken back to the last cell from which one can.
+    fill::Path tried = *path_;
+    for (auto cell = searchedPath_.rbegin(); cell != searchedPath_.rend(); ++cell) {
+        tried.cutBackTo(*cell);
+        if (const std::optional<fill::Cell> step = fill::nextStepToCover(tried)) {
+            foundMove_ = HandMove{centerOf(*cell), centerOf(*step)};
+            break;
+        }
+    }
+    return foundMove_;
 }
 
 void FTSPlayarea::drawLastStep() {

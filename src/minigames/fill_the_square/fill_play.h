@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/fill_the_square/fill_rules.h"
+#include "minigames/shared/idle_hand.h"
 #include "minigames/shared/mini_game_screen.h"
 
 namespace wembleton {
@@ -28,6 +29,8 @@ private:
     void grabPath(Vec2 point);
     void drawLastStep();
     void eraseLostSteps();
+    /// A drag from the path's end to the next cell of a cover, or from the last cell that leads to one.
+    std::optional<HandMove> nextMove();
     void openVictoryScreen();
     static void Redirect();
 
@@ -37,6 +40,10 @@ private:
     float firstColumnX_ = 0;
     Size cellSize_;
     bool isDrawing_ = false;
+    IdleHand* hand_ = nullptr;
+    /// The search is done again only when the path has changed.
+    std::vector<fill::Cell> searchedPath_;
+    std::optional<HandMove> foundMove_;
     Sprite* backButton_ = nullptr;
     Sprite* helpButton_ = nullptr;
 };

@@ -86,4 +86,70 @@ Path::Step Path::dragOnto(Cell cell) {
     return Step::Extended;
 }
 
+namespace {
+
+constexpr std::array<Cell, 4> kNeighbourSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+/// Boards with many open cells can take long to search through; the hint does without beyond this.
+constexpr int kSearchBudget = 20000;
+
+struct CoverSearch {
+    Path path;
+    std::size_t fullLength;
+    int budget = kSearchBudget;
+
+    std::vector<Cell> freeNeighbours(Cell cell) const {
+        std::vector<Cell> found;
+        for (const Cell step : kNeighbourSteps) {
+            const Cell next{cell.row + step.row, cell.column + step.column};
+            const bool isOnBoard =
+                next.row >= 0 && next.row < kRows && next.column >= 0 && next.column < kColumns;
+            if (isOnBoard && path.board().isOpen(next) && !path.covers(next)) found.push_back(next);
+        }
+        return found;
+    }
+
+    /// Whether the free cells all hang together with the path's end.
+    bool canReachAllFree() const {
+        std::vector<Cell> front{path.cells().back()};
+        std::vector<Cell> reached;
+        while (!front.empty()) {
+            const Cell cell = front.back();
+            front.pop_back();
+            for (const Cell next : freeNeighbours(cell)) {
+                if (std::ranges::find(reached, next) != reached.end()) continue;
+                reached.push_back(next);
+                front.push_back(next);
+            }
+        }
+        return path.cells().size() + reached.size() == fullLength;
+    }
+
+    /// Tries the cells with the fewest ways on first, which finds a cover soonest.
+    bool covers() {
+        if (path.cells().size() == fullLength) return true;
+        if (--budget < 0 || !canReachAllFree()) return false;
+        const Cell end = path.cells().back();
+        std::vector<Cell> steps = freeNeighbours(end);
+        std::ranges::stable_sort(steps, {}, [this](Cell cell) { return freeNeighbours(cell).size(); });
+        for (const Cell step : steps) {
+            if (path.dragOnto(step) != Path::Step::Extended) continue;
+            if (covers()) return true;
+            path.cutBackTo(end);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+std::optional<Cell> nextStepToCover(const Path& path) {
+    const Board& board = path.board();
+    const std::size_t fullLength = board.openCells().size() + (board.isOpen(board.start) ? 0 : 1);
+    const std::size_t length = path.cells().size();
+    if (length >= fullLength) return std::nullopt;
+    CoverSearch search{path, fullLength};
+    if (!search.covers()) return std::nullopt;
+    return search.path.cells()[length];
+}
+
 }  // namespace wembleton::fill

@@ -57,4 +57,8 @@ private:
     std::vector<Cell> cells_;
 };
 
+/// The cell that takes the path one step on towards covering the board, when a short search finds a
+/// way to cover it from the path's end.
+std::optional<Cell> nextStepToCover(const Path& path);
+
 }  // namespace wembleton::fill

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kBurstZ = 200;
 constexpr int kButtonZ = 1000;
+constexpr int kHandZ = 1001;
 constexpr int kResultZ = 100000;
 
 constexpr int kFirstLevelWithDone = 4;
@@ -42,6 +43,8 @@ void Memory_Playarea::init() {
     doneButton_->setVisible(MemoryLevel >= kFirstLevelWithDone);
     touchProbe_ = createSprite(this, "Memory_Touch.png", kParked);
     touchProbe_->hide();
+    hand_ = add<IdleHand>([this] { return nextMove(); });
+    hand_->setZ(kHandZ);
 
     scheduleOnce("DistributeCard", 0.8f, [this] { DistributeCard(); });
     scheduleOnce("StartingVocal", 0.9f, [this] { StartingVocal(); });
@@ -77,6 +80,7 @@ void Memory_Playarea::StartGame() {
 
 void Memory_Playarea::onTouchesBegan(Vec2 point) {
     if (isLocked()) return;
+    hand_->touched();
     if (isTouched(backButton_)) {
         answerThen(backButton_, [this] { changeSceneWithLoading<MiniGameLS>(this); });
     } else if (doneButton_->isVisible() && isTouched(doneButton_)) {
@@ -91,6 +95,24 @@ void Memory_Playarea::onTouchesBegan(Vec2 point) {
 void Memory_Playarea::answerThen(Node* button, Callback next) {
     answerTap(button);
     mainLayer_->after(0.4f, std::move(next));
+}
+
+std::optional<HandMove> Memory_Playarea::nextMove() const {
+    const bool isDealing = hasTimer("DistributeCard") || hasTimer("StartGame");
+    if (isDealing || isLocked() || !isTouchEnabled() || rules_.isCleared()) return std::nullopt;
+    const std::vector<MemoryRules::Card>& cards = rules_.cards();
+    std::optional<int> choice;
+    for (int index = 0; index < std::ssize(cards); ++index) {
+        const MemoryRules::Card& partner = cards[index ^ 1];
+        if (cards[index].isFaceUp) continue;
+        if (partner.isFaceUp && cards[index].wasSeen) {
+            choice = index;
+            break;
+        }
+        if (!choice) choice = index;
+    }
+    if (!choice) return std::nullopt;
+    return HandMove{cards_[*choice].place()};
 }
 
 void Memory_Playarea::turnCardAt(Vec2 point) {

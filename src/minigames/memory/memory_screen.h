@@ -2,6 +2,7 @@
 
 #include "minigames/memory/card_view.h"
 #include "minigames/memory/memory_rules.h"
+#include "minigames/shared/idle_hand.h"
 #include "minigames/shared/mini_game_screen.h"
 
 namespace wembleton {
@@ -27,6 +28,9 @@ private:
     void StartGame();
 
     void answerThen(Node* button, Callback next);
+    /// Once the cards are dealt, one to turn: the partner of a lone card that is up, when it has been
+    /// seen, else any one face down.
+    std::optional<HandMove> nextMove() const;
     void turnCardAt(Vec2 point);
     void turnCard(int index);
     void Check_isCard_Match(const std::optional<MemoryRules::Attempt>& attempt);
@@ -45,6 +49,7 @@ private:
     Sprite* doneButton_ = nullptr;
     /// Never seen: its size is the finger's reach.
     Sprite* touchProbe_ = nullptr;
+    IdleHand* hand_ = nullptr;
     LoopingSound dealSound_;
     SoundId voice_ = kNoSound;
 };

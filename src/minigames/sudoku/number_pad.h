@@ -13,6 +13,8 @@ public:
 
     /// `kEmpty` while none is chosen.
     int chosenDigit() const { return chosenDigit_; }
+    /// In the pad's own space.
+    Vec2 keyCenter(int digit) const { return keys_[digit - 1]->position(); }
     /// Chooses the digit whose key is at `point`, if there is one at rest.
     bool press(Vec2 point);
     void chooseNone();

@@ -1,5 +1,6 @@
 #include "minigames/sudoku/sudoku_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/demo_class.h"
@@ -13,6 +14,8 @@ using namespace sudoku;
 namespace {
 
 constexpr int kAlertZ = 100;
+// Over the board and its buttons, under the alerts.
+constexpr int kHandZ = kAlertZ - 1;
 constexpr int kResultZ = 5000;
 /// The result's card would hide it.
 constexpr int kConfettiZ = kResultZ + 1;
@@ -48,6 +51,8 @@ void Sudoku::init() {
     addButtons(IPAD_HEIGHT + topOffset);
     addCountdown(IPAD_HEIGHT + topOffset);
     addHelp("sudoku_Hint.png", {287, 263})->growOpen(1, 0.5f);
+    hand_ = add<IdleHand>([this] { return nextMove(); });
+    hand_->setZ(kHandZ);
     printSudoku();
 }
 
@@ -96,6 +101,7 @@ bool Sudoku::isPressed(const Node* button) const {
 
 void Sudoku::onTouchesBegan(Vec2 point) {
     if (isLocked() || state_ == State::ShowingResult) return;
+    hand_->touched();
     if (isHelpOpen()) {
         CloseHelpPopup();
     } else if (isPressed(helpButton_)) {
@@ -106,6 +112,23 @@ void Sudoku::onTouchesBegan(Vec2 point) {
     } else if (state_ == State::Playing) {
         touchPuzzle(point);
     }
+}
+
+std::optional<HandMove> Sudoku::nextMove() const {
+    if (isLocked() || isHelpOpen() || state_ != State::Playing) return std::nullopt;
+    const std::vector<int> unsolved = rules_.unsolvedCells();
+    if (unsolved.empty()) return std::nullopt;
+    const auto tapCell = [this](int cell) {
+        return HandMove{toLocal(grid_->toWorld(GridView::centerOf(cell)))};
+    };
+    const std::vector<int> wrong = rules_.wrongCells();
+    if (isErasing_ && !wrong.empty()) return tapCell(wrong.front());
+
+    const int digit = pad_->chosenDigit();
+    const auto belongs =
+        std::ranges::find_if(unsolved, [&](int cell) { return rules_.answer(cell) == digit; });
+    if (!isErasing_ && belongs != unsolved.end()) return tapCell(*belongs);
+    return HandMove{toLocal(pad_->toWorld(pad_->keyCenter(rules_.answer(unsolved.front()))))};
 }
 
 void Sudoku::touchPuzzle(Vec2 point) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/shared/idle_hand.h"
 #include "minigames/shared/mini_game_screen.h"
 #include "minigames/sudoku/grid_view.h"
 #include "minigames/sudoku/number_pad.h"
@@ -34,6 +35,9 @@ private:
     void printSudoku() const;
 
     bool isPressed(const Node* button) const;
+    /// The cell that the chosen digit belongs in, else the key of a digit that is missing, or a wrong
+    /// entry to rub out while erasing.
+    std::optional<HandMove> nextMove() const;
     void touchPuzzle(Vec2 point);
     void askToLeave();
     void requestVideo(Node* button, const std::string& reward);
@@ -65,6 +69,7 @@ private:
     Sprite* hintButton_ = nullptr;
     Sprite* checkButton_ = nullptr;
     Sprite* eraseButton_ = nullptr;
+    IdleHand* hand_ = nullptr;
 };
 
 }  // namespace wembleton

@@ -16,6 +16,9 @@ constexpr Vec2 kFingerToBlade{50, 160};
 constexpr Rect kKnifeDropZone{450, 425, 150, 150};
 constexpr Vec2 kDropArrow{506, 557};
 constexpr Vec2 kCutStart{528, 286};
+/// The cutting guide's place and scale are those that its drawing was cut out at.
+constexpr Vec2 kGuidePlace{338, 471};
+constexpr float kGuideScale = 0.6f;
 constexpr Vec2 kCutHintStroke{-293, 78};
 constexpr float kLeftmostHint = 40;
 
@@ -48,8 +51,8 @@ void BurgerView1::Create_PlayArea() {
     createSprite(this, burger::kBoard, burger::kBoardPlace);
     createSprite(this, burger::kBottomBun, burger::kBottomBunPlace, kBottomHalfZ);
     topHalf_ = createSprite(this, burger::kTopBun, {335, 549}, kTopHalfZ);
-    guide_ = createSprite(this, "BGR1_Line.png", {338, 471}, kTopHalfZ);
-    guide_->setScale(0.6f);
+    guide_ = createSprite(this, "BGR1_Line.png", kGuidePlace, kTopHalfZ);
+    guide_->setScale(kGuideScale);
 
     cuttingKnife_ = createSprite(this, kKnife, kCutStart, kBottomHalfZ);
     cuttingKnife_->setAnchor({0.5f, 0.3f});

@@ -262,6 +262,8 @@ void BurgerView2::slideSpatulaUnderPatty() {
     spatula_->setPosition(kSpatulaUnderPatty);
     spatula_->setZ(cookedPatty_->z() - 1);
     hints_->ShowArrowHint(kFlipArrow, 0);
+    // The arrow shows where, and the hand that a tap flips it.
+    hints_->ShowHandTappedHint(kReminderSeconds, kFlipArrow);
 }
 
 void BurgerView2::returnSpatula() {
@@ -276,6 +278,7 @@ void BurgerView2::flip() {
     awaiting_ = Awaiting::Nothing;
     Touch_Method(kFlipLockSeconds);
     hints_->HideArrowHint();
+    hints_->HideHandHint();
     audio().playEffect("food item flip in pan.mp3");
 
     Sprite* patty = isFirstFlip ? patty_.item : cookedPatty_;

@@ -65,7 +65,7 @@ void CoffeMakingView2::Start_Vocal() {
 }
 
 void CoffeMakingView2::onTouchesBegan(Vec2 /*point*/) {
-    if (awaits_ == Awaits::Bowl && !dragger_.isDragging() && isTouched(transferBowl)) {
+    if (awaits_ == Awaits::Bowl && !isDragging() && isTouched(transferBowl)) {
         pickUpBowl();
     } else if (awaits_ == Awaits::SwitchOn && isTouched(stoveSwitch)) {
         switchOn();
@@ -85,13 +85,13 @@ void CoffeMakingView2::pickUpBowl() {
     hintOverlay->HideHint();
     bowlShadow_->hide();
     ringOverlay_->RoundHint(kRing, 0);
-    dragger_.begin({.advance = [this] { return carryBowl(); },
-                    .done = [this] { pourIntoPot(); },
-                    .abandoned = [this] { returnBowl(); }});
+    beginDrag({.advance = [this] { return carryBowl(); },
+               .done = [this] { pourIntoPot(); },
+               .abandoned = [this] { returnBowl(); },
+               .keepsPanelUntilMoved = true});
 }
 
 bool CoffeMakingView2::carryBowl() {
-    hideControlPanel();
     transferBowl->setPosition(touchPoint + kBowlAboveFinger);
     // The hand stops over the pot, well short of the ring.
     return transferBowl->box().contains(kDropPoint) || isFingerOn(kHintEnd);

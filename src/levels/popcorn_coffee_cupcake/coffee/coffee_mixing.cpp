@@ -134,7 +134,7 @@ void CoffeMakingView1::Start_Vocal() {
 // Taking and returning tools
 
 void CoffeMakingView1::onTouchesBegan(Vec2 point) {
-    if (!dragger_.isDragging() && isTouched(panelTools[selectedTool])) pickUpTool(point);
+    if (!isDragging() && isTouched(panelTools[selectedTool])) pickUpTool(point);
 }
 
 void CoffeMakingView1::offerTool(Tool tool) {
@@ -158,7 +158,6 @@ void CoffeMakingView1::showCarryHint(float wait, int secondsPerPass) {
 void CoffeMakingView1::pickUpTool(Vec2 point) {
     TapButtonSound();
     hintOverlay->HideHint();
-    hideControlPanel();
     dragStartPoint = point;
     movingTools[selectedTool]->setPosition(point);
     if (const char* opened = kIcons[selectedTool].opened) {
@@ -176,7 +175,7 @@ void CoffeMakingView1::pickUpTool(Vec2 point) {
         drag.advance = [this] { return isOverBowl(); };
         drag.done = [this] { pour(); };
     }
-    dragger_.begin(std::move(drag));
+    beginDrag(std::move(drag));
 }
 
 bool CoffeMakingView1::isOverBowl() const {

@@ -16,11 +16,6 @@ void CoffeeStep::initKitchen(std::string_view background) {
     scheduleIntro(1);
 }
 
-void CoffeeStep::onTouchesEnded(Vec2 /*point*/) {
-    showControlPanel();
-    dragger_.release();
-}
-
 Sprite* CoffeeStep::addLayer(Sprite* parent, std::string_view picture, int z) {
     return createSprite(parent, picture, parent->size().center(), z);
 }

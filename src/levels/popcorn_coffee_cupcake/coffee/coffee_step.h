@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/particles/particle_system.h"
-#include "levels/shared/drag.h"
 #include "levels/shared/guided_step.h"
 
 namespace wembleton {
@@ -16,9 +15,6 @@ protected:
     /// The first thing that a step's `init` does.
     void initKitchen(std::string_view background);
 
-    void onTouchesMoved(Vec2 point) override { dragger_.move(point); }
-    void onTouchesEnded(Vec2 point) override;
-
     /// A layer of the same canvas as `parent`.
     static Sprite* addLayer(Sprite* parent, std::string_view picture, int z = 0);
     /// Adds the coffee pot, and answers the coffee in it.
@@ -26,7 +22,6 @@ protected:
     void playWorkSound(std::string_view file) { TagSFX = audio().playEffect(file); }
     void stopWorkSound() { audio().stopEffect(TagSFX); }
 
-    Dragger dragger_;
     /// Shows the ring, which lies under what is carried to it; the hands of `hintOverlay` lie above.
     HintAnimation* ringOverlay_ = nullptr;
     Sprite* pot = nullptr;

@@ -1,5 +1,7 @@
 #include "levels/popcorn_coffee_cupcake/cupcake/hints.h"
 
+#include "framework/hints/hint_animation.h"
+
 namespace wembleton::cupcake {
 namespace {
 
@@ -54,6 +56,11 @@ void Hints::pointAtButton(const Sprite* button, float degrees) {
 
 void Hints::showRing(Vec2 place) {
     park();
+    rings_[0]->setPosition(place);
+}
+
+void Hints::showRingAndHand(Vec2 place) {
+    showHand(place, sequence(fadeOut(0), delay(HintAnimation::kIdleHintWait), fadeIn(0), beckon()));
     rings_[0]->setPosition(place);
 }
 

@@ -20,6 +20,8 @@ public:
     /// The hand is raised above the buttons at the end, which stand over the dimmer.
     void pointAtButton(const Sprite* button, float degrees = 0);
     void showRing(Vec2 place);
+    /// The ring, and a hand that comes to beckon there too should the child wait.
+    void showRingAndHand(Vec2 place);
     /// Each cup has a ring of its own, and `placeFor` answers `kParked` for one that needs none.
     void ringCups(const Tray& tray, const std::function<Vec2(const Cup&)>& placeFor);
     /// The ring that `showRing` places.

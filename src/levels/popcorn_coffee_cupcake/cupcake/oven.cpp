@@ -82,7 +82,7 @@ void Oven::tap() {
 // What several steps do
 
 void Oven::ringPart(Part part) {
-    hints().showRing(parts_[part]->position());
+    hints().showRingAndHand(parts_[part]->position());
 }
 
 void Oven::swingDoorOpen(Callback opened) {

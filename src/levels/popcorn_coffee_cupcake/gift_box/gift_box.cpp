@@ -224,6 +224,8 @@ void BoxView::onTouchesBegan(Vec2 point) {
     if (nextButton->opacity() == 255 && isTouched(nextButton)) pressNextButton();
 }
 
+// Not the shared drag: what is carried here lands where the finger lifts, the photo in the box if it is
+// aimed there and a decoration wherever it is let go.
 void BoxView::onTouchesMoved(Vec2 point) {
     if (!carried_) return;
     hideControlPanel();

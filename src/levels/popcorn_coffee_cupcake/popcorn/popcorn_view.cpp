@@ -152,15 +152,8 @@ void PopCorn_View::onTouchesBegan(Vec2 point) {
     }
 }
 
-void PopCorn_View::onTouchesMoved(Vec2 point) {
-    if (popcornStep == Step::BowlHeld) carryBowl(point);
-    if (popcornStep == Step::SpoonHeld) carrySpoon(point);
-}
-
 void PopCorn_View::onTouchesEnded(Vec2 point) {
-    showControlPanel();
-    if (popcornStep == Step::BowlHeld) returnBowl();
-    if (popcornStep == Step::SpoonHeld) returnSpoon();
+    endDrag();
     logDebug("Vec2(%.0f*POSX,%.0f*POSY)", point.x, point.y);
 }
 
@@ -188,12 +181,12 @@ void PopCorn_View::pickUpBowl() {
     bowlShadow_->hide();
     popcornStep = Step::BowlHeld;
     bowl_->setZ(kRaisedZ);
-}
-
-void PopCorn_View::carryBowl(Vec2 finger) {
-    hideControlPanel();
-    bowl_->setPosition(finger + kBowlAboveFinger);
-    if (kPourZone.contains(bowl_->position())) pourCorn();
+    beginDrag({.carried = bowl_,
+               .grip = -kBowlAboveFinger,
+               .advance = [this] { return kPourZone.contains(bowl_->position()); },
+               .done = [this] { pourCorn(); },
+               .abandoned = [this] { returnBowl(); },
+               .keepsPanelUntilMoved = true});
 }
 
 void PopCorn_View::returnBowl() {
@@ -205,7 +198,6 @@ void PopCorn_View::returnBowl() {
 
 void PopCorn_View::pourCorn() {
     popcornStep = Step::CornPoured;
-    showControlPanel();
     Touch_Method(2);
     bowl_->hide();
     machineLayer->pourIn(flavourNumber);
@@ -258,10 +250,14 @@ void PopCorn_View::pickUpSpoon() {
     spoon_->setZ(kRaisedZ);
     machineLayer->openDoor();
     scoopHint->RoundHint(kScoopingPlace, 0);
+    beginDrag({.advance = [this] { return carrySpoon(); },
+               .done = [this] { fillBox(); },
+               .abandoned = [this] { returnSpoon(); },
+               .keepsPanelUntilMoved = true});
 }
 
-void PopCorn_View::carrySpoon(Vec2 finger) {
-    hideControlPanel();
+bool PopCorn_View::carrySpoon() {
+    const Vec2 finger = touchPoint;
     spoon_->setPosition(finger + kSpoonFromFinger);
     spoonTip_->setPosition(finger + kTipFromFinger);
 
@@ -271,7 +267,7 @@ void PopCorn_View::carrySpoon(Vec2 finger) {
 
     // The tip trails the finger, so it is still short of the zone when the finger is on the ring.
     const bool isOverBox = spoonTip_->box().intersects(kDropZone) || isFingerOn(kBoxMouth);
-    if (isOverBox && spoonPopcorn_->isVisible()) fillBox();
+    return isOverBox && spoonPopcorn_->isVisible();
 }
 
 void PopCorn_View::fillSpoon() {
@@ -290,7 +286,6 @@ void PopCorn_View::returnSpoon() {
 }
 
 void PopCorn_View::fillBox() {
-    showControlPanel();
     popcornStep = Step::BoxFilled;
     Touch_Method(3);
     scoopHint->HideRoundHint();

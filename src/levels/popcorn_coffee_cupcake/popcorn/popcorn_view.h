@@ -14,7 +14,6 @@ protected:
     void init() override;
     void Start_Vocal() override;
     void onTouchesBegan(Vec2 point) override;
-    void onTouchesMoved(Vec2 point) override;
     void onTouchesEnded(Vec2 point) override;
 
 private:
@@ -29,7 +28,7 @@ private:
     /// From the spoon to the popcorn in the cabinet: the ring on the box takes over once it is full.
     void showScoopingHint(float wait);
     void pickUpBowl();
-    void carryBowl(Vec2 finger);
+
     void returnBowl();
     void pourCorn();
 
@@ -38,7 +37,8 @@ private:
 
     void chooseBox(int design);
     void pickUpSpoon();
-    void carrySpoon(Vec2 finger);
+    /// Scoops where the tip meets the corn, and answers whether a full spoon is over the box.
+    bool carrySpoon();
     void fillSpoon();
     void returnSpoon();
     void fillBox();

@@ -153,6 +153,8 @@ void View_6::answerTouch(Vec2 point) {
     }
 }
 
+// Not the shared drag: a sticker has no target and stays where it is let go, kept within the candy's
+// reach; a move may also stamp a trail.
 void View_6::onTouchesMoved(Vec2 point) {
     if (resetQuestion_->isVisible()) return;
     if (editPanel_->dragTo(point)) setCornerButtonsVisible(false);

@@ -1,5 +1,8 @@
 #include "levels/slushy_icecandy/ice_candy/eating.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/render/progress_bar.h"
 #include "framework/saved_files.h"
 #include "levels/slushy_icecandy/ice_candy/decorating.h"
@@ -17,6 +20,10 @@ constexpr Vec2 kBannerEntrance{-250, 900};
 constexpr Vec2 kBannerPlace{420, 931};
 constexpr Vec2 kBannerExit{2000, 931};
 constexpr Vec2 kBiteHint{IPAD_WIDTH / 2, 700};
+/// Spread over the middle of the candy, where every mould has some, for the hand to show a bite where
+/// there is still some left.
+constexpr Vec2 kBiteSpots[] = {kBiteHint,  {384, 840}, {330, 790}, {440, 790},
+                               {330, 600}, {440, 600}, {384, 500}};
 
 }  // namespace
 
@@ -75,10 +82,11 @@ void View_7::onTouchesBegan(Vec2 point) {
 void View_7::bite(Vec2 point) {
     hint_->HideHint();
     erase(canvas_, "Shape-1.png", point);
+    bitePlaces_.push_back(point);
     if (++bites_ == kBitesToFinish) {
         endLevel();
     } else {
-        hintTapAt(kBiteHint, HintAnimation::kIdleHintWait);
+        hintTapAt(uneatenSpot(), HintAnimation::kIdleHintWait);
     }
 
     AddParticle(this, "eatingTapParticle.plist", point, {.z = kParticlesZ, .removesItself = true});
@@ -86,6 +94,15 @@ void View_7::bite(Vec2 point) {
     banner_->stopActions();
     banner_->run(moveTo(0.2f, kBannerExit));
     eatAgainButton_->setScale(1);
+}
+
+Vec2 View_7::uneatenSpot() const {
+    const auto nearestBite = [this](Vec2 spot) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vec2 place : bitePlaces_) nearest = std::min(nearest, distance(spot, place));
+        return nearest;
+    };
+    return *std::ranges::max_element(kBiteSpots, {}, nearestBite);
 }
 
 void View_7::eatAgain() {
@@ -96,6 +113,7 @@ void View_7::eatAgain() {
         audio().playEffect(kInvitation);
         showBanner();
         replay_View();
+        bitePlaces_.clear();
     });
 }
 

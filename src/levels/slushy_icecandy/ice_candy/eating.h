@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "levels/shared/photo.h"
 #include "levels/slushy_icecandy/ice_candy/candy_step.h"
 
@@ -18,6 +20,8 @@ private:
     void showBanner();
 
     void bite(Vec2 point);
+    /// Where the hand shows the next bite: the spot of the candy farthest from those eaten.
+    Vec2 uneatenSpot() const;
     void eatAgain();
     void endLevel();
 
@@ -30,6 +34,8 @@ private:
     Sprite* eatAgainButton_ = nullptr;
     /// Eating again does not start the count again.
     int bites_ = 0;
+    /// Since the candy was last whole.
+    std::vector<Vec2> bitePlaces_;
 };
 
 }  // namespace wembleton

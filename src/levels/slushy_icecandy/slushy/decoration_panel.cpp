@@ -53,6 +53,7 @@ void DecorationPanel::onTouchesBegan(Vec2 point) {
     if (Decoration* decoration = decorationAt(point)) takeHold(decoration);
 }
 
+// Not the shared drag: a sticker has no target, and stays wherever it is let go on the glass.
 void DecorationPanel::onTouchesMoved(Vec2 point) {
     if (!held_ || held_ == strawSticker_ || held_->isLocked) return;
     setButtonsVisible(false);

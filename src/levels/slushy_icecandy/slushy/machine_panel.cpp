@@ -71,6 +71,7 @@ void MachinePanel::onTouchesBegan(Vec2 point) {
     }
 }
 
+// Not the shared drag: the handle keeps to its track, and the slush pours for as long as it is pulled.
 void MachinePanel::onTouchesMoved(Vec2 point) {
     if (machine_->pull(point)) pullHint_.HideHint();
 }
