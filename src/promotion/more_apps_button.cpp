@@ -24,6 +24,7 @@ void MoreAppBTNCommon::init() {
         .ended = [this](const Touch& touch) { onTouchesEnded(touch); },
     });
     listener_->swallows = false;
+    touchLock_ = InputLock(this, listener_);
 
     logDebug("More download c++ called");
     setUpdating(true);
@@ -34,11 +35,6 @@ void MoreAppBTNCommon::update(float /*seconds*/) {
     button_->setPicture(MoreAppPath);
     button_->show();
     setUpdating(false);
-}
-
-void MoreAppBTNCommon::Touch_Method(float seconds) {
-    DisableTouch();
-    scheduleOnce("EnableTouch", seconds, [this] { EnableTouch(); });
 }
 
 bool MoreAppBTNCommon::onTouchesBegan(const Touch& touch) {

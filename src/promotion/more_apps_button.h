@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/prelude.h"
+#include "framework/toolkit/input_lock.h"
 
 namespace wembleton {
 
@@ -8,10 +9,10 @@ namespace wembleton {
 /// and no screen carries one at present.
 class MoreAppBTNCommon : public Layer {
 public:
-    void EnableTouch() { listener_->enabled = true; }
-    void DisableTouch() { listener_->enabled = false; }
+    void EnableTouch() { touchLock_.unlock(); }
+    void DisableTouch() { touchLock_.lock(); }
     /// Ignores the finger for a while. The latest lock decides when that ends.
-    void Touch_Method(float seconds);
+    void Touch_Method(float seconds) { touchLock_.lockFor(seconds); }
 
 protected:
     void init() override;
@@ -22,6 +23,7 @@ private:
     void onTouchesEnded(const Touch& touch);
 
     TouchListener* listener_ = nullptr;
+    InputLock touchLock_;
     Sprite* button_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // What tests/plays/coffee.play does not try: slips, wrong turns and touches at the wrong moment.
 
 #include "framework/toolkit/motions.h"
+#include "screens/control_panel.h"
 #include "support/game/game_fixture.h"
 
 namespace wembleton {
@@ -72,6 +73,16 @@ TEST_F(CoffeeTest, AFinishedBlendThatWasLetGoEndsAtTheNextMoveAnywhere) {
     EXPECT_TRUE(
         play("up \n wait 3 \n absent CoffeMakingView2 0 \n down 79,514 \n move 90,514 \n up \n"
              "until CoffeMakingView2 1.6"));
+}
+
+TEST_F(CoffeeTest, TheControlPanelStaysAsideFromAPouredMilkOrBowlUntilTheFingerLifts) {
+    for (const char* pour : {"open CoffeMakingView1 \n wait 1 \n down 83,748 \n move 633,816",
+                             "open CoffeMakingView2 \n wait 1 \n down 592,478 \n move 535,823"}) {
+        ASSERT_TRUE(play(format("%s \n wait 0.5", pour)));
+        EXPECT_FALSE(findNode<SettingPanel>()->isVisible()) << pour;
+        ASSERT_TRUE(play("up"));
+        EXPECT_TRUE(findNode<SettingPanel>()->isVisible()) << pour;
+    }
 }
 
 TEST_F(CoffeeTest, TheSwitchWaitsForItsTurnsAndThePouredBowlIsIgnored) {

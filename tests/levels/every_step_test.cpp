@@ -144,6 +144,8 @@ protected:
     static constexpr float kFarAway = 200;
     /// Some tools bob where they rest.
     static constexpr float kHomeSlack = 8;
+    /// A tap of a play holds the finger down for three frames: the one it comes down in and two more.
+    static constexpr float kTapHeldSeconds = 2.0f / kStepsPerSecond;
 
     struct Probe {
         /// Where the finger takes hold and where the play carries it, in the world.
@@ -276,9 +278,15 @@ TEST_P(EveryStepTest, AToolLetGoShortOrFarAwayGoesHomeAndTheNextButtonLocksInput
 
         const bool pressesNext =
             command == "tap" && before && locksInputToLeave(before) && isNextButton(words[1]);
-        ASSERT_TRUE(play(line)) << where;
-        // The step is still there: it is replaced at the next frame at the soonest.
-        if (pressesNext && step() == before) pressedNext.emplace(stepName, !before->isTouchEnabled());
+        if (pressesNext) {
+            // Looked at while the finger is down, for a step that is gone by the time it lifts: a
+            // step is replaced at the next frame at the soonest.
+            ASSERT_TRUE(play("down " + scriptPoint(worldPoint(words[1])))) << where;
+            if (step() == before) pressedNext.emplace(stepName, !before->isTouchEnabled());
+            ASSERT_TRUE(play(format("wait %f \n up", kTapHeldSeconds))) << where;
+        } else {
+            ASSERT_TRUE(play(line)) << where;
+        }
     }
     EXPECT_EQ(!carriedIn.empty(), GetParam().hasCarry);
 }

@@ -261,6 +261,16 @@ TEST_F(IceCandyTest, EveryMouldStickAndTrayItemHasItsPictures) {
     EXPECT_EQ(missingFiles(), std::vector<std::string>{});
 }
 
+TEST_F(IceCandyTest, TheWayOnIsShownOnlyOnceTheResetQuestionHasGone) {
+    ASSERT_TRUE(play("open View_6 \n" + choose(1, "Decoration_1.png") + "tap 390,600 \n wait 3"));
+    ASSERT_TRUE(findInView("Indication Hand.png"));
+
+    ASSERT_TRUE(play("tap 702,870 \n wait 0.5 \n tap 384,150 \n wait 3"));
+    EXPECT_FALSE(findInView("Indication Hand.png")) << "a hand under the question";
+    ASSERT_TRUE(play("tap \"No\" \n wait 3"));
+    EXPECT_TRUE(findInView("Indication Hand.png"));
+}
+
 TEST_F(IceCandyTest, AClosedTrayTurnsNoPagesAndAResetStartsAfresh) {
     ASSERT_TRUE(play("open View_6 \n" + choose(4, "bg_3.png") + choose(3, "face_1.png") +
                      "tap 390,700 \n tap 760,5"));

@@ -183,6 +183,18 @@ TEST_F(SlushyTest, EachStickerHasItsOwnLockAndStaysWithinItsSizes) {
     EXPECT_NEAR(second->x(), 600, 1) << "of two under the finger, the later is taken";
 }
 
+TEST_F(SlushyTest, TheWayOnIsShownOnlyOnceTheResetQuestionHasGone) {
+    reachMachine();
+    pour(5.5f);
+    addStraw();
+    act("wait 3");
+    ASSERT_NE(findInView("Indication Hand.png"), nullptr);
+    tap("Common_Replay.png", 3);
+    EXPECT_EQ(findInView("Indication Hand.png"), nullptr) << "a hand under the question";
+    tap("No", 3);
+    EXPECT_NE(findInView("Indication Hand.png"), nullptr);
+}
+
 TEST_F(SlushyTest, ThereIsRoomForAnyNumberOfStickers) {
     reachStickers();
     for (int count = 0; count < 120; ++count) tap(numbered("SM_StickerTH%d.png", 1 + count % 2), 0);

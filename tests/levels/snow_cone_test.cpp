@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "levels/snowcone_cottoncandy/choices.h"
 #include "levels/snowcone_cottoncandy/ice_making.h"
+#include "screens/control_panel.h"
 #include "support/game/game_fixture.h"
 
 namespace wembleton {
@@ -96,6 +97,25 @@ TEST_F(SnowConeTest, TiltingTipsAJugThatRestsOverTheBowlUntilItPours) {
     EXPECT_EQ(jug->rotation(), 45);
     ASSERT_TRUE(play("until \"Common_next.png\" 6"));
     EXPECT_EQ(timesPlayed("Ice Pour in Cup.mp3"), 2) << "one pour plays it twice";
+}
+
+TEST_F(SnowConeTest, TheControlPanelStaysAsideFromADroppedTrayOrJugUntilTheFingerLifts) {
+    constexpr const char* kUpToTheTray = R"(open Phase4_Part1
+        tap 530,418
+        wait 1
+        tap 530,418
+        wait 7
+        tap 584,512
+        wait 3.2
+        tap 270,713)";
+    for (const auto& [setUp, drop] : {std::pair{kUpToTheTray, "down 525,438 \n move 273,706"},
+                                      {kCrushByMotor, "down 254,512 \n move 576,510"}}) {
+        ASSERT_TRUE(play(setUp));
+        ASSERT_TRUE(play(format("%s \n wait 0.5", drop)));
+        EXPECT_FALSE(findNode<SettingPanel>()->isVisible()) << drop;
+        ASSERT_TRUE(play("up"));
+        EXPECT_TRUE(findNode<SettingPanel>()->isVisible()) << drop;
+    }
 }
 
 TEST_F(SnowConeTest, TheCrankTurnsOnceAndTheHandThenLeadsItsJugToTheBowl) {

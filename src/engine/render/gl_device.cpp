@@ -54,10 +54,10 @@ bool GlDevice::attach() {
     if (!glIsProgram(programs_.front().name)) {
         Texture::forgetUploads();
         programs_ = {compile(Shader::Flat)};
-        warm_.assign(static_cast<std::size_t>(kShaderCount) * kBlendCount, false);
-        warmingPicture_.reset();
         glGenFramebuffers(1, &canvasFramebuffer_);
         canvasStencil_ = 0;
+        // The names of the last context mean nothing in this one.
+        frameFramebuffer_ = frameTexture_ = frameStencil_ = 0;
         glDisable(GL_DITHER);
         for (const unsigned attribute : {kPositionAttribute, kTexelAttribute, kColorAttribute}) {
             glEnableVertexAttribArray(attribute);
@@ -80,81 +80,117 @@ bool GlDevice::aimAtCanvas(Texture& canvas) {
     return true;
 }
 
+bool GlDevice::aimAtFrame(Size pixels, bool& isNew) {
+    if (!attach()) return false;
+    // A context of its own may come with programs shared from the last, but never framebuffers.
+    isNew = frameTexture_ == 0 || frameSize_ != pixels || !glIsFramebuffer(frameFramebuffer_);
+    if (isNew) makeFrame(pixels);
+    aim(frameFramebuffer_, pixels);
+    return true;
+}
+
+void GlDevice::makeFrame(Size pixels) {
+    dropFrame();
+    frameSize_ = pixels;
+    const int width = whole(pixels.width);
+    const int height = whole(pixels.height);
+    glGenTextures(1, &frameTexture_);
+    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    // One texel to a pixel, copied as it is.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &frameStencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameStencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glGenFramebuffers(1, &frameFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameStencil_);
+}
+
+void GlDevice::dropFrame() {
+    if (frameTexture_ == 0) return;
+    glDeleteFramebuffers(1, &frameFramebuffer_);
+    glDeleteRenderbuffers(1, &frameStencil_);
+    glDeleteTextures(1, &frameTexture_);
+    frameFramebuffer_ = frameTexture_ = frameStencil_ = 0;
+}
+
+void GlDevice::showFrame() {
+    if (!attach() || frameTexture_ == 0) return;
+    aim(0, frameSize_);
+    batch_ = {Shader::Textured, frameTexture_, Blend::Copy};
+    const Vertex bottomLeft{{-1, -1}, {0, 0}, kWhite};
+    const Vertex topRight{{1, 1}, {1, 1}, kWhite};
+    const Vertex bottomRight{{1, -1}, {1, 0}, kWhite};
+    const Vertex topLeft{{-1, 1}, {0, 1}, kWhite};
+    vertices_ = {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight};
+    flush();
+}
+
 void GlDevice::aim(unsigned framebuffer, Size pixels) {
     // An attached canvas would stay in memory after its end.
-    if (isCanvas_ && framebuffer == 0) {
+    if (isCanvas_ && framebuffer != canvasFramebuffer_) {
         glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     }
     target_ = pixels;
-    isCanvas_ = framebuffer != 0;
+    isCanvas_ = framebuffer == canvasFramebuffer_;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, whole(pixels.width), whole(pixels.height));
 }
 
-int GlDevice::kindOf(Shader shader, Blend blend) {
-    return static_cast<int>(shader) * kBlendCount + static_cast<int>(blend);
-}
-
 void GlDevice::warmUp(Size surface) {
     if (!aimAtWindow(surface)) return;
+    // The driver's code differs for flat pictures and for sides that are powers of two.
+    Image pixels(3, 3, kWhite);
+    pixels.at(1, 1) = kBlack;
+    Texture picture(std::move(pixels));
+    const float right = -1 + 2 / surface.width;
+    const float top = -1 + 2 / surface.height;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, whole(surface.width), whole(surface.height));
     for (const Shader shader : {Shader::Flat, Shader::Textured, Shader::Reduced}) {
-        for (const Blend blend : {Blend::Copy, Blend::Normal}) warm(shader, blend, kWhite);
+        for (const Blend blend : {Blend::Copy, Blend::Normal}) {
+            batch_ = {shader, shader == Shader::Flat ? 0 : picture.glName(), blend};
+            vertices_ = {
+                {{-1, -1}, {0, 0}, kWhite}, {{right, -1}, {1, 0}, kWhite}, {{-1, top}, {0, 1}, kWhite}};
+            flush();
+        }
     }
+    glDisable(GL_SCISSOR_TEST);
     clear(kBlack);
     finish();
 }
 
-void GlDevice::warmUpFor(const DrawList& list) {
-    // Before decoding, a picture may still turn out to be flat.
-    const auto warmFor = [&](const DrawCommand& command, Blend blend) {
-        for (const Shader shader : {Shader::Flat, shaderFor(command)}) {
-            if (!warm_[kindOf(shader, blend)]) warm(shader, blend, kTransparent);
-        }
-    };
-    for (const DrawCommand& command : list.commands) {
-        warmFor(command, command.paint.blend);
-        if (command.paintsOver() && isLarge(command)) warmFor(command, Blend::Copy);
+void GlDevice::clear(Color color, const std::optional<Rect>& within) {
+    if (within) {
+        glEnable(GL_SCISSOR_TEST);
+        setScissor(*within);
     }
-    if (!list.masks.empty() && !warm_[kindOf(Shader::Threshold, Blend::Copy)]) {
-        warm(Shader::Threshold, Blend::Copy, kTransparent);
-    }
-}
-
-/// Draws one pixel in the lower left corner of the window. A transparent one leaves its colour alone.
-void GlDevice::warm(Shader shader, Blend blend, Color color) {
-    static constexpr ColorMatrix kIdentity{1, 0, 0, 0, 1, 0, 0, 0, 1};
-    if (!warmingPicture_) {
-        // The driver's code differs for flat pictures and for sides that are powers of two.
-        Image pixels(3, 3, kWhite);
-        pixels.at(1, 1) = kBlack;
-        warmingPicture_ = std::make_unique<Texture>(std::move(pixels));
-    }
-    const float right = -1 + 2 / target_.width;
-    const float top = -1 + 2 / target_.height;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, whole(target_.width), whole(target_.height));
-    batch_ = {shader, shader == Shader::Flat ? 0 : warmingPicture_->glName(), blend, &kIdentity, 0.5f};
-    vertices_ = {{{-1, -1}, {0, 0}, color}, {{right, -1}, {1, 0}, color}, {{-1, top}, {0, 1}, color}};
-    flush();
-    glDisable(GL_SCISSOR_TEST);
-    warm_[kindOf(shader, blend)] = true;
-}
-
-void GlDevice::clear(Color color) {
     glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
-int GlDevice::draw(const DrawList& list) {
+int GlDevice::draw(const DrawList& list, const std::optional<Rect>& within) {
     drawCalls_ = 0;
     if (isCanvas_ && !list.masks.empty()) lendStencilToCanvas();
 
     glEnable(GL_SCISSOR_TEST);
-    const Clip* clip = nullptr;
+    std::optional<Clip> clip;
     for (const DrawCommand& command : list.commands) {
-        if (!clip || *clip != command.clip) {
-            clip = &command.clip;
+        Clip wanted = command.clip;
+        if (within) {
+            // The scissor of a whole frame, cut down to whole pixels of the box.
+            wanted.box = wanted.box.intersection(*within);
+            if (!command.toTarget.apply(command.region).intersects(wanted.box)) continue;
+        }
+        if (!clip || *clip != wanted) {
+            clip = wanted;
             setClip(*clip, list);
         }
         add(command);
@@ -177,13 +213,17 @@ void GlDevice::lendStencilToCanvas() {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvasStencil_);
 }
 
+void GlDevice::setScissor(const Rect& box) {
+    const int left = whole(box.left());
+    const int bottom = whole(box.bottom());
+    const int top = whole(box.top());
+    glScissor(left, isCanvas_ ? whole(target_.height) - top : bottom, whole(box.right()) - left,
+              top - bottom);
+}
+
 void GlDevice::setClip(const Clip& clip, const DrawList& list) {
     flush();
-    const int left = whole(clip.box.left());
-    const int bottom = whole(clip.box.bottom());
-    const int top = whole(clip.box.top());
-    glScissor(left, isCanvas_ ? whole(target_.height) - top : bottom, whole(clip.box.right()) - left,
-              top - bottom);
+    setScissor(clip.box);
 
     if (clip.mask == kNoMask) {
         glDisable(GL_STENCIL_TEST);

@@ -14,7 +14,6 @@ enum class Blend {
     Multiply,  ///< Keeps what is there only where the picture is white and opaque: a mask.
     Erase,     ///< Clears what is there wherever the picture is opaque.
 };
-inline constexpr int kBlendCount = 5;
 
 /// Row by row; it multiplies (red, green, blue) as a column.
 using ColorMatrix = std::array<float, 9>;

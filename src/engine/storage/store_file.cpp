@@ -94,13 +94,16 @@ bool isThere(const std::string& path) {
     return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
-/// Moves the files beside `from` to those beside `to`, in place of what was there.
-void moveSideFiles(const std::string& from, const std::string& to) {
+/// Gives the file at `from`, and those beside it, the name `to` in place of what had it. With
+/// `isStaying`, the file keeps its name as well, where the file system allows: only its side files go.
+void moveWithSideFiles(const std::string& from, const std::string& to, bool isStaying = false) {
+    std::error_code ignored;
     for (const char* suffix : kSideFiles) {
-        std::error_code ignored;
         fs::remove_all(to + suffix, ignored);
         std::rename((from + suffix).c_str(), (to + suffix).c_str());
     }
+    fs::remove_all(to, ignored);
+    if (!isStaying || link(from.c_str(), to.c_str()) != 0) std::rename(from.c_str(), to.c_str());
 }
 
 void removeWithSideFiles(const std::string& path) {
@@ -118,17 +121,11 @@ std::string folderOf(const std::string& path) {
 /// moment `path` holds the one or the other, so that a kill loses neither.
 void replaceSettingAside(const std::string& path, const std::string& fresh) {
     for (int age = kSetAsideKept - 1; age > 0; --age) {
-        const std::string older = setAsideName(path, age - 1);
-        if (!isThere(older)) continue;
-        moveSideFiles(older, setAsideName(path, age));
-        std::rename(older.c_str(), setAsideName(path, age).c_str());
+        if (isThere(setAsideName(path, age - 1)))
+            moveWithSideFiles(setAsideName(path, age - 1), setAsideName(path, age));
     }
-    const std::string aside = setAsideName(path, 0);
     // Closing the file put its log into it where it could; what is left there goes along.
-    moveSideFiles(path, aside);
-    std::error_code ignored;
-    fs::remove_all(aside, ignored);
-    if (link(path.c_str(), aside.c_str()) != 0) std::rename(path.c_str(), aside.c_str());
+    moveWithSideFiles(path, setAsideName(path, 0), true);
     std::rename(fresh.c_str(), path.c_str());
     syncFolder(folderOf(path));
 }

@@ -17,6 +17,9 @@ struct Drag {
     std::function<bool()> advance;
     /// The goal was reached; the rest of that touch does nothing.
     Callback done;
+    /// For a step with a control panel: once the goal is reached, the panel stays aside until the
+    /// finger lifts rather than coming back at once. The panel itself comes back at every lift.
+    bool panelBackAtLift = false;
     /// The finger was lifted first: the place to send the tool home.
     Callback abandoned;
     /// For a step with a control panel: it steps aside at the first move rather than at the touch.

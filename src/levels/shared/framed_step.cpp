@@ -10,7 +10,7 @@ void FramedStep::beginDrag(Drag drag) {
             ending();
         };
     };
-    drag.done = showingPanel(std::move(drag.done));
+    if (!drag.panelBackAtLift) drag.done = showingPanel(std::move(drag.done));
     drag.abandoned = showingPanel(std::move(drag.abandoned));
     if (drag.keepsPanelUntilMoved) {
         drag.advance = [this, advance = std::move(drag.advance)] {

@@ -179,6 +179,7 @@ void Phase4_Part1::takeTray() {
                               crusherHints_->isAtArrow(touchPoint);
                    },
                .done = [this] { pourTray(); },
+               .panelBackAtLift = true,
                .abandoned = [this] { returnTray(); }});
 }
 
@@ -252,6 +253,7 @@ void Phase4_Part1::takeJug() {
     beginDrag({.carried = crusher_->jug(),
                .advance = [this] { return crusher_->jug()->box().intersects(kBowlZone); },
                .done = [this] { tipJug(); },
+               .panelBackAtLift = true,
                .abandoned = [this] { returnJug(); }});
 }
 

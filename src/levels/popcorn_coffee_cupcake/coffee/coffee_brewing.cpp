@@ -87,6 +87,7 @@ void CoffeMakingView2::pickUpBowl() {
     ringOverlay_->RoundHint(kRing, 0);
     beginDrag({.advance = [this] { return carryBowl(); },
                .done = [this] { pourIntoPot(); },
+               .panelBackAtLift = true,
                .abandoned = [this] { returnBowl(); },
                .keepsPanelUntilMoved = true});
 }

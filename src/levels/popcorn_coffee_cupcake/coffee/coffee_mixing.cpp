@@ -166,7 +166,9 @@ void CoffeMakingView1::pickUpTool(Vec2 point) {
         panelTools[selectedTool]->hide();
     }
 
-    Drag drag{.carried = movingTools[selectedTool], .abandoned = [this] { returnTool(); }};
+    // The coffee and the blender bring the panel back themselves; the milk and the sugar leave it aside.
+    Drag drag{
+        .carried = movingTools[selectedTool], .panelBackAtLift = true, .abandoned = [this] { returnTool(); }};
     if (selectedTool == Blender) {
         drag.advance = [this] { return blend(); };
         drag.done = [this] { finishBlending(); };

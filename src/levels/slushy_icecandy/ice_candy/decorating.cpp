@@ -118,12 +118,11 @@ void View_6::cutBG() {
 void View_6::onTouchesBegan(Vec2 point) {
     hasHinted_ = false;
     itemHint_.reset();
-    const bool wasAsking = resetQuestion_->isVisible();
     answerTouch(point);
     // The hint follows all that the touch did, which may have hidden an earlier one.
     if (itemHint_) {
         hintTapAt(*itemHint_, 0.5f);
-    } else if (hasDecorated_ && !hasHinted_ && (wasAsking || !resetQuestion_->isVisible())) {
+    } else if (hasDecorated_ && !hasHinted_ && !resetQuestion_->isVisible()) {
         hintNext(finishButton_);
     }
 }
@@ -295,6 +294,8 @@ void View_6::answerResetQuestion() {
         background_->after(0.4f, [this] {
             EnableTouch();
             resetQuestion_->hide();
+            // No hand shows under the question; the way on is pointed at once it has gone.
+            if (hasDecorated_) hintNext(finishButton_);
         });
     }
 }

@@ -69,7 +69,9 @@ bool DecorationPanel::pressButtonAt(Vec2 point) {
     if (isOnIdle(replayButton_, point)) {
         TapSound();
         replayButton_->run(swell());
-        resetPrompt_->ask([this] { discardAll(); });
+        // No hand stays under the question; the way on is pointed at again should the child say no.
+        level_.hints().HideHint();
+        resetPrompt_->ask([this] { discardAll(); }, [this] { hintFinish(); });
         return true;
     }
     if (isOnLit(doneButton_, point)) {

@@ -12,8 +12,9 @@ void ResetPrompt::init() {
     card_->setScale(0);
 }
 
-void ResetPrompt::ask(Callback confirmed) {
+void ResetPrompt::ask(Callback confirmed, Callback declined) {
     confirmed_ = std::move(confirmed);
+    declined_ = std::move(declined);
     PopupOpenSound();
     dimmer_->show();
     card_->run(scaleTo(0.5f, 1), delay(0.2f),
@@ -23,7 +24,7 @@ void ResetPrompt::ask(Callback confirmed) {
 void ResetPrompt::pressAt(Vec2 point) {
     if (!confirmed_) return;
     if (isTapped(this, card_->noButton(), point)) {
-        answer(card_->noButton(), [] {});
+        answer(card_->noButton(), declined_);
         PopupCloseSound();
     } else if (isTapped(this, card_->yesButton(), point)) {
         audio().stopAllEffects();

@@ -7,7 +7,8 @@ namespace wembleton {
 /// Opens, speaks and closes the question whether to take all decorations off the slushy.
 class ResetPrompt : public Layer {
 public:
-    void ask(Callback confirmed);
+    /// `declined` runs once the question has shrunk away after a No.
+    void ask(Callback confirmed, Callback declined);
     /// From the moment it is asked until it has shrunk away, it has every touch to itself.
     bool isOpen() const { return dimmer_->isVisible(); }
     void pressAt(Vec2 point);
@@ -20,6 +21,7 @@ private:
     ResetQuestion* card_ = nullptr;
     /// Empty once an answer has been given.
     Callback confirmed_;
+    Callback declined_;
     SoundId voice_ = kNoSound;
 };
 
