@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/render/clip_node.h"
@@ -6,6 +8,7 @@
 #include "engine/render/nine_slice.h"
 #include "engine/render/progress_bar.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
 #include "support/drawing.h"
 
 namespace engine {
@@ -48,6 +51,7 @@ struct Clipper : Node {
 
 using Drawing = DrawingTest;
 using PictureFiles = DrawingTest;
+using PictureThreads = DrawingTest;
 
 TEST_F(Drawing, SpritesStandUprightAndFlipTurnAndCrop) {
     const struct {
@@ -304,6 +308,40 @@ TEST_F(PictureFiles, TexturesComeWhenDrawnOutlastAFrameLoopAndGoWithTheScene) {
     step();
     shot();
     EXPECT_EQ(added(), 0u);
+}
+
+TEST_F(PictureThreads, TheNextSceneIsDecodedAheadToTheSamePixelsAsOnDemand) {
+    const std::string ringFile = encodePng(ring(), Channels::Rgba);
+    for (const char* name : {"ring.png", "ring copy.png", "far.png"}) folder.write(name, ringFile);
+    for (const char* name : {"cut.png", "cut copy.png"}) folder.write(name, ringFile.substr(0, 300));
+    std::vector<Sprite*> sprites;
+    const auto sceneOf = [&](const char* ring, const char* cut) {
+        auto* next = make<Scene>();
+        sprites = {atCorner(next->add<Sprite>(ring)), atCorner(next->add<Sprite>(cut)),
+                   next->add<Sprite>("far.png")};
+        sprites[0]->setScale(0.7f);
+        sprites[2]->setX(100'000);
+        return next;
+    };
+    Scene* ahead = sceneOf("ring.png", "cut.png");
+    const Texture& decoded = *sprites[0]->picture().texture();
+    const Texture& unseen = *sprites[2]->picture().texture();
+
+    director().replace(ahead);
+    shot();
+    for (int tries = 0; decoded.needsDecoding() && tries < 400; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        step();
+    }
+    EXPECT_FALSE(decoded.needsDecoding());
+    EXPECT_TRUE(unseen.needsDecoding());
+    scene = ahead;
+    const Image aheadFrame = shot();
+
+    scene = sceneOf("ring copy.png", "cut copy.png");
+    director().replace(scene);
+    step();
+    EXPECT_EQ(aheadFrame.pixels, shot().pixels);
 }
 
 }  // namespace

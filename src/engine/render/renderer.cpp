@@ -6,6 +6,7 @@
 #include "engine/render/clip_node.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/picture_cache.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ struct Renderer::State {
     float pixelsPerPoint = 1;
     Clip clip;
     float globalZ = 0;
+    bool isLookingAhead = false;
+    /// The incoming scene that has been looked through.
+    const Node* lookedAhead = nullptr;
 };
 
 Rect letterbox(Size surface, Size world) {
@@ -78,6 +82,11 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
         const Rect viewport = letterbox(surface, world);
         const Vec2 scale{viewport.width / world.width, viewport.height / world.height};
         recordPass(*root, viewport, scale, nullptr);
+        // The workers decode the next scene's files while GL draws this frame.
+        if (Scene* next = director().incomingScene(); next && next != state.lookedAhead) {
+            state.lookedAhead = next;
+            decodeAhead(*next, viewport, scale);
+        }
     }
     const Rect whole{0, 0, surface.width, surface.height};
     std::vector<Rect> boxes = isWhole ? std::vector{whole} : changedBoxes(state.shown, state.list, whole);
@@ -141,6 +150,22 @@ void Renderer::recordPass(Node& root, const Rect& viewport, Vec2 scale, const Te
     state_->clip = {viewport};
     record(root, Affine{scale.x, 0, 0, scale.y, viewport.x, viewport.y} * parentToWorld);
     state_->list.prepare(viewport);
+}
+
+void Renderer::decodeAhead(Node& scene, const Rect& viewport, Vec2 scale) {
+    DrawList list;
+    std::swap(list, state_->list);
+    state_->isLookingAhead = true;
+    state_->clip = {viewport};
+    record(scene, Affine{scale.x, 0, 0, scale.y, viewport.x, viewport.y});
+    state_->isLookingAhead = false;
+    std::swap(list, state_->list);
+
+    std::ranges::stable_sort(list.commands, {}, &DrawCommand::globalZ);
+    for (const Mask& mask : list.masks) {
+        for (const DrawCommand& command : mask.commands) command.texture->decodeAhead();
+    }
+    for (const DrawCommand& command : list.commands) command.texture->decodeAhead();
 }
 
 int Renderer::submitPass() {
@@ -217,6 +242,10 @@ bool Renderer::isInSight(const Rect& where, const Affine& toTarget) const {
 
 float Renderer::pixelsPerPoint() const {
     return state_->pixelsPerPoint;
+}
+
+bool Renderer::isLookingAhead() const {
+    return state_->isLookingAhead;
 }
 
 void Renderer::clear(Texture& target, Color color) {

@@ -69,6 +69,9 @@ public:
     bool isInSight(const Rect& where, const Affine& toTarget) const;
     /// Of the target that is being drawn.
     float pixelsPerPoint() const;
+    /// While a scene that is yet to come is looked through for the files it will draw first. Nothing
+    /// is drawn then, so a node may skip work of its own that makes no picture from a file.
+    bool isLookingAhead() const;
 
 private:
     friend class RenderTexture;
@@ -80,6 +83,8 @@ private:
 
     void recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas,
                     const Affine& parentToWorld = {});
+    /// Has workers decode the files that the first frame of `scene` will draw, in their order.
+    void decodeAhead(Node& scene, const Rect& viewport, Vec2 scale);
     int submitPass();
     void record(Node& node, const Affine& parentToTarget);
     /// None when no child can be seen.

@@ -3,8 +3,14 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 namespace {
@@ -22,6 +28,51 @@ Uploads& uploads() {
     // Never destroyed, as static nodes and caches free their textures during exit.
     static auto* const kUploads = new Uploads;
     return *kUploads;
+}
+
+/// Threads that decode files before they are drawn, in the order asked.
+class AheadDecoders {
+public:
+    static constexpr int kThreads = 3;
+
+    ~AheadDecoders() {
+        for (std::jthread& thread : threads_) thread.request_stop();
+        wake_.notify_all();
+    }
+
+    void add(std::function<void()> job) {
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+            if (threads_.size() < kThreads)
+                threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void work(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            job = nullptr;
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<std::function<void()>> jobs_;
+    /// Last, so that they stop before the rest goes.
+    std::vector<std::jthread> threads_;
+};
+
+AheadDecoders& aheadDecoders() {
+    static AheadDecoders decoders;
+    return decoders;
 }
 
 }  // namespace
@@ -49,14 +100,84 @@ bool Texture::needsDecoding() const {
     return !fileBytes_.empty() && !pending_ && !isUploaded();
 }
 
+struct Texture::Decoded {
+    AnyImage image;
+    Coverage coverage;
+    bool isDamaged = false;
+};
+
+struct Texture::Decoding {
+    enum class Stage { Queued, Running, Done, Taken };
+
+    std::mutex mutex;
+    std::condition_variable finished;
+    Stage stage = Stage::Queued;
+    Decoded result;
+};
+
+Texture::Decoded Texture::decodeAndScan(std::string_view fileBytes) {
+    std::optional<AnyImage> image = decodeCompactly(fileBytes);
+    Decoded decoded{image ? std::move(*image) : Image(), {}, !image};
+    decoded.coverage = coverageOf(decoded.image);
+    return decoded;
+}
+
 void Texture::decode() {
-    std::optional<AnyImage> image = decodeCompactly(fileBytes_);
-    if (!image) logWarning("Damaged picture: %s", name_.c_str());
-    keep(image ? std::move(*image) : Image());
+    const std::shared_ptr<Decoding> ahead = std::move(ahead_);
+    if (!ahead) return keep(decodeAndScan(fileBytes_));
+
+    std::unique_lock lock(ahead->mutex);
+    if (ahead->stage == Decoding::Stage::Queued) {
+        // Sooner done here than waited for.
+        ahead->stage = Decoding::Stage::Taken;
+        lock.unlock();
+        return keep(decodeAndScan(fileBytes_));
+    }
+    ahead->finished.wait(lock, [&] { return ahead->stage == Decoding::Stage::Done; });
+    keep(std::move(ahead->result));
+}
+
+void Texture::decodeAhead() {
+    if (!needsDecoding() || ahead_) return;
+    ahead_ = std::make_shared<Decoding>();
+    aheadDecoders().add([texture = shared_from_this(), ahead = ahead_]() mutable {
+        std::unique_lock lock(ahead->mutex);
+        if (ahead->stage == Decoding::Stage::Queued) {
+            ahead->stage = Decoding::Stage::Running;
+            lock.unlock();
+            Decoded decoded = decodeAndScan(texture->fileBytes_);
+            lock.lock();
+            ahead->result = std::move(decoded);
+            ahead->stage = Decoding::Stage::Done;
+            ahead->finished.notify_all();
+        }
+        lock.unlock();
+        // The texture goes to the frame thread whole, as it may be freed there.
+        director().post([texture = std::move(texture)] { texture->takeDecodedAhead(); });
+    });
+}
+
+void Texture::takeDecodedAhead() {
+    if (!ahead_) return;
+    {
+        const std::lock_guard lock(ahead_->mutex);
+        if (ahead_->stage != Decoding::Stage::Done) return;
+    }
+    decode();
+}
+
+void Texture::keep(Decoded decoded) {
+    if (decoded.isDamaged) logWarning("Damaged picture: %s", name_.c_str());
+    keep(std::move(decoded.image), std::move(decoded.coverage));
 }
 
 void Texture::keep(AnyImage image) {
-    coverage_ = coverageOf(image);
+    Coverage coverage = coverageOf(image);
+    keep(std::move(image), std::move(coverage));
+}
+
+void Texture::keep(AnyImage image, Coverage coverage) {
+    coverage_ = std::move(coverage);
     if (coverage_.flatColor) {
         storedBox_ = {0, 0, 1, 1};
         pending_ = Image(1, 1, *coverage_.flatColor);

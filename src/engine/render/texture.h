@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/coverage.h"
 
@@ -11,7 +13,7 @@ namespace engine {
 
 /// The pixels behind pictures. They pass from file bytes to an image to GL, each step only when
 /// drawing needs it. GL gets no transparent margins, and of a flat image one pixel.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// `name` is for the log.
     Texture(std::string name, std::string fileBytes, Size size);
@@ -27,8 +29,12 @@ public:
     std::size_t byteCount() const;
 
     bool needsDecoding() const;
-    /// Needs no GL, and different textures may be decoded on different threads at once.
+    /// Needs no GL, and different textures may be decoded on different threads at once. When the
+    /// texture is being decoded ahead, it waits for that instead.
     void decode();
+    /// Has a worker decode the file, unless that is under way or done. The result joins the texture
+    /// on the frame thread, through work posted to the director, or at the latest when it is drawn.
+    void decodeAhead();
     /// Known once it is decoded.
     const Coverage& coverage() const { return coverage_; }
     /// The part of the whole that GL holds.
@@ -52,7 +58,15 @@ public:
     static void forgetUploads();
 
 private:
+    struct Decoded;
+    struct Decoding;
+
+    static Decoded decodeAndScan(std::string_view fileBytes);
+    void keep(Decoded decoded);
     void keep(AnyImage image);
+    void keep(AnyImage image, Coverage coverage);
+    /// What a worker decoded, on the frame thread.
+    void takeDecodedAhead();
     void uploadPixels() const;
     bool isUploaded() const;
     std::size_t storedBytes() const;
@@ -67,6 +81,8 @@ private:
     unsigned glName_ = 0;
     int context_ = 0;
     std::uint64_t version_ = 0;
+    /// Shared with the worker that decodes the file ahead.
+    std::shared_ptr<Decoding> ahead_;
 };
 
 }  // namespace engine

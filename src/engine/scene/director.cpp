@@ -76,6 +76,11 @@ void Director::pop() {
     announce(SceneChange::Kind::Pop);
 }
 
+Scene* Director::incomingScene() const {
+    Scene* top = stack_.empty() ? nullptr : stack_.back().get();
+    return top == running_ ? nullptr : top;
+}
+
 void Director::onSceneChange(std::function<void(const SceneChange&)> observer) {
     observer_ = std::move(observer);
 }

@@ -54,6 +54,8 @@ public:
     void onSceneChange(std::function<void(const SceneChange&)> observer);
 
     Scene* runningScene() const { return running_; }
+    /// The scene that the next step brings, if a change is pending.
+    Scene* incomingScene() const;
     int sceneCount() const { return static_cast<int>(stack_.size()); }
 
     /// Asks whoever runs the frame loop to stop.

@@ -102,6 +102,8 @@ Size Label::measure() const {
 }
 
 void Label::draw(Renderer& renderer, const Affine& toTarget) {
+    // Text is no file, and is made when it is first drawn.
+    if (renderer.isLookingAhead()) return;
     if (language_ != textLanguage()) {
         language_ = textLanguage();
         density_ = 0;
