@@ -68,10 +68,11 @@ void GlassPanel::onTouchesMoved(Vec2 point) {
         level_.setControlsVisible(false);
         dragger_.begin({.carried = flyer_,
                         .advance = [] { return false; },
-                        .abandoned = [this] {
-                            level_.setControlsVisible(true);
-                            GlassTapAction(flyer_->position());
-                        }});
+                        .abandoned =
+                            [this] {
+                                level_.setControlsVisible(true);
+                                GlassTapAction(flyer_->position());
+                            }});
     }
     dragger_.move(point);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "levels/slushy_icecandy/slushy/glass.h"
 #include "levels/shared/drag.h"
+#include "levels/slushy_icecandy/slushy/glass.h"
 #include "levels/slushy_icecandy/slushy/panel.h"
 #include "screens/video_lock.h"
 
