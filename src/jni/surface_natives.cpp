@@ -49,8 +49,10 @@ void step(JNIEnv*, jobject) {
     director().step();
 }
 
-void draw(JNIEnv*, jobject) {
-    renderer().drawFrame(director().runningScene(), director().frameSize(), director().screenSize());
+/// Draws the whole frame on the host's surface each time. Answers whether it differs from the one
+/// before, so that a host that renders on demand may skip presenting it.
+jboolean draw(JNIEnv*, jobject) {
+    return renderer().drawFrame(director().runningScene(), director().frameSize(), director().screenSize());
 }
 
 /// The surface counts pixels from its top-left corner.
@@ -99,7 +101,7 @@ void bindSurfaceNatives(JNIEnv* env, jclass surfaceView) {
         native("getString", "(Ljava/lang/String;)Ljava/lang/String;", getString),
         native("launch", "(II)Z", launch),
         native("step", "()V", step),
-        native("draw", "()V", draw),
+        native("draw", "()Z", draw),
         native("touchDown", "(IFF)V", touchDown),
         native("touchMove", "(IFF)V", touchMove),
         native("touchUp", "(I)V", touchUp),

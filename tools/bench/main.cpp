@@ -66,6 +66,9 @@ bool keepsBudget(const Benchmark& benchmark) {
 
 bool runAll(std::string_view word) {
     const Window window({.size = kSurface, .headless = true});
+    // Each frame costs what the first frame of its scene would: all of it is drawn.
+    renderer().setDrawsWhole(true);
+    renderer().setDrawsInWindow(true);
     const auto folder =
         std::filesystem::temp_directory_path() / ("wembleton-bench-" + std::to_string(getpid()));
     if (!files().setWritableFolder(folder.string())) return false;

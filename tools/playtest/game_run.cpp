@@ -84,6 +84,9 @@ void GameRun::createGame() {
 void GameRun::launch() {
     if (std::exchange(launched_, true)) return;
     director().setFrameSize(options_.size);
+    renderer().setDrawsWhole(options_.drawsWhole);
+    // Nothing swaps the headless window's buffer, so it keeps each frame as a window on X11 does.
+    renderer().setDrawsInWindow(true);
     // As the window does before its first frame.
     renderer().warmUp(options_.size);
     playFrame([this] {

@@ -24,6 +24,8 @@ struct RunOptions {
     /// Each is KEY=VALUE and overrides a key that the host writes.
     std::vector<std::string> overrides;
     bool drawsEveryFrame = false;
+    /// Draws each frame whole, where the window draws only what changed.
+    bool drawsWhole = false;
     bool verbose = false;
     /// Runs this in place of the game and its host.
     std::function<std::unique_ptr<engine::Application>()> makeApplication;

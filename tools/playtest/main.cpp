@@ -96,6 +96,7 @@ int main(int argc, char** argv) try {
                        "Saved data (default: an empty temporary folder)");
     addSetOption(command, options.run.overrides);
     command.add_flag("--draw", options.run.drawsEveryFrame, "Draw every frame");
+    command.add_flag("--full-redraw", options.run.drawsWhole, "Draw each frame whole, not only what changed");
     command.add_option("--out", outFolder, "Where shots, dumps and report.json go")->capture_default_str();
     command.add_flag("--sheet", options.makesSheet, "Also put all shots on sheet.png");
     command.add_flag("--allow-missing", options.player.allowsMissing, "Pass despite missing files and texts");

@@ -96,6 +96,8 @@ void Input::tellEach(const std::vector<Hearer<L>>& hearers, Tell tell) const {
 }
 
 void Input::dispatch() {
+    // A handler may change what a kind of node draws without a setter.
+    if (!queue_.empty() || !owedEnds_.empty()) Node::noteChange();
     payOwedEnds();
     for (const Event& event : std::exchange(queue_, {})) {
         switch (event.kind) {

@@ -91,10 +91,12 @@ ParticleSystem::ParticleSystem(ParticleDefinition definition)
 }
 
 void ParticleSystem::stop() {
+    noteChange();
     emitting_ = false;
 }
 
 void ParticleSystem::restart() {
+    noteChange();
     particles_.clear();
     elapsed_ = 0;
     // The first particle comes at once, however slow the rate.
@@ -104,6 +106,7 @@ void ParticleSystem::restart() {
 }
 
 void ParticleSystem::setColor(Color color) {
+    noteChange();
     definition_.startColor = color;
     definition_.endColor = color;
 }

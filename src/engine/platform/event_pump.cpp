@@ -66,7 +66,12 @@ void EventPump::handleWindowEvent(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: application_.setHidden(false); break;
+        case SDL_WINDOWEVENT_SHOWN:
+            application_.setHidden(false);
+            exposed_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             fingers_.clear();
             input().cancelTouches();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -24,6 +25,9 @@ public:
     void pump();
     /// Sleeps until an event comes, or for that long at most.
     void waitForEvent(int milliseconds);
+    /// Whether the window lost what it showed, or showed again, since the last call: then the
+    /// frame must be presented again even though nothing in it changed.
+    bool takeExposure() { return std::exchange(exposed_, false); }
 
 private:
     /// The system's name for a finger or for the mouse.
@@ -48,6 +52,7 @@ private:
     Application& application_;
     /// The pointers that are down. The index is the engine's finger number, so the first is always 0.
     std::vector<std::optional<Pointer>> fingers_;
+    bool exposed_ = true;
 };
 
 }  // namespace engine

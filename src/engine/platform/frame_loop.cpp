@@ -16,9 +16,23 @@ namespace {
 /// While hidden, work posted by other threads still has to run now and then.
 constexpr int kHiddenNapMilliseconds = 200;
 
-void playFrame(Window& window, int steps) {
+/// Draws and presents a frame only when it differs from the last one, or the window lost it. A
+/// window that keeps its buffer is given only the parts that changed.
+void playFrame(Window& window, EventPump& events, int steps) {
     for (int step = 0; step < steps && !director().hasEnded(); ++step) director().step();
-    renderer().drawFrame(director().runningScene(), window.pixelSize(), director().screenSize());
+    const Size pixels = window.pixelSize();
+    const bool changed = renderer().updateFrame(director().runningScene(), pixels, director().screenSize());
+    const bool exposed = events.takeExposure();
+    if (window.keepsFrames()) {
+        if (exposed) {
+            window.presentParts({{0, 0, pixels.width, pixels.height}});
+        } else if (changed) {
+            window.presentParts(renderer().drawnBoxes());
+        }
+        return;
+    }
+    if (!exposed && !changed) return;
+    renderer().showFrame();
     window.present();
 }
 
@@ -26,6 +40,7 @@ void playFrame(Window& window, int steps) {
 
 void runFrameLoop(Window& window, Application& application) {
     EventPump events(window, application);
+    renderer().setDrawsInWindow(window.keepsFrames());
     StepPacer pacer(StepPacer::Clock::now());
     bool hasDrawn = false;
     for (events.pump(); !director().hasEnded(); events.pump()) {
@@ -34,7 +49,7 @@ void runFrameLoop(Window& window, Application& application) {
             events.waitForEvent(kHiddenNapMilliseconds);
             pacer = StepPacer(StepPacer::Clock::now());
         } else {
-            playFrame(window, pacer.takeSteps(StepPacer::Clock::now()));
+            playFrame(window, events, pacer.takeSteps(StepPacer::Clock::now()));
             // The benchmark of the start waits for this line.
             if (!std::exchange(hasDrawn, true)) logDebug("The first frame is on the screen");
             std::this_thread::sleep_until(pacer.nextStep());

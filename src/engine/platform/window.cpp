@@ -94,12 +94,44 @@ std::optional<int> parseSide(std::string_view text) {
     return side;
 }
 
+/// Copies parts of the back buffer to the screen and leaves the back buffer as it is, which the
+/// X11 drivers that have the extension promise. Reached without the X11 headers, which clash.
+struct PartCopier {
+    using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+    void* display = nullptr;
+    unsigned long drawable = 0;
+    Copy copy = nullptr;
+};
+
+std::optional<PartCopier> findPartCopier() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return {};
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using Extensions = const char* (*)(void* display, int screen);
+    const auto currentDisplay =
+        reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto currentDrawable =
+        reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    // A context made through EGL has no current GLX display.
+    void* display = currentDisplay && currentDrawable && extensions ? currentDisplay() : nullptr;
+    if (!display) return {};
+    const char* names = extensions(display, 0);
+    if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return {};
+    const auto copy = reinterpret_cast<PartCopier::Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!copy) return {};
+    return PartCopier{display, currentDrawable(), copy};
+}
+
 }  // namespace
 
 struct Window::Handles {
     bool hasVideo = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    std::optional<PartCopier> partCopier;
 
     ~Handles() {
         if (context) SDL_GL_DeleteContext(context);
@@ -130,6 +162,7 @@ Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles
     if (!options.icon.empty()) setIcon(handles_->window, options.icon);
     SDL_SetWindowMinimumSize(handles_->window, kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(options.headless ? 0 : 1);
+    if (!options.headless) handles_->partCopier = findPartCopier();
     // The game has no text fields; an input method would only swallow keys.
     SDL_StopTextInput();
 }
@@ -152,6 +185,18 @@ Size Window::pointerArea() const {
 
 void Window::present() {
     SDL_GL_SwapWindow(handles_->window);
+}
+
+bool Window::keepsFrames() const {
+    return handles_->partCopier.has_value();
+}
+
+void Window::presentParts(const std::vector<Rect>& boxes) {
+    const PartCopier& copier = handles_->partCopier.value();
+    for (const Rect& box : boxes) {
+        copier.copy(copier.display, copier.drawable, static_cast<int>(box.x), static_cast<int>(box.y),
+                    static_cast<int>(box.width), static_cast<int>(box.height));
+    }
 }
 
 std::optional<Size> parseWindowSize(const std::string& text) {

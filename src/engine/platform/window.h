@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -51,6 +52,11 @@ public:
 
     /// Shows what has been drawn.
     void present();
+    /// Whether the window can show parts of its drawing buffer without swapping it, so that the
+    /// buffer keeps every frame for the next. Then `presentParts` takes the place of `present`.
+    bool keepsFrames() const;
+    /// Shows those boxes of the drawing buffer, in pixels from its lower left.
+    void presentParts(const std::vector<Rect>& boxes);
 
 private:
     struct Handles;

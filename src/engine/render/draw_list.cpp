@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 namespace engine {
@@ -46,7 +47,113 @@ bool hidesAll(const DrawCommand& command, const Rect& viewport) {
     return box.contains(centers.origin()) && box.contains({centers.right(), centers.top()});
 }
 
+/// More boxes than this become one.
+constexpr std::size_t kMostChangedBoxes = 6;
+/// In pixels. Boxes nearer than this become one, as a pass of its own would cost more.
+constexpr float kMergingGap = 16;
+
+bool sameMap(const Affine& a, const Affine& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+bool samePaint(const Paint& a, const Paint& b) {
+    if (a.color != b.color || a.blend != b.blend) return false;
+    return a.matrix && b.matrix ? *a.matrix == *b.matrix : a.matrix == b.matrix;
+}
+
+bool samePicture(const DrawCommand& a, const DrawCommand& b) {
+    return a.texture == b.texture && a.textureVersion == b.textureVersion && a.region == b.region &&
+           sameMap(a.toTarget, b.toTarget) && samePaint(a.paint, b.paint);
+}
+
+bool sameMask(int a, const DrawList& aList, int b, const DrawList& bList) {
+    if (a == kNoMask || b == kNoMask) return a == b;
+    const Mask& aMask = aList.masks[a];
+    const Mask& bMask = bList.masks[b];
+    // A stencil is drawn with its pictures alone: their own clip plays no part.
+    return aMask.threshold == bMask.threshold &&
+           std::ranges::equal(aMask.commands, bMask.commands, samePicture) &&
+           sameMask(aMask.outer, aList, bMask.outer, bList);
+}
+
+bool drawsAlike(const DrawCommand& a, const DrawList& aList, const DrawCommand& b, const DrawList& bList) {
+    return samePicture(a, b) && a.clip.box == b.clip.box && sameMask(a.clip.mask, aList, b.clip.mask, bList);
+}
+
+/// Where the command may touch a pixel: a pixel is drawn when its centre is covered.
+Rect touchedBox(const DrawCommand& command) {
+    const Rect box = command.toTarget.apply(command.region).intersection(command.clip.box);
+    if (box.isEmpty()) return {};
+    const float left = std::floor(box.left()) - 1;
+    const float bottom = std::floor(box.bottom()) - 1;
+    return {left, bottom, std::ceil(box.right()) + 1 - left, std::ceil(box.top()) + 1 - bottom};
+}
+
+void addBox(std::vector<Rect>& boxes, Rect box) {
+    if (box.isEmpty()) return;
+    // What it reaches or comes near joins it, and the hull may then reach others.
+    for (auto near = boxes.begin(); near != boxes.end();) {
+        if (near->grown(kMergingGap).intersects(box)) {
+            box = hull(box, *near);
+            boxes.erase(near);
+            near = boxes.begin();
+        } else {
+            ++near;
+        }
+    }
+    boxes.push_back(box);
+    if (boxes.size() > kMostChangedBoxes) {
+        Rect all;
+        for (const Rect& each : boxes) all = hull(all, each);
+        boxes = {all};
+    }
+}
+
 }  // namespace
+
+std::vector<Rect> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target) {
+    const std::vector<DrawCommand>& old = before.commands;
+    const std::vector<DrawCommand>& fresh = now.commands;
+    const auto alike = [&](std::size_t inOld, std::size_t inFresh) {
+        return drawsAlike(old[inOld], before, fresh[inFresh], now);
+    };
+    // A pixel shows what the commands that cover it draw, in order. Outside the boxes of the
+    // commands that differ, those are the same.
+    const std::size_t shorter = std::min(old.size(), fresh.size());
+    std::size_t first = 0;
+    while (first < shorter && alike(first, first)) ++first;
+    std::size_t last = 0;
+    while (last < shorter - first && alike(old.size() - 1 - last, fresh.size() - 1 - last)) ++last;
+
+    std::vector<Rect> boxes;
+    const auto add = [&](const DrawCommand& command) {
+        addBox(boxes, touchedBox(command).intersection(target));
+    };
+    const std::size_t oldEnd = old.size() - last;
+    const std::size_t freshEnd = fresh.size() - last;
+    if (oldEnd - first == freshEnd - first) {
+        for (std::size_t i = first; i < oldEnd; ++i) {
+            if (alike(i, i)) continue;
+            add(old[i]);
+            add(fresh[i]);
+        }
+        return boxes;
+    }
+    for (std::size_t i = first; i < oldEnd; ++i) add(old[i]);
+    for (std::size_t i = first; i < freshEnd; ++i) add(fresh[i]);
+    return boxes;
+}
+
+void DrawList::keep() {
+    const auto keepMatrices = [this](std::vector<DrawCommand>& some) {
+        for (DrawCommand& command : some) {
+            if (command.paint.matrix)
+                command.paint.matrix = &keptMatrices.emplace_back(*command.paint.matrix);
+        }
+    };
+    keepMatrices(commands);
+    for (Mask& mask : masks) keepMatrices(mask.commands);
+}
 
 void DrawList::prepare(const Rect& viewport) {
     if (!std::ranges::is_sorted(commands, {}, &DrawCommand::globalZ)) {

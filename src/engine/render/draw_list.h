@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -22,6 +24,8 @@ struct Clip {
 /// One picture in one place.
 struct DrawCommand {
     std::shared_ptr<Texture> texture;
+    /// The texture's `version` when it was recorded.
+    std::uint64_t textureVersion = 0;
     /// In pixels from the texture's top-left corner.
     Rect region;
     /// From those pixels to the target's, which count from its lower left.
@@ -48,8 +52,22 @@ struct DrawList {
     std::vector<DrawCommand> commands;
     std::vector<Mask> masks;
 
+    /// Copies of the colour matrices of a list that is kept after its frame, for comparing.
+    std::deque<ColorMatrix> keptMatrices;
+
     /// Does those three things for a target that shows `viewport`.
     void prepare(const Rect& viewport);
+    /// Makes the list its own, so that it can be compared after its nodes are gone.
+    void keep();
+    void clear() {
+        commands.clear();
+        masks.clear();
+        keptMatrices.clear();
+    }
 };
+
+/// In target pixels, within `target`, and to the whole pixel: boxes outside which `now` draws the
+/// very pixels that `before` drew. None when the two look the same. The boxes may overlap.
+std::vector<Rect> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target);
 
 }  // namespace engine

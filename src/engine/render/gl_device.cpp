@@ -56,6 +56,8 @@ bool GlDevice::attach() {
         programs_ = {compile(Shader::Flat)};
         glGenFramebuffers(1, &canvasFramebuffer_);
         canvasStencil_ = 0;
+        // The names of the last context mean nothing in this one.
+        frameFramebuffer_ = frameTexture_ = frameStencil_ = 0;
         glDisable(GL_DITHER);
         for (const unsigned attribute : {kPositionAttribute, kTexelAttribute, kColorAttribute}) {
             glEnableVertexAttribArray(attribute);
@@ -78,14 +80,65 @@ bool GlDevice::aimAtCanvas(Texture& canvas) {
     return true;
 }
 
+bool GlDevice::aimAtFrame(Size pixels, bool& isNew) {
+    if (!attach()) return false;
+    // A context of its own may come with programs shared from the last, but never framebuffers.
+    isNew = frameTexture_ == 0 || frameSize_ != pixels || !glIsFramebuffer(frameFramebuffer_);
+    if (isNew) makeFrame(pixels);
+    aim(frameFramebuffer_, pixels);
+    return true;
+}
+
+void GlDevice::makeFrame(Size pixels) {
+    dropFrame();
+    frameSize_ = pixels;
+    const int width = whole(pixels.width);
+    const int height = whole(pixels.height);
+    glGenTextures(1, &frameTexture_);
+    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    // One texel to a pixel, copied as it is.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &frameStencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameStencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glGenFramebuffers(1, &frameFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameStencil_);
+}
+
+void GlDevice::dropFrame() {
+    if (frameTexture_ == 0) return;
+    glDeleteFramebuffers(1, &frameFramebuffer_);
+    glDeleteRenderbuffers(1, &frameStencil_);
+    glDeleteTextures(1, &frameTexture_);
+    frameFramebuffer_ = frameTexture_ = frameStencil_ = 0;
+}
+
+void GlDevice::showFrame() {
+    if (!attach() || frameTexture_ == 0) return;
+    aim(0, frameSize_);
+    batch_ = {Shader::Textured, frameTexture_, Blend::Copy};
+    const Vertex bottomLeft{{-1, -1}, {0, 0}, kWhite};
+    const Vertex topRight{{1, 1}, {1, 1}, kWhite};
+    const Vertex bottomRight{{1, -1}, {1, 0}, kWhite};
+    const Vertex topLeft{{-1, 1}, {0, 1}, kWhite};
+    vertices_ = {bottomLeft, bottomRight, topLeft, topLeft, bottomRight, topRight};
+    flush();
+}
+
 void GlDevice::aim(unsigned framebuffer, Size pixels) {
     // An attached canvas would stay in memory after its end.
-    if (isCanvas_ && framebuffer == 0) {
+    if (isCanvas_ && framebuffer != canvasFramebuffer_) {
         glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     }
     target_ = pixels;
-    isCanvas_ = framebuffer != 0;
+    isCanvas_ = framebuffer == canvasFramebuffer_;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, whole(pixels.width), whole(pixels.height));
 }
@@ -113,20 +166,31 @@ void GlDevice::warmUp(Size surface) {
     finish();
 }
 
-void GlDevice::clear(Color color) {
+void GlDevice::clear(Color color, const std::optional<Rect>& within) {
+    if (within) {
+        glEnable(GL_SCISSOR_TEST);
+        setScissor(*within);
+    }
     glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
-int GlDevice::draw(const DrawList& list) {
+int GlDevice::draw(const DrawList& list, const std::optional<Rect>& within) {
     drawCalls_ = 0;
     if (isCanvas_ && !list.masks.empty()) lendStencilToCanvas();
 
     glEnable(GL_SCISSOR_TEST);
-    const Clip* clip = nullptr;
+    std::optional<Clip> clip;
     for (const DrawCommand& command : list.commands) {
-        if (!clip || *clip != command.clip) {
-            clip = &command.clip;
+        Clip wanted = command.clip;
+        if (within) {
+            // The scissor of a whole frame, cut down to whole pixels of the box.
+            wanted.box = wanted.box.intersection(*within);
+            if (!command.toTarget.apply(command.region).intersects(wanted.box)) continue;
+        }
+        if (!clip || *clip != wanted) {
+            clip = wanted;
             setClip(*clip, list);
         }
         add(command);
@@ -149,13 +213,17 @@ void GlDevice::lendStencilToCanvas() {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvasStencil_);
 }
 
+void GlDevice::setScissor(const Rect& box) {
+    const int left = whole(box.left());
+    const int bottom = whole(box.bottom());
+    const int top = whole(box.top());
+    glScissor(left, isCanvas_ ? whole(target_.height) - top : bottom, whole(box.right()) - left,
+              top - bottom);
+}
+
 void GlDevice::setClip(const Clip& clip, const DrawList& list) {
     flush();
-    const int left = whole(clip.box.left());
-    const int bottom = whole(clip.box.bottom());
-    const int top = whole(clip.box.top());
-    glScissor(left, isCanvas_ ? whole(target_.height) - top : bottom, whole(clip.box.right()) - left,
-              top - bottom);
+    setScissor(clip.box);
 
     if (clip.mask == kNoMask) {
         glDisable(GL_STENCIL_TEST);

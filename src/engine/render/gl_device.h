@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -14,14 +15,20 @@ public:
     /// Each of these makes its target the one that the other calls work on. False without a context.
     bool aimAtWindow(Size pixels);
     bool aimAtCanvas(Texture& canvas);
+    /// The kept frame: a picture of the window's size that keeps what was drawn on it until the
+    /// next frame. `isNew` tells whether it was made just now, and holds nothing yet.
+    bool aimAtFrame(Size pixels, bool& isNew);
+    /// Copies the kept frame onto the window, as it is.
+    void showFrame();
 
     /// Has the driver build its code for the usual kinds of drawing, which it would otherwise do in the
     /// middle of the first frames, and leaves the window black.
     void warmUp(Size surface);
-    /// `color` is premultiplied.
-    void clear(Color color);
-    /// Answers the number of draw calls it took.
-    int draw(const DrawList& list);
+    /// `color` is premultiplied. Only `within` is cleared, when there is one.
+    void clear(Color color, const std::optional<Rect>& within = {});
+    /// Answers the number of draw calls it took. With `within`, it draws only inside that box,
+    /// and exactly what it would draw there without it.
+    int draw(const DrawList& list, const std::optional<Rect>& within = {});
     Image read() const;
     void finish();
 
@@ -44,7 +51,10 @@ private:
 
     bool attach();
     void aim(unsigned framebuffer, Size pixels);
+    void makeFrame(Size pixels);
+    void dropFrame();
     void lendStencilToCanvas();
+    void setScissor(const Rect& box);
     void setClip(const Clip& clip, const DrawList& list);
     int writeMask(int index, const DrawList& list);
     void add(const DrawCommand& command);
@@ -54,6 +64,10 @@ private:
     std::array<Program, kShaderCount> programs_;
     unsigned canvasFramebuffer_ = 0;
     unsigned canvasStencil_ = 0;
+    unsigned frameFramebuffer_ = 0;
+    unsigned frameTexture_ = 0;
+    unsigned frameStencil_ = 0;
+    Size frameSize_;
 
     Size target_;
     /// A canvas is drawn upside down, which leaves its rows in the order of an image's.

@@ -21,7 +21,10 @@ public:
 
     void setSize(Size size) override;
     const Insets& insets() const { return insets_; }
-    void setInsets(const Insets& insets) { insets_ = insets; }
+    void setInsets(const Insets& insets) {
+        insets_ = insets;
+        noteChange();
+    }
 
     void draw(Renderer& renderer, const Affine& toTarget) override;
 

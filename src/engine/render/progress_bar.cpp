@@ -36,7 +36,7 @@ ProgressBar::ProgressBar(std::string_view name, FillFrom edge) : Sprite(name), e
 ProgressBar::ProgressBar(Picture picture, FillFrom edge) : Sprite(std::move(picture)), edge_(edge) {}
 
 void ProgressBar::setPercent(float percent) {
-    percent_ = percent > 0 ? std::min(percent, 100.0f) : 0;
+    change(percent_, percent > 0 ? std::min(percent, 100.0f) : 0);
 }
 
 void ProgressBar::draw(Renderer& renderer, const Affine& toTarget) {

@@ -16,7 +16,7 @@ public:
     float percent() const { return percent_; }
     /// Clamped to 0..100.
     void setPercent(float percent);
-    void setFillFrom(FillFrom edge) { edge_ = edge; }
+    void setFillFrom(FillFrom edge) { change(edge_, edge); }
 
     void draw(Renderer& renderer, const Affine& toTarget) override;
 

@@ -14,6 +14,15 @@ struct Renderer::State {
     Picture white{Image(1, 1, kWhite)};
     Size surface;
     int drawCalls = 0;
+    float drawnShare = 0;
+
+    // What the kept frame shows.
+    DrawList shown;
+    Size shownSurface;
+    Size shownWorld;
+    std::vector<Rect> drawnBoxes;
+    bool drawsWhole = false;
+    bool drawsInWindow = false;
 
     // The pass that is being recorded.
     DrawList list;
@@ -44,22 +53,76 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::drawFrame(Node* root, Size surface, Size world) {
-    pictureCache().tidy();
-    state_->surface = surface;
-    state_->drawCalls = 0;
-    if (!state_->device.aimAtWindow(surface)) return;
-    state_->device.clear(kBlack);
-    if (!root) return;
+bool Renderer::drawFrame(Node* root, Size surface, Size world) {
+    const bool changed = updateFrame(root, surface, world);
+    showFrame();
+    return changed;
+}
 
-    const Rect viewport = letterbox(surface, world);
-    const Vec2 scale{viewport.width / world.width, viewport.height / world.height};
-    recordPass(*root, viewport, scale, nullptr);
-    state_->drawCalls = submitPass();
+bool Renderer::updateFrame(Node* root, Size surface, Size world) {
+    pictureCache().tidy();
+    State& state = *state_;
+    state.surface = surface;
+    state.drawCalls = 0;
+    state.drawnShare = 0;
+    state.drawnBoxes.clear();
+    bool isNew = false;
+    const bool isAimed =
+        state.drawsInWindow ? state.device.aimAtWindow(surface) : state.device.aimAtFrame(surface, isNew);
+    if (!isAimed) return false;
+    const bool isWhole =
+        isNew || state.drawsWhole || surface != state.shownSurface || world != state.shownWorld;
+    if (!Node::takeChanges() && !isWhole) return false;
+
+    if (root) {
+        const Rect viewport = letterbox(surface, world);
+        const Vec2 scale{viewport.width / world.width, viewport.height / world.height};
+        recordPass(*root, viewport, scale, nullptr);
+    }
+    const Rect whole{0, 0, surface.width, surface.height};
+    std::vector<Rect> boxes = isWhole ? std::vector{whole} : changedBoxes(state.shown, state.list, whole);
+    float area = 0;
+    for (const Rect& box : boxes) area += box.width * box.height;
+    // Beyond this, the passes over the same pictures cost more than one pass over all of them.
+    constexpr float kMostPatchedShare = 0.5f;
+    if (area > kMostPatchedShare * whole.width * whole.height) boxes = {whole};
+
+    for (const Rect& box : boxes) {
+        state.device.clear(kBlack, box);
+        state.drawCalls += state.device.draw(state.list, box);
+    }
+    for (const Rect& box : boxes) state.drawnShare += box.width * box.height / (whole.width * whole.height);
+    state.drawnBoxes = std::move(boxes);
+    std::swap(state.shown, state.list);
+    state.list.clear();
+    state.shown.keep();
+    state.shownSurface = surface;
+    state.shownWorld = world;
+    return !state.drawnBoxes.empty();
+}
+
+void Renderer::showFrame() {
+    if (!state_->drawsInWindow) state_->device.showFrame();
+}
+
+void Renderer::setDrawsInWindow(bool inWindow) {
+    state_->drawsInWindow = inWindow;
+    // Whatever the buffer holds now was not drawn there as the kept frame.
+    state_->shownSurface = {};
+}
+
+const std::vector<Rect>& Renderer::drawnBoxes() const {
+    return state_->drawnBoxes;
+}
+
+void Renderer::setDrawsWhole(bool whole) {
+    state_->drawsWhole = whole;
 }
 
 void Renderer::drawInto(Texture& target, Node& root, const Affine& parentToTarget) {
     if (!state_->device.aimAtCanvas(target)) return;
+    // Whatever shows the canvas now looks different.
+    Node::noteChange();
     const Rect whole{0, 0, target.size().width, target.size().height};
     recordPass(root, whole, {1, 1}, &target, parentToTarget);
 
@@ -139,8 +202,9 @@ void Renderer::drawPicture(const Picture& picture, const Rect& where, const Affi
     const Affine fromTexture =
         toTarget * Affine{across, 0, 0, down, where.x - region.x * across, where.top() - region.y * down};
     if (!isInSight(region, fromTexture)) return;
+    const std::shared_ptr<Texture>& texture = picture.texture();
     state_->list.commands.push_back(
-        {picture.texture(), region, fromTexture, paint, state_->clip, state_->globalZ});
+        {texture, texture->version(), region, fromTexture, paint, state_->clip, state_->globalZ});
 }
 
 void Renderer::fill(const Rect& where, const Affine& toTarget, const Paint& paint) {
@@ -159,6 +223,7 @@ void Renderer::clear(Texture& target, Color color) {
     if (!state_->device.aimAtCanvas(target)) return;
     state_->device.clear(premultiplied(color));
     target.noteCleared();
+    Node::noteChange();
     if (color.a != 0) target.notePainted(target.storedBox());
 }
 
@@ -168,7 +233,10 @@ Image Renderer::read(Texture& target) {
 }
 
 Image Renderer::readFrame() {
-    if (!state_->device.aimAtWindow(state_->surface)) return {};
+    bool isNew = false;
+    const bool isAimed = state_->drawsInWindow ? state_->device.aimAtWindow(state_->surface)
+                                               : state_->device.aimAtFrame(state_->surface, isNew);
+    if (!isAimed) return {};
     Image frame = state_->device.read();
     // A screen has no alpha, whatever an erasing blend left in the buffer.
     for (Color& pixel : frame.pixels) pixel.a = 255;
@@ -181,6 +249,10 @@ void Renderer::warmUp(Size surface) {
 
 void Renderer::finish() {
     state_->device.finish();
+}
+
+float Renderer::drawnShare() const {
+    return state_->drawnShare;
 }
 
 RenderStats Renderer::stats() const {

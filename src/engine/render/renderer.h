@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/render/paint.h"
 #include "engine/render/picture.h"
@@ -29,16 +30,32 @@ public:
     ~Renderer();
 
     /// Fills the window, `surface` pixels large, with the `world` points of `root` (which may be
-    /// null), between black bars where the two differ in shape.
-    void drawFrame(Node* root, Size surface, Size world);
+    /// null), between black bars where the two differ in shape: `updateFrame`, then `showFrame`.
+    /// Answers whether the picture changed.
+    bool drawFrame(Node* root, Size surface, Size world);
+    /// Brings the kept frame up to date. It draws only when a change was noted since the last frame
+    /// (`Node::noteChange`), then only where the pictures in sight differ from the last frame's.
+    /// Answers whether anything in the picture changed.
+    bool updateFrame(Node* root, Size surface, Size world);
+    /// Puts the kept frame on the window, which may then be presented.
+    void showFrame();
+    /// Keeps the frame in the window's own buffer rather than in a picture of its own, for a
+    /// window that keeps that buffer from frame to frame. `showFrame` then has nothing to do.
+    void setDrawsInWindow(bool inWindow);
+    /// In pixels from the lower left: where the last frame drew.
+    const std::vector<Rect>& drawnBoxes() const;
+    /// Has every frame drawn whole, as a reference for the way that draws only what changed.
+    void setDrawsWhole(bool whole);
     /// Does at start-up what the driver would otherwise do during the first frames on a window of
     /// `surface` pixels.
     void warmUp(Size surface);
     /// Waits until GL has done all it was given.
     void finish();
-    /// The last frame, bars included. Call it before the window swaps; `savePng` makes it a file.
+    /// The kept frame, bars included, as the window shows it. `savePng` makes it a file.
     Image readFrame();
     RenderStats stats() const;
+    /// The share of the window's pixels that the last frame drew: 0 when it drew nothing.
+    float drawnShare() const;
 
     // For `Node::draw`. A call is cheap, one for each particle is fine: what is out of sight is
     // dropped, and neighbours with one texture and blend become one draw call.

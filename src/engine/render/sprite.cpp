@@ -34,6 +34,7 @@ void Sprite::setTextureRect(const Rect& box) {
 }
 
 void Sprite::fitToPicture() {
+    noteChange();
     Node::setSize(picture_.size());
 }
 

@@ -27,13 +27,13 @@ public:
     void setTextureRect(const Rect& box);
 
     /// Flips mirror the picture in place and leave the children alone.
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedX(bool flipped) { change(flippedX_, flipped); }
+    void setFlippedY(bool flipped) { change(flippedY_, flipped); }
     bool isFlippedX() const { return flippedX_; }
 
     Blend blend() const { return blend_; }
-    void setBlend(Blend blend) { blend_ = blend; }
-    void setColorMatrix(const std::optional<ColorMatrix>& matrix) { matrix_ = matrix; }
+    void setBlend(Blend blend) { change(blend_, blend); }
+    void setColorMatrix(const std::optional<ColorMatrix>& matrix) { change(matrix_, matrix); }
 
     void draw(Renderer& renderer, const Affine& toTarget) override;
     std::string caption() const override { return pictureName_; }

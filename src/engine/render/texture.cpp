@@ -102,6 +102,7 @@ void Texture::uploadPixels() const {
 
 void Texture::notePainted(const Rect& box) {
     coverage_.bounds = hull(coverage_.bounds, box);
+    ++version_;
 }
 
 bool Texture::isUploaded() const {

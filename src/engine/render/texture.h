@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -37,7 +38,12 @@ public:
     unsigned glName();
     /// Tells a canvas that `box` may no longer be transparent.
     void notePainted(const Rect& box);
-    void noteCleared() { coverage_.bounds = {}; }
+    void noteCleared() {
+        coverage_.bounds = {};
+        ++version_;
+    }
+    /// Counts the times that a canvas was painted or cleared.
+    std::uint64_t version() const { return version_; }
 
     static std::size_t uploadedBytes();
     /// Frees in GL what destroyed textures held; they may die while no context is current.
@@ -60,6 +66,7 @@ private:
     Rect storedBox_;
     unsigned glName_ = 0;
     int context_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

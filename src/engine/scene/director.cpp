@@ -33,7 +33,10 @@ void Director::post(Callback work) {
 }
 
 void Director::step() {
-    for (const Callback& work : mailbox_->takeAll()) work();
+    for (const Callback& work : mailbox_->takeAll()) {
+        Node::noteChange();
+        work();
+    }
     const bool advances = !paused_;
     if (advances) {
         switchScenes();
@@ -84,7 +87,10 @@ void Director::announce(SceneChange::Kind kind) {
 void Director::switchScenes() {
     Scene* next = stack_.empty() ? nullptr : stack_.back().get();
     Scene* previous = std::exchange(running_, next);
-    if (previous != next) enteredAt_ = stepCount_;
+    if (previous != next) {
+        enteredAt_ = stepCount_;
+        Node::noteChange();
+    }
     if (previous && previous != next) previous->exitStage();
     for (const Ref<Scene>& scene : std::exchange(dropped_, {})) scene->discard();
     if (next) next->enterStage();
@@ -100,6 +106,9 @@ void Director::advanceNodes() {
     // Callbacks may change the tree, but no node is freed before the step ends.
     std::vector<Node*> active;
     collectActive(*running_, active);
+    // Kinds of node keep state of their own that their actions, timers and updates change: the
+    // renderer finds out whether anything in sight did.
+    if (!active.empty()) Node::noteChange();
     for (Node* node : active) {
         if (node->onStage_ && node->agenda_) node->agenda_->stepActions();
     }

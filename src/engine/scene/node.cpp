@@ -53,6 +53,7 @@ void Node::adopt(Node* child, std::optional<int> z, std::optional<int> tag) {
     child->z_ = z.value_or(child->z_);
     child->tag_ = tag.value_or(child->tag_);
     insertChild(child);
+    noteChange();
     if (onStage_) {
         child->enterStage();
     } else {
@@ -68,6 +69,7 @@ void Node::insertChild(Node* child) {
 }
 
 void Node::eraseChild(Node* child) {
+    noteChange();
     child->parent_ = nullptr;
     children_.erase(std::ranges::find(children_, child, &Ref<Node>::get));
 }
@@ -109,6 +111,7 @@ void Node::forEachInTree(const std::function<void(Node&)>& visit) {
 
 void Node::setZ(int z) {
     if (std::exchange(z_, z) == z || !parent_) return;
+    noteChange();
     Node* owner = parent_;
     owner->eraseChild(this);
     owner->insertChild(this);
@@ -138,6 +141,7 @@ void Node::discard() {
 }
 
 void Node::setSize(Size size) {
+    if (size != size_ || sizeIsStale_) noteChange();
     size_ = size;
     sizeIsStale_ = false;
 }
@@ -189,12 +193,12 @@ bool Node::isClippedAt(Vec2 world) const {
 }
 
 void Node::changeScale(std::optional<float> x, std::optional<float> y) {
-    scale_ = {x.value_or(scale_.x), y.value_or(scale_.y)};
+    change(scale_, {x.value_or(scale_.x), y.value_or(scale_.y)});
     onScaleSet(x, y);
 }
 
 void Node::setOpacity(int opacity) {
-    opacity_ = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+    change(opacity_, static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)));
 }
 
 }  // namespace engine

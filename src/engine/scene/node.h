@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/action.h"
@@ -83,21 +84,21 @@ public:
     void setZ(int z);
     /// Order in the whole scene, ahead of the tree's order. Not inherited.
     float globalZ() const { return globalZ_; }
-    void setGlobalZ(float z) { globalZ_ = z; }
+    void setGlobalZ(float z) { change(globalZ_, z); }
 
     // Place
 
     /// Where the anchor lies, from the parent's lower-left corner.
     Vec2 position() const { return position_; }
-    void setPosition(Vec2 position) { position_ = position; }
+    void setPosition(Vec2 position) { change(position_, position); }
     float x() const { return position_.x; }
     float y() const { return position_.y; }
-    void setX(float x) { position_.x = x; }
-    void setY(float y) { position_.y = y; }
+    void setX(float x) { change(position_.x, x); }
+    void setY(float y) { change(position_.y, y); }
 
     /// The point it is placed by, turns about and scales about, as a share of its size.
     Vec2 anchor() const { return anchor_; }
-    void setAnchor(Vec2 anchor) { anchor_ = anchor; }
+    void setAnchor(Vec2 anchor) { change(anchor_, anchor); }
 
     /// The content size, before any scale.
     Size size() const {
@@ -117,7 +118,7 @@ public:
     void setScaleY(float y) { changeScale({}, y); }
 
     float rotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { change(rotation_, degrees); }
 
     Affine toParentTransform() const;
     Affine toWorldTransform() const;
@@ -131,9 +132,9 @@ public:
     // Look
 
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
-    void show() { visible_ = true; }
-    void hide() { visible_ = false; }
+    void setVisible(bool visible) { change(visible_, visible); }
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
     /// Whether it and all its ancestors are visible.
     bool isShown() const;
     /// Whether the clip of this node or of an ancestor cuts that point away.
@@ -143,7 +144,7 @@ public:
     int opacity() const { return opacity_; }
     void setOpacity(int opacity);
     Color tint() const { return tint_; }
-    void setTint(Color tint) { tint_ = tint; }
+    void setTint(Color tint) { change(tint_, tint); }
 
     // Actions
 
@@ -200,6 +201,15 @@ public:
 
     static int liveCount();
 
+    // What the next frame must show
+
+    /// Something that may change what is drawn has happened since the last `takeChanges`. The
+    /// setters here call it when a value really changes; a kind of node calls it when its own
+    /// content does, and the director at each step that runs actions, timers, updates or input.
+    static void noteChange() { changed_ = true; }
+    /// Whether anything was noted since the last call. Frame thread only.
+    static bool takeChanges() { return std::exchange(changed_, false); }
+
 protected:
     /// The set-up that needs the finished object: `make` calls it after the constructor.
     virtual void init() {}
@@ -214,11 +224,21 @@ protected:
     /// Called each step while on stage and not paused, once `setUpdating` has asked for it.
     virtual void update(float /*seconds*/) {}
     void setUpdating(bool updating) { updating_ = updating; }
+    /// Sets a field that drawing reads, and notes the change if there is one.
+    template <class T>
+    static void change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        noteChange();
+    }
 
     /// Places the node by its lower-left corner, whatever its anchor.
-    void placeByCorner() { placedByCorner_ = true; }
+    void placeByCorner() { change(placedByCorner_, true); }
     /// For content that is costly to measure: `measure` is asked when the size is next needed.
-    void invalidateSize() { sizeIsStale_ = true; }
+    void invalidateSize() {
+        sizeIsStale_ = true;
+        noteChange();
+    }
     virtual Size measure() const { return size_; }
 
 private:
@@ -246,6 +266,8 @@ private:
     Agenda& agenda();
     template <class L>
     L* newListener();
+
+    static inline bool changed_ = false;
 
     int owners_ = 0;
     bool awaitsFreeing_ = false;

@@ -38,6 +38,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
 }
 
 void Skeleton::play(int track, std::string_view clip, bool loop) {
+    noteChange();
     const SkeletonData::Clip* found = findClip(clip);
     if (!found) return;
     tracks_[track] = {{{found, loop}}};
@@ -46,6 +47,7 @@ void Skeleton::play(int track, std::string_view clip, bool loop) {
 }
 
 void Skeleton::queue(int track, std::string_view clip, bool loop, float delay) {
+    noteChange();
     if (!isPlaying(track)) return play(track, clip, loop);
     if (const SkeletonData::Clip* found = findClip(clip))
         tracks_[track].entries.push_back({found, loop, delay});
@@ -66,6 +68,7 @@ float Skeleton::clipDuration(std::string_view clip) const {
 }
 
 void Skeleton::setSlotAlpha(std::string_view slot, float alpha) {
+    noteChange();
     const int index = findSlot(slot);
     if (index == kNone) return;
     chosenSlots_[index].alpha = std::clamp(alpha, 0.0f, 1.0f);
@@ -78,6 +81,7 @@ float Skeleton::slotAlpha(std::string_view slot) const {
 }
 
 void Skeleton::setAttachment(std::string_view slot, std::string_view attachment) {
+    noteChange();
     const int index = findSlot(slot);
     if (index == kNone) return;
     const int found = indexByName(data_->attachments, attachment);
@@ -93,6 +97,7 @@ std::string_view Skeleton::attachment(std::string_view slot) const {
 }
 
 void Skeleton::resetSlots() {
+    noteChange();
     if (!data_) return;
     chosenSlots_.clear();
     for (const SkeletonData::Slot& slot : data_->slots) chosenSlots_.push_back({slot.attachment});
@@ -159,6 +164,7 @@ void Skeleton::beginCrossFade() {
 }
 
 void Skeleton::pose() {
+    noteChange();
     slots_ = chosenSlots_;
     for (std::size_t i = 0; i < bones_.size(); ++i) bones_[i].local = data_->bones[i].rest;
     for (const auto& [number, track] : tracks_) {

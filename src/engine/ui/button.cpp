@@ -93,6 +93,7 @@ Node* Button::makeFace(const std::string& picture) const {
 }
 
 void Button::rebuildFaces() {
+    noteChange();
     face_ = makeFace(picture_);
     pressedFace_ = pressedPicture_.empty() ? nullptr : makeFace(pressedPicture_);
     setSize(face_->size());

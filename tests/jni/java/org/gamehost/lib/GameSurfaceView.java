@@ -10,7 +10,7 @@ public class GameSurfaceView {
     public static native String getString(String key);
     public static native boolean launch(int width, int height);
     public static native void step();
-    public static native void draw();
+    public static native boolean draw();
     public static native void touchDown(int finger, float x, float y);
     public static native void touchMove(int finger, float x, float y);
     public static native void touchUp(int finger);

@@ -1,0 +1,145 @@
+#include <functional>
+
+#include "engine/render/clip_node.h"
+#include "engine/render/color_layer.h"
+#include "engine/render/render_texture.h"
+#include "support/drawing.h"
+
+namespace engine {
+namespace {
+
+/// 40 x 40, with a half-transparent right half, so that blending shows in every patch.
+Image patchwork() {
+    Image image(40, 40, kRed);
+    for (int row = 0; row < 40; ++row) {
+        for (int x = 20; x < 40; ++x) image.at(x, row) = Color{0, 128, 0, 128};
+    }
+    return image;
+}
+
+/// A little of everything that a frame is made of, overlapping.
+struct Parts {
+    Sprite* backdrop;
+    Sprite* small;
+    Sprite* other;
+    Sprite* hidden;
+    ColorLayer* veil;
+    ClipNode* clip;
+    RenderTexture* canvas;
+};
+
+class Redrawing : public DrawingTest {
+protected:
+    Redrawing() {
+        built.backdrop = scene->add<Sprite>(Picture(patchwork()));
+        built.backdrop->setPosition({200, 200});
+        built.backdrop->setScale(10);
+        built.small = scene->add<Sprite>(Picture(patchwork()));
+        built.small->setPosition({100, 100});
+        built.other = scene->add<Sprite>(Picture(patchwork()));
+        built.other->setPosition({300, 320});
+        built.hidden = scene->add<Sprite>(Picture(patchwork()));
+        built.hidden->hide();
+        built.veil = scene->add<ColorLayer>(Color{0, 0, 255, 100}, Size{60, 60});
+        built.veil->setPosition({110, 110});
+        built.clip = scene->add<ClipNode>(make<ColorLayer>(kWhite, Size{30, 30}), 0.5f);
+        built.clip->setPosition({250, 50});
+        built.clip->add<ColorLayer>(kGreen, Size{100, 100});
+        built.canvas = make<RenderTexture>(Size{50, 50});
+        built.canvas->clear(kBlue);
+        scene->add<Sprite>(built.canvas->picture())->setPosition({60, 300});
+    }
+
+    bool update() { return renderer().updateFrame(scene, {kSide, kSide}, {kSide, kSide}); }
+
+    Parts built{};
+};
+
+/// Each change in turn, drawn where it changed and then whole: the two must give the same bytes.
+void checkEveryChange(Parts& built, const std::function<bool()>& update) {
+    const struct {
+        const char* what;
+        void (*change)(Parts&);
+        bool isSmall;
+    } cases[] = {
+        {"move by a fraction",
+         [](Parts& p) {
+             p.small->setPosition({103.4f, 98.7f});
+         },
+         true},
+        {"turn", [](Parts& p) { p.small->setRotation(17); }, true},
+        {"scale", [](Parts& p) { p.other->setScale(1.3f); }, true},
+        {"fade", [](Parts& p) { p.small->setOpacity(90); }, true},
+        {"tint",
+         [](Parts& p) {
+             p.other->setTint({200, 100, 50});
+         },
+         true},
+        {"flip", [](Parts& p) { p.other->setFlippedX(true); }, true},
+        {"colour matrix",
+         [](Parts& p) {
+             p.other->setColorMatrix(ColorMatrix{0, 1, 0, 1, 0, 0, 0, 0, 1});
+         },
+         true},
+        {"order", [](Parts& p) { p.small->setZ(5); }, true},
+        {"global z, which moves it behind the backdrop", [](Parts& p) { p.veil->setGlobalZ(-1); }, false},
+        {"appear", [](Parts& p) { p.hidden->show(); }, true},
+        {"removal", [](Parts& p) { p.other->removeFromParent(); }, true},
+        {"a child",
+         [](Parts& p) {
+             p.small->add<ColorLayer>(kWhite, Size{5, 5});
+         },
+         true},
+        {"a stencil",
+         [](Parts& p) {
+             p.clip->stencil().setPosition({10, 5});
+         },
+         true},
+        {"a painted canvas", [](Parts& p) { p.canvas->clear(kGreen); }, true},
+        {"a parent's move",
+         [](Parts& p) {
+             p.small->parent()->setPosition({0, 1});
+         },
+         false},
+        {"the backdrop", [](Parts& p) { p.backdrop->setOpacity(200); }, false},
+    };
+    update();
+    for (const auto& [what, change, isSmall] : cases) {
+        SCOPED_TRACE(what);
+        change(built);
+        ASSERT_TRUE(update());
+        if (isSmall) {
+            EXPECT_LT(renderer().drawnShare(), 0.25f);
+        } else {
+            EXPECT_EQ(renderer().drawnShare(), 1) << "beyond half the frame, all of it";
+        }
+        const Image patched = renderer().readFrame();
+        renderer().setDrawsWhole(true);
+        update();
+        renderer().setDrawsWhole(false);
+        EXPECT_TRUE(patched.pixels == renderer().readFrame().pixels);
+    }
+}
+
+TEST_F(Redrawing, AStillFrameIsNotDrawnAgain) {
+    EXPECT_TRUE(update());
+    EXPECT_EQ(renderer().drawnShare(), 1);
+    EXPECT_FALSE(update());
+    built.hidden->setPosition({50, 50});
+    EXPECT_FALSE(update()) << "a hidden node that moved";
+    built.small->setPosition({100, 100});
+    EXPECT_FALSE(update()) << "a node set where it was";
+}
+
+TEST_F(Redrawing, AChangeRedrawsOnlyItsBoxesAndGivesTheBytesOfAWholeFrame) {
+    checkEveryChange(built, [this] { return update(); });
+}
+
+TEST_F(Redrawing, AWindowThatKeepsItsBufferIsPatchedInPlace) {
+    renderer().setDrawsInWindow(true);
+    checkEveryChange(built, [this] { return update(); });
+    renderer().setDrawsInWindow(false);
+}
+
+}  // namespace
+}  // namespace engine
