@@ -59,20 +59,28 @@ int GlassPanel::otherGlassAt(Vec2 point) const {
 }
 
 void GlassPanel::onTouchesMoved(Vec2 point) {
-    if (!isDragging_) {
+    if (!dragger_.isDragging()) {
         const int glass = otherGlassAt(point);
         if (glass == 0 || locks_->isLocked(glass)) return;
         pickUp(glass, point);
-        isDragging_ = true;
+        // This panel is no step, so it sets the level's buttons aside itself. Any lift drops the
+        // glass where the finger left it, and it flies on to the plate.
+        level_.setControlsVisible(false);
+        dragger_.begin({.carried = flyer_,
+                        .advance = [] { return false; },
+                        .abandoned =
+                            [this] {
+                                level_.setControlsVisible(true);
+                                GlassTapAction(flyer_->position());
+                            }});
     }
-    level_.setControlsVisible(false);
-    flyer_->setPosition(point);
+    dragger_.move(point);
 }
 
 void GlassPanel::onTouchesEnded(Vec2 point) {
-    if (std::exchange(isDragging_, false)) {
-        level_.setControlsVisible(true);
-        return GlassTapAction(point);
+    if (dragger_.isDragging()) {
+        dragger_.move(point);
+        return dragger_.release();
     }
     const int glass = otherGlassAt(point);
     if (glass == 0) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/shared/drag.h"
 #include "levels/slushy_icecandy/slushy/glass.h"
 #include "levels/slushy_icecandy/slushy/panel.h"
 #include "screens/video_lock.h"
@@ -32,7 +33,7 @@ private:
     /// The copy that follows the finger and flies to the plate.
     Sprite* flyer_ = nullptr;
     Sprite* flyerBack_ = nullptr;
-    bool isDragging_ = false;
+    Dragger dragger_;
 };
 
 }  // namespace wembleton
