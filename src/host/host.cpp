@@ -1,5 +1,7 @@
 #include "host/host.h"
 
+#include "engine/storage/files.h"
+
 namespace wembleton {
 namespace {
 
@@ -12,6 +14,8 @@ void setHost(Host* host) {
 }
 
 HostValue callHost(const HostMethod& method, const HostArguments& arguments) {
+    // A call may name a file that is still being written.
+    engine::files().finishWriting();
     return currentHost ? currentHost->call(method, arguments) : HostValue{};
 }
 

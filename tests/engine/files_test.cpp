@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <thread>
 
 #include "engine/storage/file_replacement.h"
@@ -59,6 +61,34 @@ TEST_F(FilesTest, AFailedWriteSaysSoAndLeavesNothingBehind) {
 
     EXPECT_FALSE(search.setWritableFolder(folder.write("file", "") + "/data"));
     EXPECT_FALSE(search.write("photo.png", "bytes"));
+}
+
+TEST_F(FilesTest, AFileWrittenSoonIsThereAtOnceAndTheLastBytesWin) {
+    std::promise<void> started;
+    std::promise<void> allowed;
+    ASSERT_TRUE(search.writeSoon("photo.png", [&] {
+        started.set_value();
+        allowed.get_future().wait();
+        return "first"s;
+    }));
+    ASSERT_TRUE(search.writeSoon("photo.png", [] { return "second"s; }));
+    started.get_future().wait();
+    EXPECT_EQ(search.find("photo.png"), search.writablePath("photo.png"));
+    EXPECT_FALSE(std::filesystem::exists(search.writablePath("photo.png")));
+
+    allowed.set_value();
+    EXPECT_EQ(search.read("photo.png"), "second");
+    search.finishWriting();
+    std::ifstream file(search.writablePath("photo.png"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "second");
+
+    folder.write("data/new/taken/file", "");
+    ASSERT_TRUE(search.writeSoon("taken", [] { return "kept"s; }));
+    search.finishWriting();
+    EXPECT_EQ(search.read("taken"), "kept") << "a failed write is kept in memory";
+
+    search.reset();
+    EXPECT_FALSE(search.writeSoon("photo.png", [] { return "nowhere"s; }));
 }
 
 std::vector<std::string> namesIn(const std::string& folder) {

@@ -36,7 +36,8 @@ Image RenderTexture::read() const {
 bool RenderTexture::save(const std::string& name, Channels channels) const {
     const std::string path = files().writablePath(name);
     pictureCache().forget(path);
-    return savePng(read(), path, channels);
+    // Packing the pixels takes longer than a frame, and is done beside the game.
+    return files().writeSoon(path, [image = read(), channels] { return encodePng(image, channels); });
 }
 
 }  // namespace engine

@@ -19,8 +19,9 @@ public:
     void clear(Color color = kTransparent);
 
     Image read() const;
-    /// Writes a PNG file; a relative name goes to the writable folder. Sprites made from that file
-    /// afterwards show the new pixels, and those made before keep the old.
+    /// Writes a PNG file of what the canvas holds now, by `Files::writeSoon`; a relative name goes to
+    /// the writable folder. Sprites made from that file afterwards show the new pixels, and those made
+    /// before keep the old.
     bool save(const std::string& name, Channels channels = Channels::Rgba) const;
 
 private:

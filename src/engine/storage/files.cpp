@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -44,6 +48,13 @@ bool isFile(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+bool replaceFile(const std::string& path, std::string_view bytes) {
+    FileReplacement file(path);
+    if (file.append(bytes) && file.commit()) return true;
+    logWarning("Cannot write %s: %s", path.c_str(), std::strerror(errno));
+    return false;
+}
+
 }  // namespace
 
 struct Files::Folders {
@@ -53,10 +64,39 @@ struct Files::Folders {
     std::string writable;
     std::map<std::string, std::string> inMemory;  ///< Bytes by full path.
 
+    struct Writing {
+        std::string path;
+        std::function<std::string()> makeBytes;
+    };
+    std::deque<Writing> writings;  ///< The first is under way.
+    std::multiset<std::string> unwritten;
+    std::condition_variable_any written;
+    std::jthread writer;
+
     bool hasFile(const std::string& path) {
         if (isFile(path)) return true;
         const std::lock_guard lock(mutex);
-        return inMemory.contains(path);
+        return inMemory.contains(path) || unwritten.contains(path);
+    }
+
+    void awaitWriting(const std::string& path) {
+        std::unique_lock lock(mutex);
+        written.wait(lock, [&] { return !unwritten.contains(path); });
+    }
+
+    void writeAll(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (written.wait(lock, stop, [this] { return !writings.empty(); })) {
+            Writing& writing = writings.front();
+            lock.unlock();
+            const std::string bytes = writing.makeBytes();
+            const bool isWritten = replaceFile(writing.path, bytes);
+            lock.lock();
+            if (!isWritten) inMemory[writing.path] = bytes;
+            unwritten.erase(unwritten.find(writing.path));
+            writings.pop_front();
+            written.notify_all();
+        }
     }
 
     std::vector<std::string> inSearchOrder() {
@@ -112,6 +152,7 @@ void Files::addSearchPath(std::string_view folder) {
 }
 
 void Files::reset() {
+    finishWriting();
     const std::lock_guard lock(folders_->mutex);
     folders_->resources = defaultResourceFolder();
     folders_->added.clear();
@@ -132,6 +173,7 @@ std::string Files::find(std::string_view name) const {
 
 std::optional<std::string> Files::read(std::string_view name) const {
     const std::string path = find(name);
+    folders_->awaitWriting(path);
     {
         const std::lock_guard lock(folders_->mutex);
         const auto kept = folders_->inMemory.find(path);
@@ -158,14 +200,36 @@ bool Files::write(std::string_view name, std::string_view bytes) const {
         return false;
     }
 
-    FileReplacement file(path);
-    if (file.append(bytes) && file.commit()) {
-        const std::lock_guard lock(folders_->mutex);
-        folders_->inMemory.erase(path);
-        return true;
+    folders_->awaitWriting(path);
+    if (!replaceFile(path, bytes)) return false;
+    const std::lock_guard lock(folders_->mutex);
+    folders_->inMemory.erase(path);
+    return true;
+}
+
+bool Files::writeSoon(std::string_view name, std::function<std::string()> makeBytes) {
+    const std::string path = writablePath(name);
+    if (path.empty()) {
+        logWarning("Cannot write %s: there is no place for it", std::string(name).c_str());
+        return false;
     }
-    logWarning("Cannot write %s: %s", path.c_str(), std::strerror(errno));
-    return false;
+    Folders& folders = *folders_;
+    {
+        const std::lock_guard lock(folders.mutex);
+        folders.inMemory.erase(path);
+        folders.unwritten.insert(path);
+        folders.writings.push_back({path, std::move(makeBytes)});
+        if (!folders.writer.joinable())
+            folders.writer =
+                std::jthread([&folders](const std::stop_token& stop) { folders.writeAll(stop); });
+    }
+    folders.written.notify_all();
+    return true;
+}
+
+void Files::finishWriting() const {
+    std::unique_lock lock(folders_->mutex);
+    folders_->written.wait(lock, [this] { return folders_->writings.empty(); });
 }
 
 void Files::keepInMemory(std::string_view name, std::string bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,14 @@ public:
     bool write(std::string_view name, std::string_view bytes) const;
     /// Has `find` and `read` act as if the write had succeeded, until one does or the process ends.
     void keepInMemory(std::string_view name, std::string bytes);
+    /// Makes the bytes and writes them as `write` does, one file after another on a thread of its own,
+    /// so that a caller on the frame thread need not wait. Meanwhile `find` sees the file and `read`
+    /// waits for it. A write that fails keeps the bytes in memory. Returns false, after a warning, if
+    /// there is no place for the file.
+    bool writeSoon(std::string_view name, std::function<std::string()> makeBytes);
+    /// Returns once every file that `writeSoon` was given is written, as before anyone outside the
+    /// process is told of one.
+    void finishWriting() const;
 
 private:
     struct Folders;
