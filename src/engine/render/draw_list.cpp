@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <ranges>
+#include <set>
 #include <thread>
 
 namespace engine {
@@ -25,27 +29,98 @@ void noteUndecoded(const std::vector<DrawCommand>& commands, std::vector<Texture
     }
 }
 
-void decodeAll(std::vector<Texture*> textures) {
-    std::ranges::sort(textures, std::greater{}, areaOf);
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < textures.size(); i = next++) textures[i]->decode();
-    };
-    std::vector<std::jthread> workers;
-    for (std::size_t i = 1; i < std::min(textures.size(), kDecodingThreads); ++i) {
-        if (areaOf(textures[i]) >= kAreaWorthAThread) workers.emplace_back(work);
-    }
-    work();
-}
-
-bool hidesAll(const DrawCommand& command, const Rect& viewport) {
-    if (!command.texture->coverage().isOpaque || !command.paintsOver() || !command.isUpright()) return false;
+bool hidesAll(const DrawCommand& command, const Rect& viewport, const Rect& bounds) {
+    if (!command.paintsOver() || !command.isUpright()) return false;
     if (command.clip != Clip{viewport}) return false;
     // A pixel is drawn when its centre is covered.
     const Rect centers = viewport.grown(-0.25f);
-    const Rect box = command.toTarget.apply(command.region.intersection(command.texture->coverage().bounds));
+    const Rect box = command.toTarget.apply(command.region.intersection(bounds));
     return box.contains(centers.origin()) && box.contains({centers.right(), centers.top()});
 }
+
+bool hidesAll(const DrawCommand& command, const Rect& viewport) {
+    const Coverage& coverage = command.texture->coverage();
+    return coverage.isOpaque && hidesAll(command, viewport, coverage.bounds);
+}
+
+/// Workers that decode files, the largest first. Anything too small to be worth a thread is decoded
+/// by the first to ask for it.
+class Decoders {
+public:
+    explicit Decoders(std::vector<Texture*> textures)
+        : textures_(std::move(textures)), all_(textures_.begin(), textures_.end()) {
+        std::ranges::sort(textures_, std::greater{}, areaOf);
+        const auto worthAThread = std::ranges::count_if(
+            textures_, [](const Texture* texture) { return areaOf(texture) >= kAreaWorthAThread; });
+        const auto count = std::min<std::size_t>(worthAThread, kDecodingThreads);
+        for (std::size_t i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
+    }
+
+    /// Stops those not started, and waits for those under way.
+    ~Decoders() {
+        next_ = textures_.size();
+        workers_.clear();
+    }
+
+    /// Whether `texture` has its pixels, or needed none; a small one is decoded here.
+    bool isReady(Texture* texture) {
+        if (!all_.contains(texture)) return true;
+        {
+            const std::lock_guard lock(mutex_);
+            if (ready_.contains(texture)) return true;
+            if (areaOf(texture) >= kAreaWorthAThread || !started_.insert(texture).second) return false;
+        }
+        finishDecoding(texture);
+        return true;
+    }
+
+    std::size_t readyCount() {
+        const std::lock_guard lock(mutex_);
+        return ready_.size();
+    }
+
+    /// Until more than `seen` files are decoded, or all are.
+    void awaitMore(std::size_t seen) {
+        std::unique_lock lock(mutex_);
+        decoded_.wait(lock, [&] { return ready_.size() > seen || ready_.size() == textures_.size(); });
+    }
+
+    /// Decodes the rest here too, and waits for all.
+    void finish() {
+        work();
+        std::unique_lock lock(mutex_);
+        decoded_.wait(lock, [&] { return ready_.size() == textures_.size(); });
+    }
+
+private:
+    void work() {
+        for (std::size_t i = next_++; i < textures_.size(); i = next_++) {
+            Texture* texture = textures_[i];
+            {
+                const std::lock_guard lock(mutex_);
+                if (!started_.insert(texture).second) continue;
+            }
+            finishDecoding(texture);
+        }
+    }
+
+    void finishDecoding(Texture* texture) {
+        texture->decode();
+        const std::lock_guard lock(mutex_);
+        ready_.insert(texture);
+        decoded_.notify_all();
+    }
+
+    std::vector<Texture*> textures_;
+    const std::set<Texture*> all_;
+    std::atomic<std::size_t> next_ = 0;
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::set<Texture*> started_;
+    std::set<Texture*> ready_;
+    /// Last, so that they stop before the rest goes.
+    std::vector<std::jthread> workers_;
+};
 
 /// More boxes than this become one.
 constexpr std::size_t kMostChangedBoxes = 6;
@@ -163,11 +238,52 @@ void DrawList::prepare(const Rect& viewport) {
     std::vector<Texture*> undecoded;
     noteUndecoded(commands, undecoded);
     for (const Mask& mask : masks) noteUndecoded(mask.commands, undecoded);
-    decodeAll(std::move(undecoded));
+    if (undecoded.empty()) {
+        const auto cover =
+            std::ranges::find_if(std::views::reverse(commands),
+                                 [&](const DrawCommand& command) { return hidesAll(command, viewport); });
+        if (cover != commands.rend()) commands.erase(commands.begin(), std::prev(cover.base()));
+        return;
+    }
 
-    const auto cover = std::find_if(commands.rbegin(), commands.rend(),
-                                    [&](const DrawCommand& command) { return hidesAll(command, viewport); });
-    if (cover != commands.rend()) commands.erase(commands.begin(), std::prev(cover.base()));
+    // GL takes each picture that will be drawn as soon as it is decoded, while the workers decode the
+    // rest. That is any picture above the topmost one that may hide all under it, and once that
+    // one's pixels are known, it too or the pictures down to the next that may.
+    Decoders decoders(std::move(undecoded));
+    const auto mayHideAll = [&](std::size_t index) {
+        return hidesAll(commands[index], viewport, commands[index].region);
+    };
+    std::size_t cover = commands.size();
+    while (cover > 0 && !mayHideAll(cover - 1)) --cover;
+    std::size_t uploaded = commands.size();
+    std::vector<std::size_t> waiting;
+    bool isCoverKnown = false;
+    while (true) {
+        const std::size_t seen = decoders.readyCount();
+        while (!isCoverKnown && cover > 0 && decoders.isReady(commands[cover - 1].texture.get())) {
+            if (hidesAll(commands[cover - 1], viewport)) {
+                isCoverKnown = true;
+                break;
+            }
+            --cover;
+            while (cover > 0 && !mayHideAll(cover - 1)) --cover;
+        }
+        if (cover == 0) isCoverKnown = true;
+        const std::size_t firstShown = cover == 0 ? 0 : cover - (isCoverKnown ? 1 : 0);
+        for (; uploaded > firstShown; --uploaded) waiting.push_back(uploaded - 1);
+        std::erase_if(waiting, [&](std::size_t index) {
+            const DrawCommand& command = commands[index];
+            if (!decoders.isReady(command.texture.get())) return false;
+            if (command.needsPixels()) command.texture->glName();
+            return true;
+        });
+        if (isCoverKnown && waiting.empty()) {
+            commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(firstShown));
+            break;
+        }
+        decoders.awaitMore(seen);
+    }
+    decoders.finish();
 }
 
 }  // namespace engine

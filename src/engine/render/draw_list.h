@@ -37,6 +37,9 @@ struct DrawCommand {
     bool isUpright() const { return toTarget.b == 0 && toTarget.c == 0; }
     /// Whether it replaces what lies under it wherever its texture is opaque.
     bool paintsOver() const { return paint.blend == Blend::Normal && paint.color.a == 255; }
+    /// Whether GL needs the texture's pixels: a flat picture is drawn as its colour unless a colour
+    /// matrix is to be applied to it.
+    bool needsPixels() const { return !texture->coverage().flatColor || paint.matrix; }
 };
 
 /// The stencil of a clip node. It narrows the mask that the node itself lies in.

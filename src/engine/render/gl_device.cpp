@@ -259,7 +259,7 @@ void GlDevice::add(const DrawCommand& command) {
     const Paint& paint = command.paint;
     Color color = premultiplied(paint.color);
     Batch batch{Shader::Flat, 0, paint.blend, paint.matrix};
-    if (coverage.flatColor && !paint.matrix) {
+    if (!command.needsPixels()) {
         color = multiplied(color, *coverage.flatColor);
     } else {
         batch.shader = shaderFor(command);
