@@ -13,6 +13,16 @@ const MINI_GAMES = 'fill_the_square memory dots_and_boxes sudoku arrow_box';
 const MAIN_PLAYS = `first_run ${LEVELS} ${MINI_GAMES}`.split(' ');
 const STEPS_PER_SECOND = 60;
 const STARTS = 5;
+/** In ms. The launch frame sets up the engine, the splash and its text, and may take longer. */
+const MOST_FRAME = 33;
+const MOST_LAUNCH_FRAME = 50;
+const MOST_P99 = 8;
+/**
+ * In MiB, of any play drawn at 720x1280: the highest peak of the build of d07cadd, before the frames
+ * of unchanged screens were skipped, which was first_run's. A figure for each play would be no
+ * sharper, as one play's peak moves by 3 or 4 MiB from run to run with the timing of the threads.
+ */
+const MOST_PEAK = 188;
 
 const word = process.argv[2] ?? '';
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'wembleton-bench-'));
@@ -37,13 +47,18 @@ function measurePlay(name) {
   // Following a script skips its shots, which are no part of the game's work.
   const unseen = playtest('-', [], `follow ${script} 100`).report;
   const speed = unseen.steps / STEPS_PER_SECOND / unseen.wall_seconds;
-  const [worst] = drawn.slowest_frames;
+  // The slowest frames come first, each with the moment at which it ended.
+  const isLaunch = (frame) => frame.at <= 1.5 / STEPS_PER_SECOND;
+  const worst = drawn.slowest_frames.find((frame) => !isLaunch(frame)) ?? { ms: 0, at: 0, scene: '' };
+  // Out of the ten slowest, the launch frame took no longer than the last of them.
+  const launch = drawn.slowest_frames.find(isLaunch) ?? drawn.slowest_frames.at(-1);
   console.log(
     name.padEnd(24),
-    `p99 ${atMost(16.7, drawn.frame_ms.p99, 'ms')}`,
-    `peak ${atMost(220, drawn.peak_rss_mib, 'MiB')}`,
+    `p99 ${atMost(MOST_P99, drawn.frame_ms.p99, 'ms')}`,
+    `peak ${atMost(MOST_PEAK, drawn.peak_rss_mib, 'MiB')}`,
     `logic ${judged(speed, 'x', speed >= 30)}`,
-    `worst ${atMost(100, worst.ms, 'ms')} (${worst.scene} at ${worst.at.toFixed(1)} s)`,
+    `launch ${atMost(MOST_LAUNCH_FRAME, launch.ms, 'ms')}`,
+    `worst ${atMost(MOST_FRAME, worst.ms, 'ms')} (${worst.scene} at ${worst.at.toFixed(1)} s)`,
   );
 }
 
