@@ -50,7 +50,9 @@ TEST_F(PhotoTest, AMaskKeepsWhatAHoleTakes) {
 
 TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsStillThereForTheNextStep) {
     const RenderTexture* photo = photograph(view, {treat});
-    EXPECT_TRUE(std::filesystem::exists(savePhoto(photo, "treat.png")));
+    const std::string path = savePhoto(photo, "treat.png");
+    files().finishWriting();
+    EXPECT_TRUE(std::filesystem::exists(path));
 
     std::filesystem::create_directories(files().writablePath("blocked.png/inside"));
     EXPECT_EQ(make<Sprite>(savePhoto(photo, "blocked.png"))->size(), photo->size());
