@@ -5,7 +5,6 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
-#include <ranges>
 #include <set>
 #include <thread>
 
@@ -239,9 +238,9 @@ void DrawList::prepare(const Rect& viewport) {
     noteUndecoded(commands, undecoded);
     for (const Mask& mask : masks) noteUndecoded(mask.commands, undecoded);
     if (undecoded.empty()) {
-        const auto cover =
-            std::ranges::find_if(std::views::reverse(commands),
-                                 [&](const DrawCommand& command) { return hidesAll(command, viewport); });
+        const auto cover = std::find_if(commands.rbegin(), commands.rend(), [&](const DrawCommand& command) {
+            return hidesAll(command, viewport);
+        });
         if (cover != commands.rend()) commands.erase(commands.begin(), std::prev(cover.base()));
         return;
     }
