@@ -38,6 +38,10 @@ void Stage::carry(Drag drag) {
     view_.beginDrag(std::move(drag));
 }
 
+void Stage::sendDecorationPanelsAway() {
+    view_.sendDecorationPanelsAway();
+}
+
 void Stage::celebrate() {
     setParticle(&view_, kCanvasCenter, 0, Burst::Small);
 }

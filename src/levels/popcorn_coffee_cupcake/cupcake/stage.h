@@ -56,6 +56,8 @@ protected:
     void lockInput(float seconds);
     /// The exit button steps aside while the finger carries, stirs or aims.
     void carry(Drag drag);
+    /// Sends the decoration's panels out of sight, and locks input while they go.
+    void sendDecorationPanelsAway();
     Hints& hints() const { return shared_.hints; }
     Voice& voice() const { return shared_.voice; }
     Tray& tray() const { return shared_.tray; }
