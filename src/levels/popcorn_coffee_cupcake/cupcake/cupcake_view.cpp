@@ -63,8 +63,6 @@ void CupCakeView::onTouchesMoved(Vec2 point) {
     if (!isDragging()) return;
     levelButton->hide();
     moveDrag(point);
-    // A drop locks the input, so the end of this touch may never be heard.
-    if (!isDragging()) showUI();
 }
 
 void CupCakeView::onTouchesEnded(Vec2 point) {

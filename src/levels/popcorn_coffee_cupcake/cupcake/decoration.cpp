@@ -161,6 +161,7 @@ bool Decoration::carryItem(int item) {
 }
 
 void Decoration::returnItem(int item) {
+    showExitButton();
     hints().park();
     lockInput(0.5f);
     Sprite* shown = panels_[panel_].items[item];

@@ -38,6 +38,10 @@ void Stage::carry(Drag drag) {
     view_.beginDrag(std::move(drag));
 }
 
+void Stage::showExitButton() {
+    view_.showUI();
+}
+
 void Stage::sendDecorationPanelsAway() {
     view_.sendDecorationPanelsAway();
 }
