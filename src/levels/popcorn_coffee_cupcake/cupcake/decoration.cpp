@@ -272,11 +272,7 @@ void Decoration::offerNextButton() {
 
 void Decoration::pressNextButton() {
     hints().park();
-    TapSound();
-    // What follows lifts this lock.
-    lockInput(10);
-    nextButton_->stopActions();
-    nextButton_->run(scaleTo(0.3f, 0.95f), scaleTo(0.3f, 1), [this] { UINevigate(); });
+    pressButton(nextButton_, [this] { UINevigate(); });
 }
 
 void Decoration::UINevigate() {

@@ -42,6 +42,10 @@ void Stage::showExitButton() {
     view_.showUI();
 }
 
+void Stage::pressButton(Node* button, Callback next) {
+    view_.pressButton(button, std::move(next), &view_.inputLock_);
+}
+
 void Stage::sendDecorationPanelsAway() {
     view_.sendDecorationPanelsAway();
 }

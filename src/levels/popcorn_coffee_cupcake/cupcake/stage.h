@@ -59,6 +59,8 @@ protected:
     /// and then the lifting goes unheard.
     void carry(Drag drag);
     void showExitButton();
+    /// The button gives a little, and then `next` runs. Input is off until what follows turns it on.
+    void pressButton(Node* button, Callback next);
     /// Sends the decoration's panels out of sight, and locks input while they go.
     void sendDecorationPanelsAway();
     Hints& hints() const { return shared_.hints; }
