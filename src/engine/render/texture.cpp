@@ -195,6 +195,8 @@ unsigned Texture::glName() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // A flat picture's one pixel is known, so a new context gets it again, whoever made the picture.
+    if (!pending_ && coverage_.flatColor) pending_ = Image(1, 1, *coverage_.flatColor);
     uploadPixels();
 
     pending_.reset();
