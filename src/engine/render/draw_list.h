@@ -35,6 +35,9 @@ struct DrawCommand {
     float globalZ = 0;
 
     bool isUpright() const { return toTarget.b == 0 && toTarget.c == 0; }
+    /// Whether it is shown below half its size, where plain filtering would skip pixels and turn
+    /// outlines ragged, and is large enough to be worth smoothing.
+    bool isSmoothed() const;
     /// Whether it replaces what lies under it wherever its texture is opaque.
     bool paintsOver() const { return paint.blend == Blend::Normal && paint.color.a == 255; }
 };
@@ -57,6 +60,8 @@ struct DrawList {
 
     /// Does those three things for a target that shows `viewport`.
     void prepare(const Rect& viewport);
+    /// Roughly what drawing the list within `box` costs software GL, in pixels.
+    float costWithin(const Rect& box) const;
     /// Makes the list its own, so that it can be compared after its nodes are gone.
     void keep();
     void clear() {

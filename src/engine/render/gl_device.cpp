@@ -10,8 +10,6 @@ namespace {
 
 /// In target pixels. A smaller opaque picture is blended all the same, to stay in its batch.
 constexpr float kLeastUnblendedArea = 128 * 128;
-/// In picture pixels. Particles are smaller, and their many sizes must stay in one batch.
-constexpr float kLeastSmoothedArea = 100 * 100;
 
 int whole(float value) {
     return static_cast<int>(std::lround(value));
@@ -40,11 +38,7 @@ bool isLarge(const DrawCommand& command) {
 
 Shader shaderFor(const DrawCommand& command) {
     if (command.paint.matrix) return Shader::Matrix;
-    // Below half size, plain filtering skips pixels and outlines turn ragged.
-    const Affine& map = command.toTarget;
-    const bool isReduced = std::abs(map.a * map.d - map.b * map.c) < 0.25f;
-    const bool isWorthSmoothing = command.region.width * command.region.height >= kLeastSmoothedArea;
-    return isReduced && isWorthSmoothing ? Shader::Reduced : Shader::Textured;
+    return command.isSmoothed() ? Shader::Reduced : Shader::Textured;
 }
 
 }  // namespace

@@ -90,11 +90,13 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     }
     const Rect whole{0, 0, surface.width, surface.height};
     std::vector<Rect> boxes = isWhole ? std::vector{whole} : changedBoxes(state.shown, state.list, whole);
-    float area = 0;
-    for (const Rect& box : boxes) area += box.width * box.height;
-    // Beyond this, the passes over the same pictures cost more than one pass over all of them.
-    constexpr float kMostPatchedShare = 0.5f;
-    if (area > kMostPatchedShare * whole.width * whole.height) boxes = {whole};
+    // Each box is a pass of its own over the pictures in it: beyond some point, one pass over all
+    // of them costs less.
+    if (!isWhole && !boxes.empty()) {
+        float cost = 0;
+        for (const Rect& box : boxes) cost += state.list.costWithin(box);
+        if (cost >= state.list.costWithin(whole)) boxes = {whole};
+    }
 
     for (const Rect& box : boxes) {
         state.device.clear(kBlack, box);
