@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 namespace engine {
@@ -141,44 +142,59 @@ void forEachHiddenBox(const DrawCommand& command, Each each) {
     }
 }
 
-/// Which cells of the target changed, gathered into a few boxes that do not overlap.
+/// Which cells of the target changed, and the first command that shows in each, gathered into a
+/// few boxes that do not overlap.
 class ChangedCells {
 public:
     explicit ChangedCells(const Rect& target)
         : target_(target),
           columns_(static_cast<int>(std::ceil(target.width / kCell))),
           rows_(static_cast<int>(std::ceil(target.height / kCell))),
-          cells_(static_cast<std::size_t>(std::max(columns_ * rows_, 0)), false) {}
+          cells_(static_cast<std::size_t>(std::max(columns_ * rows_, 0))) {}
 
-    void add(const Rect& box) { set(box, true, false); }
-    /// The cells that lie wholly inside `box` did not change.
-    void remove(const Rect& box) { set(box, false, true); }
+    void add(const Rect& box) {
+        forEachCell(box, false, [](Cell& cell) { cell.isChanged = true; });
+    }
+    /// The command paints over every cell that lies wholly inside `box`, whatever lay there.
+    /// Commands come in their order.
+    void cover(const Rect& box, std::size_t command) {
+        forEachCell(box, true, [&](Cell& cell) { cell.first = command; });
+    }
 
-    std::vector<Rect> boxes() const {
-        // Runs of cells in a row, lengthened downwards while the next row has the same run.
+    /// Those whose first command is `still` or later look as they did.
+    std::vector<ChangedBox> boxes(std::size_t still) const {
+        // Runs of alike cells in a row, lengthened downwards while the next row has the same run.
         struct Run {
             int first;
             int end;
             int top;
             int bottom;
+            std::size_t command;
+        };
+        const auto isChanged = [&](int column, int row) {
+            const Cell& cell = at(column, row);
+            return cell.isChanged && cell.first < still;
         };
         std::vector<Run> done;
         std::vector<Run> open;
         for (int row = 0; row < rows_; ++row) {
             std::vector<Run> next;
             for (int column = 0; column < columns_;) {
-                if (!at(column, row)) {
+                if (!isChanged(column, row)) {
                     ++column;
                     continue;
                 }
                 const int first = column;
-                while (column < columns_ && at(column, row)) ++column;
-                const auto above = std::ranges::find_if(
-                    open, [&](const Run& run) { return run.first == first && run.end == column; });
+                const std::size_t command = at(column, row).first;
+                while (column < columns_ && isChanged(column, row) && at(column, row).first == command)
+                    ++column;
+                const auto above = std::ranges::find_if(open, [&](const Run& run) {
+                    return run.first == first && run.end == column && run.command == command;
+                });
                 if (above == open.end()) {
-                    next.push_back({first, column, row, row + 1});
+                    next.push_back({first, column, row, row + 1, command});
                 } else {
-                    next.push_back({first, column, above->top, row + 1});
+                    next.push_back({first, column, above->top, row + 1, command});
                     open.erase(above);
                 }
             }
@@ -187,22 +203,30 @@ public:
         }
         done.insert(done.end(), open.begin(), open.end());
 
-        std::vector<Rect> boxes;
+        std::vector<ChangedBox> boxes;
         for (const Run& run : done) {
             const Rect cells{target_.x + static_cast<float>(run.first * kCell),
                              target_.y + static_cast<float>(run.top * kCell),
                              static_cast<float>((run.end - run.first) * kCell),
                              static_cast<float>((run.bottom - run.top) * kCell)};
-            boxes.push_back(cells.intersection(target_));
+            boxes.push_back({cells.intersection(target_), run.command});
         }
         mergeCheaply(boxes);
         return boxes;
     }
 
 private:
-    bool at(int column, int row) const { return cells_[static_cast<std::size_t>(row * columns_ + column)]; }
+    struct Cell {
+        bool isChanged = false;
+        std::size_t first = 0;
+    };
 
-    void set(const Rect& box, bool value, bool onlyWhole) {
+    const Cell& at(int column, int row) const {
+        return cells_[static_cast<std::size_t>(row * columns_ + column)];
+    }
+
+    /// Of the cells that `box` touches, or only of those that it holds wholly.
+    void forEachCell(const Rect& box, bool onlyWhole, const auto& each) {
         const Rect within = box.intersection(target_);
         if (within.isEmpty()) return;
         const float left = (within.left() - target_.x) / kCell;
@@ -220,21 +244,42 @@ private:
             std::min(rows_, static_cast<int>(onlyWhole && !reachesTop ? std::floor(top) : std::ceil(top)));
         for (int row = fromRow; row < toRow; ++row) {
             for (int column = fromColumn; column < toColumn; ++column) {
-                cells_[static_cast<std::size_t>(row * columns_ + column)] = value;
+                each(cells_[static_cast<std::size_t>(row * columns_ + column)]);
             }
         }
     }
 
-    /// Joins boxes while a pass less is worth more than what their hull wastes.
-    static void mergeCheaply(std::vector<Rect>& boxes) {
+    /// The first command that shows in every cell of `box`. Starting a box before its first command
+    /// is right, only dearer.
+    std::size_t firstCommandIn(const Rect& box) const {
+        std::size_t first = std::numeric_limits<std::size_t>::max();
+        const int fromColumn = static_cast<int>((box.left() - target_.x) / kCell);
+        const int fromRow = static_cast<int>((box.bottom() - target_.y) / kCell);
+        const int toColumn =
+            std::min(columns_, static_cast<int>(std::ceil((box.right() - target_.x) / kCell)));
+        const int toRow = std::min(rows_, static_cast<int>(std::ceil((box.top() - target_.y) / kCell)));
+        for (int row = fromRow; row < toRow; ++row) {
+            for (int column = fromColumn; column < toColumn; ++column)
+                first = std::min(first, at(column, row).first);
+        }
+        return first;
+    }
+
+    /// Joins boxes while a pass less is worth more than what their hull wastes, or while there are
+    /// too many.
+    void mergeCheaply(std::vector<ChangedBox>& boxes) const {
         const auto area = [](const Rect& box) { return box.width * box.height; };
         while (boxes.size() > 1) {
             float least = 0;
             std::size_t one = 0;
             std::size_t other = 0;
+            const bool isTooMany = boxes.size() > kMostChangedBoxes;
             for (std::size_t i = 0; i < boxes.size(); ++i) {
                 for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                    const float waste = area(hull(boxes[i], boxes[j])) - area(boxes[i]) - area(boxes[j]);
+                    if (!isTooMany && boxes[i].firstCommand != boxes[j].firstCommand) continue;
+                    const Rect& a = boxes[i].box;
+                    const Rect& b = boxes[j].box;
+                    const float waste = area(hull(a, b)) - area(a) - area(b);
                     if (other == 0 || waste < least) {
                         least = waste;
                         one = i;
@@ -242,8 +287,9 @@ private:
                     }
                 }
             }
-            if (least >= kPassCost && boxes.size() <= kMostChangedBoxes) return;
-            boxes[one] = hull(boxes[one], boxes[other]);
+            if (other == 0 || (least >= kPassCost && !isTooMany)) return;
+            const Rect joined = hull(boxes[one].box, boxes[other].box);
+            boxes[one] = {joined, firstCommandIn(joined)};
             boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
         }
     }
@@ -251,7 +297,7 @@ private:
     Rect target_;
     int columns_;
     int rows_;
-    std::vector<bool> cells_;
+    std::vector<Cell> cells_;
 };
 
 }  // namespace
@@ -261,9 +307,10 @@ bool DrawCommand::isSmoothed() const {
     return isReduced && region.width * region.height >= kLeastSmoothedArea;
 }
 
-float DrawList::costWithin(const Rect& box) const {
+float DrawList::costWithin(const Rect& box, std::size_t firstCommand) const {
     float cost = kPassCost;
-    for (const DrawCommand& command : commands) {
+    for (std::size_t i = firstCommand; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
         if (!command.toTarget.apply(command.region).intersects(box)) continue;
         forEachTouchedPiece(command, [&](const Rect& piece) {
             const Rect touched = touchedBox(command, piece).intersection(box);
@@ -273,14 +320,14 @@ float DrawList::costWithin(const Rect& box) const {
     return cost;
 }
 
-std::vector<Rect> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target) {
+std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target) {
     const std::vector<DrawCommand>& old = before.commands;
     const std::vector<DrawCommand>& fresh = now.commands;
     const auto alike = [&](std::size_t inOld, std::size_t inFresh) {
         return drawsAlike(old[inOld], before, fresh[inFresh], now);
     };
-    // A pixel shows what the commands that cover it draw, in order. Outside the boxes of the
-    // commands that differ, those are the same.
+    // A pixel shows what the commands that cover it draw, in order. Outside the parts that the
+    // commands that differ may touch, those are the same.
     const std::size_t shorter = std::min(old.size(), fresh.size());
     std::size_t first = 0;
     while (first < shorter && alike(first, first)) ++first;
@@ -300,11 +347,11 @@ std::vector<Rect> changedBoxes(const DrawList& before, const DrawList& now, cons
         if (i < oldEnd) add(old[i]);
         if (i < freshEnd) add(fresh[i]);
     }
-    // What the common tail paints over wholly looks the same whatever lies under it.
-    for (std::size_t i = freshEnd; i < fresh.size(); ++i) {
-        forEachHiddenBox(fresh[i], [&](const Rect& box) { cells.remove(box); });
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        forEachHiddenBox(fresh[i], [&](const Rect& box) { cells.cover(box, i); });
     }
-    return cells.boxes();
+    // Where the common tail paints over, it looks the same whatever lies under it.
+    return cells.boxes(freshEnd);
 }
 
 void DrawList::keep() {

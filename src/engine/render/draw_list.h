@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -60,8 +61,9 @@ struct DrawList {
 
     /// Does those three things for a target that shows `viewport`.
     void prepare(const Rect& viewport);
-    /// Roughly what drawing the list within `box` costs software GL, in pixels.
-    float costWithin(const Rect& box) const;
+    /// Roughly what drawing the list within `box`, from its command `firstCommand` on, costs
+    /// software GL, in pixels.
+    float costWithin(const Rect& box, std::size_t firstCommand = 0) const;
     /// Makes the list its own, so that it can be compared after its nodes are gone.
     void keep();
     void clear() {
@@ -71,8 +73,15 @@ struct DrawList {
     }
 };
 
+/// A part of the target to draw again, and the first command that shows in it: those before it
+/// are painted over.
+struct ChangedBox {
+    Rect box;
+    std::size_t firstCommand = 0;
+};
+
 /// In target pixels, within `target`, and to the whole pixel: boxes outside which `now` draws the
 /// very pixels that `before` drew. None when the two look the same. The boxes may overlap.
-std::vector<Rect> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target);
+std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target);
 
 }  // namespace engine

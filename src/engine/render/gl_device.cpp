@@ -170,13 +170,14 @@ void GlDevice::clear(Color color, const std::optional<Rect>& within) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-int GlDevice::draw(const DrawList& list, const std::optional<Rect>& within) {
+int GlDevice::draw(const DrawList& list, const std::optional<Rect>& within, std::size_t firstCommand) {
     drawCalls_ = 0;
     if (isCanvas_ && !list.masks.empty()) lendStencilToCanvas();
 
     glEnable(GL_SCISSOR_TEST);
     std::optional<Clip> clip;
-    for (const DrawCommand& command : list.commands) {
+    for (std::size_t i = firstCommand; i < list.commands.size(); ++i) {
+        const DrawCommand& command = list.commands[i];
         Clip wanted = command.clip;
         if (within) {
             // The scissor of a whole frame, cut down to whole pixels of the box.
