@@ -221,9 +221,11 @@ private:
         std::size_t first = 0;
     };
 
-    const Cell& at(int column, int row) const {
-        return cells_[static_cast<std::size_t>(row * columns_ + column)];
+    std::size_t indexOf(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column);
     }
+    const Cell& at(int column, int row) const { return cells_[indexOf(column, row)]; }
 
     /// Of the cells that `box` touches, or only of those that it holds wholly.
     void forEachCell(const Rect& box, bool onlyWhole, const auto& each) {
@@ -244,7 +246,7 @@ private:
             std::min(rows_, static_cast<int>(onlyWhole && !reachesTop ? std::floor(top) : std::ceil(top)));
         for (int row = fromRow; row < toRow; ++row) {
             for (int column = fromColumn; column < toColumn; ++column) {
-                each(cells_[static_cast<std::size_t>(row * columns_ + column)]);
+                each(cells_[indexOf(column, row)]);
             }
         }
     }
