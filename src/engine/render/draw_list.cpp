@@ -158,10 +158,13 @@ public:
     /// The command paints over every cell that lies wholly inside `box`, whatever lay there.
     /// Commands come in their order.
     void cover(const Rect& box, std::size_t command) {
-        forEachCell(box, true, [&](Cell& cell) { cell.first = command; });
+        forEachCell(box, true, [&](Cell& cell) {
+            cell.isCovered = true;
+            cell.first = command;
+        });
     }
 
-    /// Those whose first command is `still` or later look as they did.
+    /// Those that a command from `still` on covers look as they did.
     std::vector<ChangedBox> boxes(std::size_t still) const {
         // Runs of alike cells in a row, lengthened downwards while the next row has the same run.
         struct Run {
@@ -173,7 +176,7 @@ public:
         };
         const auto isChanged = [&](int column, int row) {
             const Cell& cell = at(column, row);
-            return cell.isChanged && cell.first < still;
+            return cell.isChanged && !(cell.isCovered && cell.first >= still);
         };
         std::vector<Run> done;
         std::vector<Run> open;
@@ -218,6 +221,8 @@ public:
 private:
     struct Cell {
         bool isChanged = false;
+        bool isCovered = false;
+        /// The last command that covers it.
         std::size_t first = 0;
     };
 
