@@ -11,10 +11,7 @@ void FairStep::addNextButton(Vec2 position) {
 }
 
 void FairStep::hintNextButton(float appears) {
-    // The hand lies under the button, so its fingertip rests on the rim, down and to the left of the
-    // middle, where the whole hand shows beside the button as it reaches up to it.
-    const Vec2 rim = nextButton->position() - Vec2{0.28f * nextButton->width(), 0.2f * nextButton->height()};
-    hintOverlay->ShowTapHintHand(hintOverlay->toLocal(toWorld(rim)), HintAnimation::kFromTheLeft,
+    hintOverlay->ShowTapHintHand(hintOverlay->placeBeside(*nextButton), HintAnimation::kFromTheLeft,
                                  appears + HintAnimation::kIdleHintWait);
 }
 
