@@ -18,11 +18,11 @@ void LevelStep::showControlPanel() {
     controlPanel_->show();
 }
 
-void LevelStep::pressButton(Node* button, Callback next) {
+void LevelStep::pressButton(Node* button, Callback next, InputLock* lock) {
     constexpr float kPressSeconds = 0.3f;
     constexpr float kPressedScale = 0.95f;
     TapSound();
-    Touch_Method(10);
+    (lock ? *lock : touchLock()).lockFor(10);
     button->stopActions();
     button->run(scaleTo(kPressSeconds, kPressedScale), scaleTo(kPressSeconds, 1), std::move(next));
 }

@@ -37,8 +37,9 @@ protected:
     /// Adds the level-complete popup, and answers it for a step that has to place it.
     Node* showLevelComplete();
     /// The tapped button gives a little, and then `next` runs. Input stays off for ten seconds,
-    /// so the step that follows is the one to turn it on.
-    void pressButton(Node* button, Callback next);
+    /// so the step that follows is the one to turn it on. A step that locks more than its own touch
+    /// passes that lock.
+    void pressButton(Node* button, Callback next, InputLock* lock = nullptr);
 
     SettingPanel* controlPanel_ = nullptr;
 

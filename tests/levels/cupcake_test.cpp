@@ -208,7 +208,7 @@ TEST_F(CupcakeTest, EachCupcakeIsPhotographedWholeAndAlone) {
     EXPECT_NE(findInView(files().writablePath(photoName(kCupcakePhotoSlot))), nullptr);
 }
 
-TEST_F(CupcakeTest, TheExitButtonStepsAsideForACarryAndIsDeafOnceTheCupcakesAreDone) {
+TEST_F(CupcakeTest, TheExitButtonStepsAsideForACarryOrAPourAndIsDeafOnceTheCupcakesAreDone) {
     const auto isExitShown = [] { return findInView("level_btn.png") != nullptr; };
     ASSERT_TRUE(play("open CupCakeView \n wait 4.8 \n down 745,351 \n move 700,400"));
     EXPECT_FALSE(isExitShown()) << "carried";
@@ -216,10 +216,12 @@ TEST_F(CupcakeTest, TheExitButtonStepsAsideForACarryAndIsDeafOnceTheCupcakesAreD
     EXPECT_TRUE(isExitShown()) << "gone home";
     ASSERT_TRUE(play("wait 1 \n down 745,351 \n move 600,500"));
     ASSERT_FALSE(isExitShown());
-    ASSERT_TRUE(play("move 401,615 \n expect-sound \"Flour Pour in Bowl.mp3\""));
-    EXPECT_TRUE(isExitShown()) << "dropped, before the finger is lifted";
+    // The drop locks the input, so that the lifting goes unheard.
+    ASSERT_TRUE(play("move 401,615 \n expect-sound \"Flour Pour in Bowl.mp3\" \n up \n wait 1.9"));
+    EXPECT_FALSE(isExitShown()) << "pouring";
+    ASSERT_TRUE(play("wait 0.2"));
+    EXPECT_TRUE(isExitShown()) << "poured";
 
-    ASSERT_TRUE(play("up"));
     ASSERT_TRUE(decorateAll());
     const long taps = timesPlayed("Other button.mp3");
     ASSERT_TRUE(play("wait 2.5 \n tap \"level_btn.png\" \n wait 1 \n absent ExitPopup 0"));

@@ -1,13 +1,13 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/mixer_thread.h"
 #include "engine/core/clock.h"
+#include "engine/core/closed_at_exit.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 
@@ -244,12 +244,8 @@ void Audio::onSoundStarted(std::function<void(const Sound&)> observer) {
 }
 
 Audio& audio() {
-    // Closed at exit but never destroyed: a scene that is freed later still stops its sounds here.
-    static Audio* const instance = [] {
-        std::atexit([] { audio().reset(); });
-        return new Audio;
-    }();
-    return *instance;
+    // A scene that is freed during exit still stops its sounds here.
+    return closedAtExit<Audio, &Audio::reset>();
 }
 
 }  // namespace engine

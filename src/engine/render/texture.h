@@ -85,4 +85,8 @@ private:
     std::shared_ptr<Decoding> ahead_;
 };
 
+/// Makes a GL texture clamped at its edges and leaves it bound. `smooth` samples it linearly;
+/// otherwise one texel is one pixel.
+unsigned newGlTexture(bool smooth);
+
 }  // namespace engine

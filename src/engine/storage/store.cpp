@@ -4,11 +4,11 @@
 #include <climits>
 #include <cmath>
 #include <condition_variable>
-#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <utility>
 
+#include "engine/core/closed_at_exit.h"
 #include "engine/core/log.h"
 #include "engine/storage/store_file.h"
 
@@ -183,12 +183,8 @@ void Store::flushAndWait() {
 }
 
 Store& store() {
-    // Closed at exit but never destroyed: the debug switch reads it from any thread to the last.
-    static Store* const instance = [] {
-        std::atexit([] { store().close(); });
-        return new Store;
-    }();
-    return *instance;
+    // The debug switch reads it from any thread to the last.
+    return closedAtExit<Store, &Store::close>();
 }
 
 }  // namespace engine

@@ -174,6 +174,7 @@ void Batter::pourDry(Tool tool, const Pour& pour, float seconds) {
     if (pour.grains) pour.grains->restart();
 
     pour.container->after(seconds, [this, tool, pour] {
+        showExitButton();
         celebrate();
         if (pour.grains) pour.grains->stop();
         pour.container->setOpacity(0);
@@ -190,6 +191,7 @@ void Batter::pourWater() {
     bowls_[kWater]->run(delay(0.5f), scaleTo(1, 1));
 
     const auto poured = [this] {
+        showExitButton();
         waterFlow_->setOpacity(0);
         celebrate();
         setTool(kEgg);
@@ -254,6 +256,7 @@ bool Batter::stir() {
 }
 
 void Batter::finishStirring() {
+    showExitButton();
     lockInput(5);
     const auto leave = [this] {
         for (Sprite* layer : bowls_) layer->run(moveBy(1, -kOffStage));

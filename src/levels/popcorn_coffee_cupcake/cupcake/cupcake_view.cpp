@@ -27,7 +27,7 @@ void CupCakeView::init() {
     cupcake_flag = kHandsToGiftBox;
     // An earlier visit may have ended during a line, a stroke or a lock.
     cupcake::Voice::reset();
-    input().setEnabled(true);
+    inputLock_.unlock();
 
     createSprite(this, "Cupcake_BG1.png", {542.75, 282})->setScale(1.22f);
     batter_.create();
@@ -63,8 +63,6 @@ void CupCakeView::onTouchesMoved(Vec2 point) {
     if (!isDragging()) return;
     levelButton->hide();
     moveDrag(point);
-    // A drop locks the input, so the end of this touch may never be heard.
-    if (!isDragging()) showUI();
 }
 
 void CupCakeView::onTouchesEnded(Vec2 point) {
@@ -83,9 +81,10 @@ void CupCakeView::showUI() {
 
 void CupCakeView::openExitPopup() {
     TapSound();
-    input().setEnabled(false);
+    // Until the popup is up. A lock that was already running may end it sooner.
+    inputLock_.lock();
     levelButton->run(scaleTo(0.2f, 0.9f), scaleTo(0.2f, 1), [this] {
-        input().setEnabled(true);
+        inputLock_.unlock();
         ExitPopup* popup = addChild(make<ExitPopup>(), kExitPopupZ);
         popup->setPosition(kCanvasCorner);
         popup->PauseMethod();

@@ -28,6 +28,8 @@ private:
     friend class cupcake::Stage;
 
     void finishStage();
+    /// What the ending asks of the decoration.
+    void sendDecorationPanelsAway() { decoration_.sendPanelsAway(); }
     void showUI();
     void toolTouchEnd();
     void openExitPopup();
@@ -41,7 +43,7 @@ private:
     cupcake::Filling filling_{*this, shared_};
     cupcake::Oven oven_{*this, shared_};
     cupcake::Decoration decoration_{*this, shared_};
-    cupcake::Ending ending_{*this, shared_, decoration_};
+    cupcake::Ending ending_{*this, shared_};
     cupcake::Stage* stage_ = &batter_;
 };
 

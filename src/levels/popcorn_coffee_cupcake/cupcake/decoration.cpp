@@ -161,6 +161,7 @@ bool Decoration::carryItem(int item) {
 }
 
 void Decoration::returnItem(int item) {
+    showExitButton();
     hints().park();
     lockInput(0.5f);
     Sprite* shown = panels_[panel_].items[item];
@@ -271,11 +272,7 @@ void Decoration::offerNextButton() {
 
 void Decoration::pressNextButton() {
     hints().park();
-    TapSound();
-    // What follows lifts this lock.
-    lockInput(10);
-    nextButton_->stopActions();
-    nextButton_->run(scaleTo(0.3f, 0.95f), scaleTo(0.3f, 1), [this] { UINevigate(); });
+    pressButton(nextButton_, [this] { UINevigate(); });
 }
 
 void Decoration::UINevigate() {

@@ -2,7 +2,6 @@
 
 #include "framework/nodes/celebration.h"
 #include "framework/photo_slots.h"
-#include "levels/popcorn_coffee_cupcake/cupcake/decoration.h"
 #include "levels/popcorn_coffee_cupcake/gift_box/gift_box.h"
 #include "levels/shared/photo.h"
 #include "screens/screen.h"
@@ -73,7 +72,7 @@ void Ending::eat() {
     view()->after(kEndingLockSeconds, [this] { hints().pointAtButton(giftButton_); });
     setParticle(view(), {0, 0}, 0.1f, Burst::Big);
     voice().playVocal("lets all enjoy lovely cup cake you made you did a great job.mp3");
-    decoration_.sendPanelsAway();
+    sendDecorationPanelsAway();
     TakePhoto();
     TapEffect(eatButton_);
 }

@@ -4,13 +4,10 @@
 
 namespace wembleton::cupcake {
 
-class Decoration;
-
 /// The end: a photo of each cupcake, then the child eats them or packs one into the gift box.
 class Ending : public Stage {
 public:
-    Ending(CupCakeView& view, Shared& shared, Decoration& decoration)
-        : Stage(view, shared), decoration_(decoration) {}
+    using Stage::Stage;
 
     /// The two buttons and the dimmer behind them, all shrunk to nothing.
     void create();
@@ -22,7 +19,6 @@ private:
     void eat();
     void giveAway();
 
-    Decoration& decoration_;
     Sprite* eatButton_ = nullptr;
     Sprite* giftButton_ = nullptr;
     Sprite* dimmer_ = nullptr;

@@ -67,6 +67,7 @@ void Filling::setBagOverCup() {
 }
 
 void Filling::returnBag() {
+    showExitButton();
     lockInput(0.5f);
     ToolBackSound();
     hints().park();

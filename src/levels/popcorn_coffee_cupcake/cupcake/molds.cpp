@@ -116,6 +116,7 @@ bool Molds::carryMold(int mold) {
 }
 
 void Molds::returnMold(int mold) {
+    showExitButton();
     hints().park();
     lockInput(0.5f);
     Sprite* choice = choices_[mold];

@@ -38,6 +38,18 @@ void Stage::carry(Drag drag) {
     view_.beginDrag(std::move(drag));
 }
 
+void Stage::showExitButton() {
+    view_.showUI();
+}
+
+void Stage::pressButton(Node* button, Callback next) {
+    view_.pressButton(button, std::move(next), &view_.inputLock_);
+}
+
+void Stage::sendDecorationPanelsAway() {
+    view_.sendDecorationPanelsAway();
+}
+
 void Stage::celebrate() {
     setParticle(&view_, kCanvasCenter, 0, Burst::Small);
 }

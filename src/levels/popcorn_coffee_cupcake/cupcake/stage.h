@@ -54,8 +54,15 @@ protected:
     bool isTouched(const Node* node) const;
     /// Switches off all input for a while, the popups and keys included. The latest lock decides.
     void lockInput(float seconds);
-    /// The exit button steps aside while the finger carries, stirs or aims.
+    /// The exit button steps aside while the finger carries, stirs or aims. The finger's lifting
+    /// brings it back, and so does the end of what a drop sets going: a drop may lock the input,
+    /// and then the lifting goes unheard.
     void carry(Drag drag);
+    void showExitButton();
+    /// The button gives a little, and then `next` runs. Input is off until what follows turns it on.
+    void pressButton(Node* button, Callback next);
+    /// Sends the decoration's panels out of sight, and locks input while they go.
+    void sendDecorationPanelsAway();
     Hints& hints() const { return shared_.hints; }
     Voice& voice() const { return shared_.voice; }
     Tray& tray() const { return shared_.tray; }
