@@ -25,36 +25,17 @@
 namespace wembleton {
 namespace {
 
+/// The level that each view number stands for, which the level order stores.
 Scene* firstSceneOfLevel(int view) {
     switch (view) {
-        // 1 slushy
-        case 1:
-            return createScene<PlayArea>();
-
-            // 2 ice candy
-        case 2:
-            return createScene<View_1>();
-
-            // 3 snow cone
-        case 3: return createScene<Phase4_Part1>();
-
-        // 4 cotton candy
-        case 4: return createScene<Phase1_Part1>();
-
-        // 5 popcorn
-        case 5:
-            return createScene<PopCorn_View>();
-
-            // 6 coffee
-        case 6: return createScene<CoffeMakingView1>();
-
-        // 7 burger
-        case 7:
-            return createScene<BurgerView1>();
-
-            // 8 pizza
-        case 8: return createScene<PizzaView1>();
-
+        case 1: return createScene<PlayArea>();          // slushy
+        case 2: return createScene<View_1>();            // ice candy
+        case 3: return createScene<Phase4_Part1>();      // snow cone
+        case 4: return createScene<Phase1_Part1>();      // cotton candy
+        case 5: return createScene<PopCorn_View>();      // popcorn
+        case 6: return createScene<CoffeMakingView1>();  // coffee
+        case 7: return createScene<BurgerView1>();       // burger
+        case 8: return createScene<PizzaView1>();        // pizza
         default: return nullptr;
     }
 }

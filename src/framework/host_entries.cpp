@@ -31,9 +31,10 @@ void setOnFrameThread(T& global, T value) {
 
 void getReward(int amount) {
     director().post([amount] {
+        // A video was shown all the same, so praise keeps its distance from it. Without a request
+        // there is no item to unlock.
         const std::string item = keys::TempItem.get();
-        if (item.empty()) return;
-        NamedKey<bool>(item).set(true);
+        if (!item.empty()) NamedKey<bool>(item).set(true);
         logDebug("Reward getReward : %d", amount);
         GreateJobTime = wallSeconds();
     });

@@ -81,7 +81,7 @@ struct Links {
     Link<Node*()> placeWaitOverlay;
     /// Shows the translation of `text` on that overlay.
     Link<void(Node* overlay, const std::string& text)> setWaitOverlayText;
-    /// Lifts that overlay out of the way of the square banner.
+    /// Lowers that overlay, to make way for the square banner.
     Link<void(Node* overlay)> makeRoomForSquareBanner;
     /// Adds an alert on top of `parent`, whose space is that of the canvas.
     Link<void(Node* parent, const std::string& message, AlertKind kind)> showAlert;

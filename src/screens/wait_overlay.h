@@ -17,7 +17,7 @@ public:
     /// whole tree at `kWaitOverlayGlobalZ`. Null without a running scene.
     static AppOpen_Loading* placeOnRunningScene();
 
-    /// Lifts the overlay out of the way of the square banner.
+    /// Lowers the overlay, to make way for the square banner.
     void makeRoomForSquareBanner();
 
     /// Shows the translation of `text` above the wheel.

@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 
 TEST(Log, TheSwitchIsAskedEachTimeAndSilencesOnlyDebugLines) {
-    static bool isOn = false;
+    // A switch is a plain function, so its state is static, and a repeated run must reset it.
+    static bool isOn;
+    isOn = false;
     const std::string longText(40'000, 'x');
     setDebugLogSwitch([] { return isOn; });
     testing::internal::CaptureStderr();

@@ -111,7 +111,7 @@ void checkEveryChange(Parts& built, const std::function<bool()>& update) {
         if (isSmall) {
             EXPECT_LT(renderer().drawnShare(), 0.25f);
         } else {
-            EXPECT_EQ(renderer().drawnShare(), 1) << "beyond half the frame, all of it";
+            EXPECT_EQ(renderer().drawnShare(), 1) << "when the boxes cost more than one pass over all of it";
         }
         const Image patched = renderer().readFrame();
         renderer().setDrawsWhole(true);
@@ -133,6 +133,54 @@ TEST_F(Redrawing, AStillFrameIsNotDrawnAgain) {
 
 TEST_F(Redrawing, AChangeRedrawsOnlyItsBoxesAndGivesTheBytesOfAWholeFrame) {
     checkEveryChange(built, [this] { return update(); });
+}
+
+/// 256 x 256 and transparent but for two opaque corners, far apart.
+Image twoCorners() {
+    Image image(256, 256, Color{0, 0, 0, 0});
+    for (int row = 0; row < 40; ++row) {
+        for (int x = 0; x < 40; ++x) {
+            image.at(x, row) = kRed;
+            image.at(255 - x, 255 - row) = kGreen;
+        }
+    }
+    return image;
+}
+
+/// Draws it where it changed, checks it against a whole frame, and answers the share it drew.
+float patchedShare(const std::function<bool()>& update) {
+    update();
+    const float share = renderer().drawnShare();
+    const Image patched = renderer().readFrame();
+    renderer().setDrawsWhole(true);
+    update();
+    renderer().setDrawsWhole(false);
+    EXPECT_TRUE(patched.pixels == renderer().readFrame().pixels);
+    return share;
+}
+
+TEST_F(Redrawing, OnlyWhatAPictureShowsIsDrawnAgainAndWhatLiesInFrontHidesTheRest) {
+    auto* corners = scene->add<Sprite>(Picture(twoCorners()));
+    corners->setPosition({200, 200});
+    update();
+    // Its box is 40 % of the frame; each corner, turned either way and on whole cells, about 6 %.
+    corners->setRotation(3);
+    EXPECT_LT(patchedShare([this] { return update(); }), 0.12f) << "turned";
+    corners->setPosition({201.5f, 200.5f});
+    EXPECT_LT(patchedShare([this] { return update(); }), 0.12f) << "moved";
+
+    // Over the red corner, and over the spot that the small picture moves to.
+    auto* cover = scene->add<ColorLayer>(kBlue, Size{180, 180});
+    cover->setPosition({0, 220});
+    built.small->setPosition({60, 320});
+    update();
+    built.small->setPosition({62.5f, 321});
+    EXPECT_EQ(patchedShare([this] { return update(); }), 0) << "a move wholly under an opaque layer";
+    EXPECT_FALSE(update());
+    corners->setRotation(-3);
+    const float share = patchedShare([this] { return update(); });
+    EXPECT_GT(share, 0);
+    EXPECT_LT(share, 0.09f) << "only the green corner, as the red one lies under the layer";
 }
 
 TEST_F(Redrawing, AWindowThatKeepsItsBufferIsPatchedInPlace) {

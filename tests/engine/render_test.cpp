@@ -214,6 +214,16 @@ TEST_F(Drawing, StencilsCutAtTheirThresholdAndNestOnScreenAndCanvas) {
     }
 }
 
+TEST_F(Drawing, PicturesOfOneColourOutliveTheirContext) {
+    // A stencil draws the renderer's own white as a picture, where a layer would draw a colour alone.
+    scene->add<ClipNode>(make<ColorLayer>(kWhite, Size{100, 100}), 0.5f)->add<ColorLayer>(kGreen);
+    EXPECT_EQ(pixel(shot(), 50, 50), kGreen);
+    // A host's surface may lose its context and come back with a new one.
+    const Window again{{.size = Size{kSide, kSide}, .headless = true}};
+    EXPECT_EQ(pixel(shot(), 50, 50), kGreen);
+    EXPECT_EQ(pixel(shot(), 150, 50), kBlack);
+}
+
 TEST_F(Drawing, NineSlicesKeepTheirBordersAndTheirSize) {
     NineSlice* panel = atCorner(scene->add<NineSlice>("", Size{300, 200}));
     panel->setPicture(Picture(quarters()));

@@ -4,6 +4,7 @@
 #include <climits>
 #include <thread>
 
+#include "engine/core/clock.h"
 #include "engine/storage/files.h"
 #include "framework/folder_copy.h"
 #include "host/demo_class.h"
@@ -35,11 +36,13 @@ TEST_F(HostEntries, NumbersAreKeptInRange) {
     }
 }
 
-TEST_F(HostEntries, ARewardThatNobodyAskedForIsIgnored) {
+TEST_F(HostEntries, ARewardThatNobodyAskedForUnlocksNothingButKeepsPraiseAway) {
+    setWallClock([] { return 1000.0; });
     entries::getReward(1);
     step();
+    setWallClock({});
     EXPECT_FALSE(store().contains(""));
-    EXPECT_EQ(GreateJobTime, 0);
+    EXPECT_EQ(GreateJobTime, 1000);
 }
 
 TEST_F(HostEntriesFromThreads, ArriveWhileTheGameRuns) {

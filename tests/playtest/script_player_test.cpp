@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/color_layer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/storage/files.h"
@@ -46,6 +47,15 @@ private:
             .moved = [this](const Touch& touch) { moves.push_back(toLocal(touch.position)); },
             .ended = [this](const Touch&) { ++ups; },
         });
+    }
+};
+
+/// Changes its colour without noting the change, as a faulty kind of node would.
+struct SilentLamp : Node {
+    Color color = kRed;
+
+    void draw(Renderer& renderer, const Affine& toTarget) override {
+        renderer.fill({0, 0, 50, 50}, toTarget, {color});
     }
 };
 
@@ -153,6 +163,19 @@ TEST_F(Scripts, AFailureNamesItsLineAndLeavesAShot) {
                     AllOf(HasSubstr("script:2: " + line), HasSubstr(reason)));
     }
     EXPECT_EQ(probeImage(output("failure.png")), options.size);
+}
+
+TEST_F(Scripts, ARedrawCheckPassesChangesThatWereNotedAndNamesTheBoxOfOneThatWasNot) {
+    options.redrawCheckEvery = 1;
+    auto* lamp = kitchen().add<SilentLamp>();
+    lamp->setPosition({100, 100});
+    ASSERT_TRUE(play("wait 0.1"));
+    lamp->setPosition({100, 200});
+    ASSERT_TRUE(play("wait 0.1"));
+    lamp->color = kWhite;
+    EXPECT_THAT(play("wait 0.1").message(), AllOf(HasSubstr("frame 14 of seed 1"),
+                                                  HasSubstr("differs from the whole frame in 50,531 25x25"),
+                                                  HasSubstr("redrew nothing")));
 }
 
 TEST_F(Scripts, IncludesAreRelativeToTheirScriptAndCannotLoop) {

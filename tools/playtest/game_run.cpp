@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <utility>
 
 #include "desktop/engine_setup.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
@@ -23,6 +26,8 @@ namespace {
 
 /// Every run starts at noon UTC on 15 January 2025.
 constexpr double kStartOfRun = 1736942400;
+/// Sets the dice that pick the frames to check apart from the game's, whose seed is the run's.
+constexpr std::uint64_t kCheckDiceSeed = 0x636865636b646963;
 
 /// Most scenes are plain holders, and go by the first screen layer in them.
 std::string screenName(const Scene& scene) {
@@ -34,13 +39,38 @@ std::string screenName(const Scene& scene) {
     return className(typeid(scene));
 }
 
+/// In pixels from the top left: the smallest box that holds every pixel where the two differ.
+Rect differingBox(const Image& one, const Image& other) {
+    int left = one.width;
+    int top = one.height;
+    int right = -1;
+    int bottom = -1;
+    for (int row = 0; row < one.height; ++row) {
+        for (int x = 0; x < one.width; ++x) {
+            if (one.at(x, row) == other.at(x, row)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    if (right < 0) return {};
+    const auto at = [](int pixels) { return static_cast<float>(pixels); };
+    return {at(left), at(top), at(right + 1 - left), at(bottom + 1 - top)};
+}
+
+std::string describe(const Rect& box) {
+    return format("%g,%g %gx%g", box.x, box.y, box.width, box.height);
+}
+
 }  // namespace
 
 int stepsIn(float seconds) {
     return static_cast<int>(std::lround(seconds * kStepsPerSecond));
 }
 
-GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
+GameRun::GameRun(RunOptions options)
+    : options_(std::move(options)), checkDice_(options_.seed ^ kCheckDiceSeed) {
     if (options_.dataFolder.empty()) options_.dataFolder = temporaryFolder_.emplace().path();
     if (options_.dataFolder.empty()) throw PlayError("cannot make a temporary folder");
     clearMissingFiles();
@@ -136,8 +166,15 @@ void GameRun::playFrame(const std::function<void()>& work) {
     if (work) work();
     ++steps_;
     director().step();
-    if (options_.drawsEveryFrame && !application_->isHidden()) draw();
+    // The frame before a checked one is drawn too, so that the checked one is patched as in the window.
+    const bool isChecked =
+        std::exchange(checksNextFrame_,
+                      options_.redrawCheckEvery > 0 && checkDice_.nextInt(1, options_.redrawCheckEvery) == 1);
+    const bool isDrawn =
+        !application_->isHidden() && (options_.drawsEveryFrame || isChecked || checksNextFrame_);
+    if (isDrawn) draw();
     const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
+    if (isDrawn && isChecked) checkRedraw();
     noteScene();
     record_.frames.add({seconds(), spent.count(), record_.scenes.size()});
     if (stepWatcher_) stepWatcher_();
@@ -150,6 +187,34 @@ void GameRun::draw() {
     const RenderStats stats = renderer().stats();
     record_.mostDrawCalls = std::max(record_.mostDrawCalls, stats.drawCalls);
     record_.mostTextureBytes = std::max(record_.mostTextureBytes, stats.textureBytes);
+}
+
+void GameRun::checkRedraw() {
+    const Image patched = renderer().readFrame();
+    std::vector<Rect> patches = renderer().drawnBoxes();
+    // The whole frame takes the patched one's place, and what is left to draw next stays as it was.
+    const bool isChangePending = Node::takeChanges();
+    renderer().setDrawsWhole(true);
+    renderer().drawFrame(director().runningScene(), options_.size, director().screenSize());
+    renderer().setDrawsWhole(options_.drawsWhole);
+    Node::takeChanges();
+    if (isChangePending) Node::noteChange();
+
+    const Image whole = renderer().readFrame();
+    // Byte by byte first, which costs far less under the sanitizers than pixel by pixel.
+    if (std::memcmp(patched.pixels.data(), whole.pixels.data(), patched.pixels.size() * sizeof(Color)) == 0)
+        return;
+    const Rect differing = differingBox(patched, whole);
+    std::string redrawn;
+    for (Rect& box : patches) {
+        box.y = options_.size.height - box.top();
+        redrawn += (redrawn.empty() ? " " : ", ") + describe(box);
+    }
+    throw PlayError(
+        format("frame %d of seed %llu, drawn where it changed, differs from the whole frame in %s; "
+               "it redrew%s (pixels from the top left)",
+               steps_.load(), static_cast<unsigned long long>(options_.seed), describe(differing).c_str(),
+               redrawn.empty() ? " nothing" : redrawn.c_str()));
 }
 
 void GameRun::noteScene() {

@@ -10,6 +10,7 @@
 
 #include "desktop/desktop_game.h"
 #include "desktop/temporary_folder.h"
+#include "engine/core/random.h"
 #include "engine/platform/application.h"
 #include "engine/render/image.h"
 #include "playtest/run_record.h"
@@ -26,6 +27,9 @@ struct RunOptions {
     bool drawsEveryFrame = false;
     /// Draws each frame whole, where the window draws only what changed.
     bool drawsWhole = false;
+    /// At frames picked by the seed, about one in this many, draws the frame as the window would and
+    /// then whole, and fails where the two differ. 0 never does.
+    int redrawCheckEvery = 0;
     bool verbose = false;
     /// Runs this in place of the game and its host.
     std::function<std::unique_ptr<engine::Application>()> makeApplication;
@@ -68,6 +72,8 @@ private:
     void tearDown();
     void playFrame(const std::function<void()>& work);
     void noteScene();
+    /// Fails unless the frame that was just drawn where it changed is the one that a whole redraw gives.
+    void checkRedraw();
 
     RunOptions options_;
     std::optional<TemporaryFolder> temporaryFolder_;
@@ -78,6 +84,9 @@ private:
     engine::Application* application_ = nullptr;
     const void* notedScene_ = nullptr;  ///< Only compared.
     std::function<void()> stepWatcher_;
+    /// Of its own, so that checking leaves the game's dice and the monkey's alone.
+    engine::Random checkDice_;
+    bool checksNextFrame_ = false;
     bool launched_ = false;
 };
 

@@ -97,6 +97,10 @@ int main(int argc, char** argv) try {
     addSetOption(command, options.run.overrides);
     command.add_flag("--draw", options.run.drawsEveryFrame, "Draw every frame");
     command.add_flag("--full-redraw", options.run.drawsWhole, "Draw each frame whole, not only what changed");
+    command
+        .add_option("--check-redraw", options.run.redrawCheckEvery,
+                    "At about one frame in N, picked by the seed, compare what changed with a whole redraw")
+        ->check(CLI::PositiveNumber);
     command.add_option("--out", outFolder, "Where shots, dumps and report.json go")->capture_default_str();
     command.add_flag("--sheet", options.makesSheet, "Also put all shots on sheet.png");
     command.add_flag("--allow-missing", options.player.allowsMissing, "Pass despite missing files and texts");

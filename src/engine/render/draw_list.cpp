@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 namespace engine {
@@ -47,10 +48,16 @@ bool hidesAll(const DrawCommand& command, const Rect& viewport) {
     return box.contains(centers.origin()) && box.contains({centers.right(), centers.top()});
 }
 
-/// More boxes than this become one.
-constexpr std::size_t kMostChangedBoxes = 6;
-/// In pixels. Boxes nearer than this become one, as a pass of its own would cost more.
-constexpr float kMergingGap = 16;
+/// In picture pixels. Particles are smaller, and their many sizes must stay in one batch.
+constexpr float kLeastSmoothedArea = 100 * 100;
+
+/// In pixels: the grid on which changed parts are gathered into boxes.
+constexpr int kCell = 16;
+/// In pixels: what a pass of its own over the pictures of a box costs beside drawing them, for
+/// software GL. Two boxes that would waste less than this in one become one.
+constexpr float kPassCost = 64 * 64;
+/// More boxes than this are merged further, whatever it wastes.
+constexpr std::size_t kMostChangedBoxes = 16;
 
 bool sameMap(const Affine& a, const Affine& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
@@ -80,68 +87,278 @@ bool drawsAlike(const DrawCommand& a, const DrawList& aList, const DrawCommand& 
     return samePicture(a, b) && a.clip.box == b.clip.box && sameMask(a.clip.mask, aList, b.clip.mask, bList);
 }
 
-/// Where the command may touch a pixel: a pixel is drawn when its centre is covered.
-Rect touchedBox(const DrawCommand& command) {
-    const Rect box = command.toTarget.apply(command.region).intersection(command.clip.box);
+/// In target pixels: where the command may touch a pixel that lies in `piece`, a box of its
+/// picture. A pixel is drawn when its centre is covered.
+Rect touchedBox(const DrawCommand& command, const Rect& piece) {
+    const Rect box =
+        command.toTarget.apply(piece.intersection(command.region)).intersection(command.clip.box);
     if (box.isEmpty()) return {};
     const float left = std::floor(box.left()) - 1;
     const float bottom = std::floor(box.bottom()) - 1;
     return {left, bottom, std::ceil(box.right()) + 1 - left, std::ceil(box.top()) + 1 - bottom};
 }
 
-void addBox(std::vector<Rect>& boxes, Rect box) {
-    if (box.isEmpty()) return;
-    // What it reaches or comes near joins it, and the hull may then reach others.
-    for (auto near = boxes.begin(); near != boxes.end();) {
-        if (near->grown(kMergingGap).intersects(box)) {
-            box = hull(box, *near);
-            boxes.erase(near);
-            near = boxes.begin();
-        } else {
-            ++near;
-        }
+/// The parts of its picture where the command may change a pixel, as `GlDevice` draws it.
+/// Turned or smoothed, a picture is drawn as one quad, but where all the texels that filtering
+/// reads are transparent it adds nothing to the pixel.
+template <typename Each>
+void forEachTouchedPiece(const DrawCommand& command, Each each) {
+    const Coverage& coverage = command.texture->coverage();
+    const Blend blend = command.paint.blend;
+    // Under these two blends, transparent pixels count too. A canvas painted since may have
+    // been drawn anywhere.
+    if (blend == Blend::Copy || blend == Blend::Multiply ||
+        command.textureVersion != command.texture->version())
+        return each(command.region);
+    const bool isOneQuad = !command.isUpright() || command.isSmoothed();
+    const bool addsNothingWhereClear = !command.paint.matrix && !coverage.flatColor && !command.isSmoothed();
+    if (coverage.patches.empty() || (isOneQuad && !addsNothingWhereClear)) return each(coverage.bounds);
+    // Filtering reads a texel beyond the sample on each side.
+    const float reach = isOneQuad ? 2 : 0;
+    for (const Coverage::Patch& patch : coverage.patches) each(patch.box.grown(reach));
+}
+
+/// In target pixels: a box inside which the command gives every pixel a value of its own,
+/// whatever lay there, or nothing.
+template <typename Each>
+void forEachHiddenBox(const DrawCommand& command, Each each) {
+    if (!command.paintsOver() || !command.isUpright() || command.isSmoothed() || command.paint.matrix) return;
+    if (command.clip.mask != kNoMask) return;
+    const Coverage& coverage = command.texture->coverage();
+    // Filtering at the edge of an opaque part reads the texels beyond it, which may not be. A flat
+    // colour is not filtered.
+    const Affine& map = command.toTarget;
+    const float reach = coverage.flatColor ? 1 : 1 + std::ceil(std::max(std::abs(map.a), std::abs(map.d)));
+    const auto add = [&](const Rect& piece) {
+        const Rect box = map.apply(piece.intersection(command.region)).intersection(command.clip.box);
+        if (box.width > 2 * reach && box.height > 2 * reach) each(box.grown(-reach));
+    };
+    if (coverage.patches.empty()) {
+        if (coverage.isOpaque) add(coverage.bounds);
+        return;
     }
-    boxes.push_back(box);
-    if (boxes.size() > kMostChangedBoxes) {
-        Rect all;
-        for (const Rect& each : boxes) all = hull(all, each);
-        boxes = {all};
+    for (const Coverage::Patch& patch : coverage.patches) {
+        if (patch.isOpaque) add(patch.box);
     }
 }
 
+/// Which cells of the target changed, and the first command that shows in each, gathered into a
+/// few boxes that do not overlap.
+class ChangedCells {
+public:
+    explicit ChangedCells(const Rect& target)
+        : target_(target),
+          columns_(static_cast<int>(std::ceil(target.width / kCell))),
+          rows_(static_cast<int>(std::ceil(target.height / kCell))),
+          cells_(static_cast<std::size_t>(std::max(columns_ * rows_, 0))) {}
+
+    void add(const Rect& box) {
+        forEachCell(box, false, [](Cell& cell) { cell.isChanged = true; });
+    }
+    /// The command paints over every cell that lies wholly inside `box`, whatever lay there.
+    /// Commands come in their order.
+    void cover(const Rect& box, std::size_t command) {
+        forEachCell(box, true, [&](Cell& cell) {
+            cell.isCovered = true;
+            cell.first = command;
+        });
+    }
+
+    /// Those that a command from `still` on covers look as they did.
+    std::vector<ChangedBox> boxes(std::size_t still) const {
+        // Runs of alike cells in a row, lengthened downwards while the next row has the same run.
+        struct Run {
+            int first;
+            int end;
+            int top;
+            int bottom;
+            std::size_t command;
+        };
+        const auto isChanged = [&](int column, int row) {
+            const Cell& cell = at(column, row);
+            return cell.isChanged && !(cell.isCovered && cell.first >= still);
+        };
+        std::vector<Run> done;
+        std::vector<Run> open;
+        for (int row = 0; row < rows_; ++row) {
+            std::vector<Run> next;
+            for (int column = 0; column < columns_;) {
+                if (!isChanged(column, row)) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                const std::size_t command = at(column, row).first;
+                while (column < columns_ && isChanged(column, row) && at(column, row).first == command)
+                    ++column;
+                const auto above = std::ranges::find_if(open, [&](const Run& run) {
+                    return run.first == first && run.end == column && run.command == command;
+                });
+                if (above == open.end()) {
+                    next.push_back({first, column, row, row + 1, command});
+                } else {
+                    next.push_back({first, column, above->top, row + 1, command});
+                    open.erase(above);
+                }
+            }
+            done.insert(done.end(), open.begin(), open.end());
+            open = std::move(next);
+        }
+        done.insert(done.end(), open.begin(), open.end());
+
+        std::vector<ChangedBox> boxes;
+        for (const Run& run : done) {
+            const Rect cells{target_.x + static_cast<float>(run.first * kCell),
+                             target_.y + static_cast<float>(run.top * kCell),
+                             static_cast<float>((run.end - run.first) * kCell),
+                             static_cast<float>((run.bottom - run.top) * kCell)};
+            boxes.push_back({cells.intersection(target_), run.command});
+        }
+        mergeCheaply(boxes);
+        return boxes;
+    }
+
+private:
+    struct Cell {
+        bool isChanged = false;
+        bool isCovered = false;
+        /// The last command that covers it.
+        std::size_t first = 0;
+    };
+
+    std::size_t indexOf(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column);
+    }
+    const Cell& at(int column, int row) const { return cells_[indexOf(column, row)]; }
+
+    /// Of the cells that `box` touches, or only of those that it holds wholly.
+    void forEachCell(const Rect& box, bool onlyWhole, const auto& each) {
+        const Rect within = box.intersection(target_);
+        if (within.isEmpty()) return;
+        const float left = (within.left() - target_.x) / kCell;
+        const float bottom = (within.bottom() - target_.y) / kCell;
+        const float right = (within.right() - target_.x) / kCell;
+        const float top = (within.top() - target_.y) / kCell;
+        // A cell at the target's far edges counts as whole where it leaves the target.
+        const bool reachesRight = within.right() >= target_.right();
+        const bool reachesTop = within.top() >= target_.top();
+        const int fromColumn = static_cast<int>(onlyWhole ? std::ceil(left) : std::floor(left));
+        const int fromRow = static_cast<int>(onlyWhole ? std::ceil(bottom) : std::floor(bottom));
+        const int toColumn = std::min(
+            columns_, static_cast<int>(onlyWhole && !reachesRight ? std::floor(right) : std::ceil(right)));
+        const int toRow =
+            std::min(rows_, static_cast<int>(onlyWhole && !reachesTop ? std::floor(top) : std::ceil(top)));
+        for (int row = fromRow; row < toRow; ++row) {
+            for (int column = fromColumn; column < toColumn; ++column) {
+                each(cells_[indexOf(column, row)]);
+            }
+        }
+    }
+
+    /// The first command that shows in every cell of `box`. Starting a box before its first command
+    /// is right, only dearer.
+    std::size_t firstCommandIn(const Rect& box) const {
+        std::size_t first = std::numeric_limits<std::size_t>::max();
+        const int fromColumn = static_cast<int>((box.left() - target_.x) / kCell);
+        const int fromRow = static_cast<int>((box.bottom() - target_.y) / kCell);
+        const int toColumn =
+            std::min(columns_, static_cast<int>(std::ceil((box.right() - target_.x) / kCell)));
+        const int toRow = std::min(rows_, static_cast<int>(std::ceil((box.top() - target_.y) / kCell)));
+        for (int row = fromRow; row < toRow; ++row) {
+            for (int column = fromColumn; column < toColumn; ++column)
+                first = std::min(first, at(column, row).first);
+        }
+        return first;
+    }
+
+    /// Joins boxes while a pass less is worth more than what their hull wastes, or while there are
+    /// too many.
+    void mergeCheaply(std::vector<ChangedBox>& boxes) const {
+        const auto area = [](const Rect& box) { return box.width * box.height; };
+        while (boxes.size() > 1) {
+            float least = 0;
+            std::size_t one = 0;
+            std::size_t other = 0;
+            const bool isTooMany = boxes.size() > kMostChangedBoxes;
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                    if (!isTooMany && boxes[i].firstCommand != boxes[j].firstCommand) continue;
+                    const Rect& a = boxes[i].box;
+                    const Rect& b = boxes[j].box;
+                    const float waste = area(hull(a, b)) - area(a) - area(b);
+                    if (other == 0 || waste < least) {
+                        least = waste;
+                        one = i;
+                        other = j;
+                    }
+                }
+            }
+            if (other == 0 || (least >= kPassCost && !isTooMany)) return;
+            const Rect joined = hull(boxes[one].box, boxes[other].box);
+            boxes[one] = {joined, firstCommandIn(joined)};
+            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
+        }
+    }
+
+    Rect target_;
+    int columns_;
+    int rows_;
+    std::vector<Cell> cells_;
+};
+
 }  // namespace
 
-std::vector<Rect> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target) {
+bool DrawCommand::isSmoothed() const {
+    const bool isReduced = std::abs(toTarget.a * toTarget.d - toTarget.b * toTarget.c) < 0.25f;
+    return isReduced && region.width * region.height >= kLeastSmoothedArea;
+}
+
+float DrawList::costWithin(const Rect& box, std::size_t firstCommand) const {
+    float cost = kPassCost;
+    for (std::size_t i = firstCommand; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        if (!command.toTarget.apply(command.region).intersects(box)) continue;
+        forEachTouchedPiece(command, [&](const Rect& piece) {
+            const Rect touched = touchedBox(command, piece).intersection(box);
+            cost += touched.width * touched.height;
+        });
+    }
+    return cost;
+}
+
+std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target) {
     const std::vector<DrawCommand>& old = before.commands;
     const std::vector<DrawCommand>& fresh = now.commands;
     const auto alike = [&](std::size_t inOld, std::size_t inFresh) {
         return drawsAlike(old[inOld], before, fresh[inFresh], now);
     };
-    // A pixel shows what the commands that cover it draw, in order. Outside the boxes of the
-    // commands that differ, those are the same.
+    // A pixel shows what the commands that cover it draw, in order. Outside the parts that the
+    // commands that differ may touch, those are the same.
     const std::size_t shorter = std::min(old.size(), fresh.size());
     std::size_t first = 0;
     while (first < shorter && alike(first, first)) ++first;
     std::size_t last = 0;
     while (last < shorter - first && alike(old.size() - 1 - last, fresh.size() - 1 - last)) ++last;
+    if (first == shorter && old.size() == fresh.size()) return {};
 
-    std::vector<Rect> boxes;
+    ChangedCells cells(target);
     const auto add = [&](const DrawCommand& command) {
-        addBox(boxes, touchedBox(command).intersection(target));
+        forEachTouchedPiece(command, [&](const Rect& piece) { cells.add(touchedBox(command, piece)); });
     };
     const std::size_t oldEnd = old.size() - last;
     const std::size_t freshEnd = fresh.size() - last;
-    if (oldEnd - first == freshEnd - first) {
-        for (std::size_t i = first; i < oldEnd; ++i) {
-            if (alike(i, i)) continue;
-            add(old[i]);
-            add(fresh[i]);
-        }
-        return boxes;
+    for (std::size_t i = first; i < std::max(oldEnd, freshEnd); ++i) {
+        const bool isInBoth = i < oldEnd && i < freshEnd;
+        if (oldEnd == freshEnd && isInBoth && alike(i, i)) continue;
+        if (i < oldEnd) add(old[i]);
+        if (i < freshEnd) add(fresh[i]);
     }
-    for (std::size_t i = first; i < oldEnd; ++i) add(old[i]);
-    for (std::size_t i = first; i < freshEnd; ++i) add(fresh[i]);
-    return boxes;
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        forEachHiddenBox(fresh[i], [&](const Rect& box) { cells.cover(box, i); });
+    }
+    // Where the common tail paints over, it looks the same whatever lies under it.
+    return cells.boxes(freshEnd);
 }
 
 void DrawList::keep() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -35,6 +36,9 @@ struct DrawCommand {
     float globalZ = 0;
 
     bool isUpright() const { return toTarget.b == 0 && toTarget.c == 0; }
+    /// Whether it is shown below half its size, where plain filtering would skip pixels and turn
+    /// outlines ragged, and is large enough to be worth smoothing.
+    bool isSmoothed() const;
     /// Whether it replaces what lies under it wherever its texture is opaque.
     bool paintsOver() const { return paint.blend == Blend::Normal && paint.color.a == 255; }
 };
@@ -57,6 +61,9 @@ struct DrawList {
 
     /// Does those three things for a target that shows `viewport`.
     void prepare(const Rect& viewport);
+    /// Roughly what drawing the list within `box`, from its command `firstCommand` on, costs
+    /// software GL, in pixels.
+    float costWithin(const Rect& box, std::size_t firstCommand = 0) const;
     /// Makes the list its own, so that it can be compared after its nodes are gone.
     void keep();
     void clear() {
@@ -66,8 +73,15 @@ struct DrawList {
     }
 };
 
+/// A part of the target to draw again, and the first command that shows in it: those before it
+/// are painted over.
+struct ChangedBox {
+    Rect box;
+    std::size_t firstCommand = 0;
+};
+
 /// In target pixels, within `target`, and to the whole pixel: boxes outside which `now` draws the
 /// very pixels that `before` drew. None when the two look the same. The boxes may overlap.
-std::vector<Rect> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target);
+std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target);
 
 }  // namespace engine

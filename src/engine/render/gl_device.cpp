@@ -12,8 +12,6 @@ namespace {
 
 /// In target pixels. A smaller opaque picture is blended all the same, to stay in its batch.
 constexpr float kLeastUnblendedArea = 128 * 128;
-/// In picture pixels. Particles are smaller, and their many sizes must stay in one batch.
-constexpr float kLeastSmoothedArea = 100 * 100;
 
 int whole(float value) {
     return static_cast<int>(std::lround(value));
@@ -42,11 +40,7 @@ bool isLarge(const DrawCommand& command) {
 
 Shader shaderFor(const DrawCommand& command) {
     if (command.paint.matrix) return Shader::Matrix;
-    // Below half size, plain filtering skips pixels and outlines turn ragged.
-    const Affine& map = command.toTarget;
-    const bool isReduced = std::abs(map.a * map.d - map.b * map.c) < 0.25f;
-    const bool isWorthSmoothing = command.region.width * command.region.height >= kLeastSmoothedArea;
-    return isReduced && isWorthSmoothing ? Shader::Reduced : Shader::Textured;
+    return command.isSmoothed() ? Shader::Reduced : Shader::Textured;
 }
 
 }  // namespace
@@ -173,13 +167,14 @@ void GlDevice::clear(Color color, const std::optional<Rect>& within) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-int GlDevice::draw(const DrawList& list, const std::optional<Rect>& within) {
+int GlDevice::draw(const DrawList& list, const std::optional<Rect>& within, std::size_t firstCommand) {
     drawCalls_ = 0;
     if (isCanvas_ && !list.masks.empty()) lendStencilToCanvas();
 
     glEnable(GL_SCISSOR_TEST);
     std::optional<Clip> clip;
-    for (const DrawCommand& command : list.commands) {
+    for (std::size_t i = firstCommand; i < list.commands.size(); ++i) {
+        const DrawCommand& command = list.commands[i];
         Clip wanted = command.clip;
         if (within) {
             // The scissor of a whole frame, cut down to whole pixels of the box.

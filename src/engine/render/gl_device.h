@@ -27,8 +27,9 @@ public:
     /// `color` is premultiplied. Only `within` is cleared, when there is one.
     void clear(Color color, const std::optional<Rect>& within = {});
     /// Answers the number of draw calls it took. With `within`, it draws only inside that box,
-    /// and exactly what it would draw there without it.
-    int draw(const DrawList& list, const std::optional<Rect>& within = {});
+    /// and exactly what it would draw there without it. The commands before `firstCommand` are
+    /// left out: one that paints over all of the box may start it.
+    int draw(const DrawList& list, const std::optional<Rect>& within = {}, std::size_t firstCommand = 0);
     Image read() const;
     void finish();
 

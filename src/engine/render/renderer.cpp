@@ -89,19 +89,23 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
         }
     }
     const Rect whole{0, 0, surface.width, surface.height};
-    std::vector<Rect> boxes = isWhole ? std::vector{whole} : changedBoxes(state.shown, state.list, whole);
-    float area = 0;
-    for (const Rect& box : boxes) area += box.width * box.height;
-    // Beyond this, the passes over the same pictures cost more than one pass over all of them.
-    constexpr float kMostPatchedShare = 0.5f;
-    if (area > kMostPatchedShare * whole.width * whole.height) boxes = {whole};
-
-    for (const Rect& box : boxes) {
-        state.device.clear(kBlack, box);
-        state.drawCalls += state.device.draw(state.list, box);
+    std::vector<ChangedBox> boxes =
+        isWhole ? std::vector<ChangedBox>{{whole}} : changedBoxes(state.shown, state.list, whole);
+    // Each box is a pass of its own over the pictures in it: beyond some point, one pass over all
+    // of them costs less.
+    if (!isWhole && !boxes.empty()) {
+        float cost = 0;
+        for (const ChangedBox& changed : boxes)
+            cost += state.list.costWithin(changed.box, changed.firstCommand);
+        if (cost >= state.list.costWithin(whole)) boxes = {{whole}};
     }
-    for (const Rect& box : boxes) state.drawnShare += box.width * box.height / (whole.width * whole.height);
-    state.drawnBoxes = std::move(boxes);
+
+    for (const ChangedBox& changed : boxes) {
+        state.device.clear(kBlack, changed.box);
+        state.drawCalls += state.device.draw(state.list, changed.box, changed.firstCommand);
+        state.drawnShare += changed.box.width * changed.box.height / (whole.width * whole.height);
+        state.drawnBoxes.push_back(changed.box);
+    }
     std::swap(state.shown, state.list);
     state.list.clear();
     state.shown.keep();

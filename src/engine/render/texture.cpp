@@ -190,6 +190,8 @@ void Texture::keep(AnyImage image, Coverage coverage) {
 unsigned Texture::glName() {
     if (isUploaded()) return glName_;
     glName_ = newGlTexture(true);
+    // A flat picture's one pixel is known, so a new context gets it again, whoever made the picture.
+    if (!pending_ && coverage_.flatColor) pending_ = Image(1, 1, *coverage_.flatColor);
     uploadPixels();
 
     pending_.reset();

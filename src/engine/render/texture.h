@@ -54,7 +54,8 @@ public:
     static std::size_t uploadedBytes();
     /// Frees in GL what destroyed textures held; they may die while no context is current.
     static void collectGarbage();
-    /// The context is a new one: files will be decoded again, other pixels are gone.
+    /// The context is a new one: files will be decoded again and flat pictures made again; other
+    /// pixels are gone.
     static void forgetUploads();
 
 private:

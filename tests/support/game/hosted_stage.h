@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "app/globals_reset.h"
 #include "engine/storage/store.h"
 #include "framework/globals.h"
 #include "host/host.h"
@@ -69,8 +70,7 @@ private:
     static void forgetEverything() {
         store().close();
         links() = Links();
-        resetFrameworkGlobals();
-        resetHostGlobals();
+        resetAllGlobals();
     }
 };
 

@@ -14,15 +14,15 @@ void Voice::playVocal(std::string_view line) {
     if (appmanage > 0) return;
     appmanage = 1;
     owner_->after(2, Appriciation_Manage);
-    audio().stopEffect(line_);
-    line_ = audio().playEffect(line);
+    audio().stopEffect(sndVocal);
+    sndVocal = audio().playEffect(line);
 }
 
 void Voice::playRubSFX(std::string_view file) {
     if (std::exchange(isRubbed, true)) return;
     owner_->after(0.5f, reSetIsRub);
-    audio().stopEffect(rub_);
-    rub_ = audio().playEffect(file);
+    audio().stopEffect(rubSFX);
+    rubSFX = audio().playEffect(file);
 }
 
 void Voice::Appriciation() {

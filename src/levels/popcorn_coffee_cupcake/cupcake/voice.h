@@ -19,8 +19,8 @@ public:
 
 private:
     Node* owner_;
-    SoundId line_ = kNoSound;
-    SoundId rub_ = kNoSound;
+    SoundId sndVocal = kNoSound;
+    SoundId rubSFX = kNoSound;
 };
 
 }  // namespace wembleton::cupcake
