@@ -20,6 +20,7 @@ public:
     void ShowDoneBTN();
     /// In the panel's own space, for a hint that points at it.
     Vec2 placeOfDoneButton() const { return doneButton_->position(); }
+    const Sprite& doneButton() const { return *doneButton_; }
     void setBalloonVisible(bool visible);
     /// Whether a point of its view is on the levels or the settings button, for a view that has
     /// things lying under them.

@@ -167,6 +167,56 @@ TEST_F(CottonCandyTest, ALayerGrowsOnlyOverTheBowlAndStopsWhenItIsFull) {
     EXPECT_THAT(flossOpacities(), ElementsAre(255, 0, 0));
 }
 
+// The hand waits for the finger to let the stick go, and comes back when a finished layer is stirred on.
+TEST_F(CottonCandyTest, AFinishedLayerGetsTheHandOnTheNextButtonOnceTheStickIsLetGo) {
+    ASSERT_TRUE(play("set IsGreatJobShow false"));
+    ASSERT_TRUE(play(kToTheJars));
+    ASSERT_TRUE(play(kOnToTheSticks));
+    ASSERT_TRUE(play(kOnToTheStirring));
+    ASSERT_TRUE(play("down 590,600"));
+    wiggle(400, 600, 52);
+    ASSERT_TRUE(play("until \"Common_next.png\" 0 \n wait 3"));
+    EXPECT_EQ(findInView(kHand), nullptr) << "while the finger stirs";
+    ASSERT_TRUE(play(format("up \n until \"%s\" 3", kHand)));
+    EXPECT_TRUE(pointsFromBeside(kHand, "Common_next.png"));
+
+    ASSERT_TRUE(play("down 401,600 \n move 420,620 \n wait 3"));
+    EXPECT_EQ(findInView(kHand), nullptr) << "while the stick is waved again";
+    ASSERT_TRUE(play(format("up \n until \"%s\" 3", kHand)));
+    EXPECT_TRUE(pointsFromBeside(kHand, "Common_next.png"));
+}
+
+// A candy moved while the bag is still to be chosen: the hand goes, and then leads back to the bags, as
+// the next button is out of sight. The done button's hand shows beside it.
+TEST_F(CottonCandyTest, ACandyMovedBeforeTheBagLeadsBackToTheBagsAndTheDoneButtonShowsItsHand) {
+    ASSERT_TRUE(play(R"(set IsGreatJobShow false
+        open Phase1_Part2
+        wait 1
+        tap 693,960
+        wait 1
+        tap "ph2_part6_DecorationPanel4_1.png"
+        drag 384,512 384,630 0.5
+        tap 693,960
+        wait 1
+        absent "Common_next.png" 0
+        down 384,630
+        move 300,600
+        wait 2.5)"));
+    EXPECT_EQ(findInView(kHand), nullptr);
+    ASSERT_TRUE(play(format("up \n until \"%s\" 3", kHand)));
+    const Rect hand = playtest::boxOnCanvas(*findInView(kHand));
+    EXPECT_TRUE(playtest::boxOnCanvas(*findInView("ph1_part2_panelitem_3_1.png"))
+                    .contains({hand.left(), hand.top()}));
+
+    ASSERT_TRUE(play(format(R"(tap "ph1_part2_panelitem_3_1.png"
+        tap 693,960
+        wait 1
+        tap "ph1_part2_panelitem_4_1.png"
+        until "%s" 3)",
+                            kHand)));
+    EXPECT_TRUE(pointsFromBeside(kHand, "PlayareaDoneBTN.png"));
+}
+
 TEST_F(CottonCandyTest, EveryFlavourCanBeSpun) {
     for (int jar = 1; jar <= 8; ++jar) {
         SCOPED_TRACE(jar);

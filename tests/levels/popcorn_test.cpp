@@ -151,11 +151,7 @@ TEST_F(PopcornTest, TheLidHintShowsEvenIfTheTreatWasPackedWhileTheHandWasHidden)
 
 TEST_F(PopcornTest, TheGiftBoxPointsAtEachNextButtonAndAtTheDoneButtonUntilTheyArePressed) {
     const auto isHandAt = [](std::string_view button) {
-        const Node* hand = findInView("Indication Hand.png");
-        const Node* target = findInView(button);
-        if (!hand || !target) return false;
-        return (hand->parent()->toWorld(hand->position()) - target->parent()->toWorld(target->position()))
-                   .length() < 1;
+        return pointsFromBeside("Indication Hand.png", button);
     };
     ASSERT_TRUE(play("open BoxView"));
     ASSERT_TRUE(packTreat());

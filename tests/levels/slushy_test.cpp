@@ -183,6 +183,13 @@ TEST_F(SlushyTest, EachStickerHasItsOwnLockAndStaysWithinItsSizes) {
     EXPECT_NEAR(second->x(), 600, 1) << "of two under the finger, the later is taken";
 }
 
+TEST_F(SlushyTest, TheHandOnTheNextButtonShowsBesideIt) {
+    act("level 1 \n wait 2.2");
+    tap("SM_PanelGlass2.png", 0);
+    act("until \"Indication Hand.png\" 3");
+    EXPECT_TRUE(pointsFromBeside("Indication Hand.png", "Common_next.png"));
+}
+
 TEST_F(SlushyTest, TheWayOnIsShownOnlyOnceTheResetQuestionHasGone) {
     reachMachine();
     pour(5.5f);

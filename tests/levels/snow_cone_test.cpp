@@ -186,6 +186,41 @@ TEST_F(SnowConeTest, TheHandRubsTheIceWithTheSpatulaRatherThanTappingIt) {
         until "Common_next.png" 0)"));
 }
 
+// Taking the spatula up again after the ice has its shape, or scrolling the syrups once all are
+// poured, sends the hand away; once the finger lifts it comes back beside the next button.
+TEST_F(SnowConeTest, TheHandOnTheNextButtonGoesWhileTheChildActsAndComesBackBesideIt) {
+    constexpr const char* kHand = "Indication Hand.png";
+    ASSERT_TRUE(play(R"(set IsGreatJobShow false
+        open Phase4_Part3
+        wait 1.6
+        tap 234,512
+        wait 4.2
+        rub 384,753 300,700 25
+        rub "Ph4_Knife new.png" 280,687 30)"));
+    ASSERT_TRUE(play(format("until \"%s\" 3", kHand)));
+    EXPECT_TRUE(pointsFromBeside(kHand, "Common_next.png"));
+    ASSERT_TRUE(play("down \"Ph4_Knife new.png\" \n move 300,500 \n wait 2.5"));
+    EXPECT_EQ(findInView(kHand), nullptr);
+    ASSERT_TRUE(play(format("up \n until \"%s\" 3", kHand)));
+    EXPECT_TRUE(pointsFromBeside(kHand, "Common_next.png"));
+
+    quit();
+    ASSERT_TRUE(play(R"(set IsGreatJobShow false
+        open Phase4_Part4
+        wait 2.6
+        tap 380,872
+        wait 4.5
+        tap 380,872
+        wait 4.5
+        tap 380,872)"));
+    ASSERT_TRUE(play(format("until \"%s\" 8", kHand)));
+    EXPECT_TRUE(pointsFromBeside(kHand, "Common_next.png"));
+    ASSERT_TRUE(play("down 600,800 \n move 500,800 \n move 400,800"));
+    EXPECT_EQ(findInView(kHand), nullptr);
+    ASSERT_TRUE(play(format("up \n until \"%s\" 3", kHand)));
+    EXPECT_TRUE(pointsFromBeside(kHand, "Common_next.png"));
+}
+
 TEST_F(SnowConeTest, TheHandOffersTheNextSyrupForEachBandButTheLast) {
     constexpr const char* kHand = "Indication Hand.png";
     ASSERT_TRUE(play("open Phase4_Part4 \n wait 2.6 \n tap 370,872"));

@@ -145,6 +145,26 @@ TEST_F(ArrowBox, PraiseForTheWinningTapDoesNotLoseTheWin) {
     EXPECT_TRUE(play("wait 1 \n tap \"Continue\" \n until \"LEVEL COMPLETED\" 3"));
 }
 
+// Boxes sent past their stars: the way on is to start again, and the hand on that button at the
+// screen's edge shows whole.
+TEST_F(ArrowBox, ABoardThatCanNoLongerBeWonGetsTheHandWhollyOnTheReplayButton) {
+    for (const Size screen : {Size{768, 1024}, Size{720, 1280}}) {
+        SCOPED_TRACE(screen.height);
+        quit();
+        options.size = screen;
+        openLevel(4);
+        ASSERT_TRUE(play(R"(repeat 6 tap "Swipe_P_Box_1.png"
+            wait 0.6
+            repeat 6 tap "Swipe_P_Box_2.png"
+            until "Common_Indication_Hand.png" 4)"));
+        const Rect hand = playtest::boxOnCanvas(*playtest::findInView("Common_Indication_Hand.png"));
+        EXPECT_TRUE(hand.intersects(playtest::boxOnCanvas(*playtest::findInView("Swipe_Replay_BTN2.png"))));
+        for (const Vec2 corner : {hand.origin(), Vec2{hand.right(), hand.top()}}) {
+            EXPECT_TRUE(playtest::isOnScreen(playtest::canvasToWorld(corner)));
+        }
+    }
+}
+
 TEST_F(ArrowBox, AStoredRecordOutOfRangeIsClamped) {
     ASSERT_TRUE(play("set OneTimeLoad true"));
     EXPECT_TRUE(play("set Level_Store -3 \n open SwipeSquiral_LS \n until \"1\" 0 \n absent \"2\" 0"));

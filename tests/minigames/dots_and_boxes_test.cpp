@@ -50,6 +50,28 @@ TEST(DotsRulesTest, PointsDecideAndNotTheNumberOfBoxes) {
     EXPECT_EQ(rules.leader(), std::nullopt) << "25 and 50 against 75";
 }
 
+TEST(DotsRulesTest, TheGoodEdgeWinsABoxOrElseGivesNoneAway) {
+    // The second box of the second row lacks its left side.
+    EXPECT_EQ(goodEdge(boardWith({level(5), level(9), upright(7)})), upright(6));
+
+    // Either side left of the first box would hand it over, and so would the edges beside three other
+    // boxes that have two sides each.
+    Rules rules =
+        boardWith({level(0), level(4), level(2), level(6), level(8), level(12), level(11), level(15)});
+    const std::optional<Edge> edge = goodEdge(rules);
+    ASSERT_TRUE(edge);
+    EXPECT_FALSE(rules.isDrawn(*edge));
+    rules.draw(*edge);
+    for (const Direction direction : kDirections) {
+        for (int index = 0; index < kEdgesOfAKind; ++index) {
+            EXPECT_FALSE(rules.wouldCloseABox({direction, index})) << "a box to win after it";
+        }
+    }
+
+    while (const std::optional<Edge> next = firstUndrawn(rules)) rules.draw(*next);
+    EXPECT_EQ(goodEdge(rules), std::nullopt);
+}
+
 TEST(DotsRulesTest, TheComputerMissesABoxThatOpensBehindItsSweep) {
     Rules ahead = boardWith({level(0), level(4), level(1), level(5), upright(0)});
     EXPECT_EQ(captureBoxes(ahead).size(), 2);

@@ -47,6 +47,48 @@ TEST(MemoryRulesTest, OnlyAPairOfUnseenCardsIsLucky) {
     EXPECT_FALSE(rules.isCleared());
 }
 
+TEST(MemoryRulesTest, TheGoodTurnIsASeenPartnerOrElseTheFirstUnseenCardByItsPlace) {
+    MemoryRules rules(5, randomBelow);
+    const auto firstUnseenBut = [&rules](int faceUp) {
+        std::optional<int> first;
+        for (int index = 0; index < std::ssize(rules.cards()); ++index) {
+            const MemoryRules::Card& card = rules.cards()[index];
+            if (index == faceUp || card.wasSeen) continue;
+            if (!first || card.slot < rules.cards()[*first].slot) first = index;
+        }
+        return first;
+    };
+    EXPECT_EQ(rules.goodTurn(), firstUnseenBut(-1));
+    // Its partner unseen, a card turned up gets no hint of where that lies.
+    for (const int faceUp : {0, 5, 19}) {
+        rules = MemoryRules(5, randomBelow);
+        rules.turn(faceUp);
+        EXPECT_EQ(rules.goodTurn(), firstUnseenBut(faceUp)) << faceUp;
+    }
+
+    rules = MemoryRules(5, randomBelow);
+    // Cards 0 and 1 are a pair, and so are 2 and 3: two misses show all four.
+    rules.turn(0);
+    rules.turn(2);
+    rules.turn(1);
+    rules.turn(3);
+    EXPECT_EQ(rules.goodTurn(), 0) << "both of a pair seen";
+    rules.turn(0);
+    EXPECT_EQ(rules.goodTurn(), 1) << "the seen partner of the card face up";
+    rules.turn(1);
+    EXPECT_EQ(rules.goodTurn(), 2);
+    rules.turn(2);
+    EXPECT_EQ(rules.goodTurn(), 3);
+
+    // Following the hand clears every level.
+    for (int level = 1; level <= MemoryRules::kLastLevel; ++level) {
+        MemoryRules followed(level, randomBelow);
+        for (int turn = 0; turn < 100 && followed.goodTurn(); ++turn) followed.turn(*followed.goodTurn());
+        EXPECT_TRUE(followed.isCleared()) << level;
+        EXPECT_EQ(followed.goodTurn(), std::nullopt);
+    }
+}
+
 class MemoryScreenTest : public GameTest {
 protected:
     void openLevel(int level) {

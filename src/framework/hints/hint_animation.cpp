@@ -70,6 +70,11 @@ void HintAnimation::ShowTapHintHand(Vec2 position, float rotation, float wait) {
                   forever(scaleTo(0.3f, 0.8f), delay(0.1f), scaleTo(0.3f, 1), delay(0.3f)));
 }
 
+Vec2 HintAnimation::placeBeside(const Node& button) const {
+    const Vec2 rim = button.position() - Vec2{0.28f * button.width(), 0.2f * button.height()};
+    return toLocal(button.parent()->toWorld(rim));
+}
+
 void HintAnimation::runHand(Vec2 start, float wait, int rounds, Action round) {
     stopAt(hand_, start);
     // The last hint may have been stopped in the gap between two rounds, with the hand hidden.

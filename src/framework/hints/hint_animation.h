@@ -22,6 +22,10 @@ public:
 
     /// The hand's top-left corner, where its fingertip is, taps at `position` without end.
     void ShowTapHintHand(Vec2 position, float rotation, float wait);
+    /// Where a tap hand turned `kFromTheLeft` rests its fingertip to point at a round button: on the
+    /// rim, down and to the left of its middle, so that the whole hand shows beside the button even
+    /// where it lies under it.
+    Vec2 placeBeside(const Node& button) const;
 
     // The sliding hand. A move takes whole `seconds`.
 

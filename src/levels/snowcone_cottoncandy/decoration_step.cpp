@@ -65,10 +65,15 @@ void DecorationStep::UINevigate() {
 }
 
 void DecorationStep::update(float /*seconds*/) {
-    // A sticker takes its own touches, so the view learns only from it that one is held.
-    if (isStikerInUse && isStickerHintShown_) hideHint();
-    // Once a sticker is let go, the way on is the next button.
-    if (std::exchange(wasStickerHeld_, isStikerInUse) && !isStikerInUse) hintNextButton();
+    // A sticker takes its own touches, so the view learns only from it that one is held. The hand goes
+    // while the child moves it, and then shows the way on.
+    if (isStikerInUse != std::exchange(wasStickerHeld_, isStikerInUse)) {
+        if (isStikerInUse) {
+            hideHint();
+        } else if (!isFinished()) {
+            hintWayOn();
+        }
+    }
     if (!isStikerTap) return;
     if (isStikerInUse) {
         hideControlPanel();
@@ -162,6 +167,12 @@ void DecorationStep::dropSprinkle(Vec2 point) {
     sprinkle->setRotation(randomFloat(1, 360));
     hintNextButton();
     praise();
+}
+
+void DecorationStep::hintWayOn() {
+    if (isNextButtonLit()) return hintNextButton();
+    // An accessory is still to be chosen.
+    hintOverlay->ShowTapHintHand(panel()->placeOfItem(1), 0, HintAnimation::kIdleHintWait);
 }
 
 void DecorationStep::hideHint() {

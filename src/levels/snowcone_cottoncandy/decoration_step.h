@@ -82,6 +82,8 @@ private:
     void take(int item);
     void dropSprinkle(Vec2 point);
     void hideHint();
+    /// For a child who waits after moving a sticker: the next button, or the panel while it is unlit.
+    void hintWayOn();
     void praise();
 
     DecorationPlan plan_;

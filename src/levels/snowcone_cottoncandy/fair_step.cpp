@@ -10,6 +10,11 @@ void FairStep::addNextButton(Vec2 position) {
     ScaleInOutEffect(nextButton);
 }
 
+void FairStep::hintNextButton(float appears) {
+    hintOverlay->ShowTapHintHand(hintOverlay->placeBeside(*nextButton), HintAnimation::kFromTheLeft,
+                                 appears + HintAnimation::kIdleHintWait);
+}
+
 void FairStep::leaveByNextButton() {
     hintOverlay->HideHint();
     audio().stopAllEffects();

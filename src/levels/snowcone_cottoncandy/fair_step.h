@@ -19,10 +19,7 @@ protected:
     bool isNextButtonTouched() const { return isNextButtonLit() && isTouched(nextButton); }
     /// Points at the next button, should the child wait once it has come into sight `appears` s from now.
     /// The overlay may ride on a strip of its own.
-    void hintNextButton(float appears = 0) {
-        hintOverlay->ShowTapHintHand(hintOverlay->toLocal(toWorld(nextButton->position())),
-                                     HintAnimation::kFromTheLeft, appears + HintAnimation::kIdleHintWait);
-    }
+    void hintNextButton(float appears = 0);
 
     /// Silences and stops the step, presses the button, and then calls `UINevigate`.
     void leaveByNextButton();

@@ -326,7 +326,8 @@ void Phase1_Part1::takeStick() {
             },
         .abandoned =
             [this] {
-                if (stage_ == Stage::Stirring) showStirHint();
+                if (stage_ == Stage::Stirring) return showStirHint();
+                if (stage_ == Stage::Stirred) hintNextButton();
             },
     });
 }
@@ -344,8 +345,8 @@ void Phase1_Part1::finishLayer() {
     stick_->layers()[doneLayers]->setOpacity(255);
     ++doneLayers;
     stage_ = Stage::Stirred;
+    // The finger is still stirring: the hand shows the next button once it lets go.
     lightNextButton();
-    hintNextButton();
     celebrateAt(machine_->placeOfBurst());
 }
 

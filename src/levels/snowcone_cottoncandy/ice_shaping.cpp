@@ -84,7 +84,13 @@ void Phase4_Part3::onTouchesMoved(Vec2 point) {
 void Phase4_Part3::onTouchesEnded(Vec2 /*point*/) {
     shaveSound_.stop();
     showControlPanel();
-    if (isSpatulaHeld_ && !isShaped()) showRubHint(spatula_->position(), 0);
+    if (!isSpatulaHeld_) return;
+    if (!isShaped()) return showRubHint(spatula_->position(), 0);
+    // The spatula was taken up again after the ice had its shape. It is let go, and the way on is the
+    // next button once more.
+    isSpatulaHeld_ = false;
+    setShavingsFlying(false);
+    hintNextButton();
 }
 
 void Phase4_Part3::showRubHint(Vec2 spatula, float wait) {

@@ -106,6 +106,9 @@ void Phase4_Part4::scrollWith(Vec2 point) {
     const float x = strip_->x() + point.x - dragAnchor_.x;
     if (x > kStripLimit || x <= -kSyrupCount * bottles_.front()->width()) return;
     putBottleBack();
+    // The hand rides on the strip: one on a bottle goes along with it, but one on the next button would
+    // leave the button behind.
+    if (isColoured()) hintOverlay->HideHint();
     strip_->setX(x);
     dragAnchor_ = point;
 }

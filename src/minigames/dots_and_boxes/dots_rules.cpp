@@ -1,6 +1,8 @@
 #include "minigames/dots_and_boxes/dots_rules.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace wembleton::dots {
 namespace {
@@ -79,6 +81,21 @@ Edge randomEdge(const Rules& rules, const RandomBelow& randomBelow) {
     const bool isVertical = horizontal.empty() || (prefersVertical && !vertical.empty());
     const std::vector<Edge>& choices = isVertical ? vertical : horizontal;
     return choices[randomBelow(static_cast<int>(choices.size()))];
+}
+
+std::optional<Edge> goodEdge(const Rules& rules) {
+    std::vector<Edge> undrawn = undrawnEdges(rules, Direction::Vertical);
+    std::ranges::copy(undrawnEdges(rules, Direction::Horizontal), std::back_inserter(undrawn));
+    const auto givesABoxAway = [&rules, &undrawn](Edge edge) {
+        Rules after = rules;
+        after.draw(edge);
+        return std::ranges::any_of(undrawn, [&after](Edge each) { return after.wouldCloseABox(each); });
+    };
+    auto edge = std::ranges::find_if(undrawn, [&rules](Edge each) { return rules.wouldCloseABox(each); });
+    if (edge == undrawn.end()) edge = std::ranges::find_if(undrawn, std::not_fn(givesABoxAway));
+    if (edge == undrawn.end()) edge = undrawn.begin();
+    if (edge == undrawn.end()) return std::nullopt;
+    return *edge;
 }
 
 }  // namespace wembleton::dots

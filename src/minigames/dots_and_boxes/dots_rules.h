@@ -86,4 +86,8 @@ std::vector<Move> captureBoxes(Rules& rules);
 /// Any undrawn edge, with no thought for what it gives away. The game must not be over.
 Edge randomEdge(const Rules& rules, const RandomBelow& randomBelow);
 
+/// The move that the hand shows a child who has stopped: an edge that wins a box, or else one that
+/// leaves the other side none to win, or else any. None once the game is over.
+std::optional<Edge> goodEdge(const Rules& rules);
+
 }  // namespace wembleton::dots

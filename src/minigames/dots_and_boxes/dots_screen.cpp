@@ -22,18 +22,6 @@ constexpr int kEdgesBetweenPraise = 8;
 constexpr float kComputerThinks = 1;
 constexpr float kResultDelay = 2;
 
-/// Whether the other side could win a box straight after this edge.
-bool givesABoxAway(const dots::Rules& rules, Edge edge) {
-    dots::Rules after = rules;
-    after.draw(edge);
-    for (const dots::Direction direction : dots::kDirections) {
-        for (int index = 0; index < dots::kEdgesOfAKind; ++index) {
-            if (after.wouldCloseABox({direction, index})) return true;
-        }
-    }
-    return false;
-}
-
 const char* verdictOf(Mode mode, std::optional<dots::Side> winner) {
     return winner ? textsOf(mode, *winner).wins : "Game Tie";
 }
@@ -114,18 +102,9 @@ void DotsScreen::goBack() {
 }
 
 std::optional<HandMove> DotsScreen::nextMove() const {
-    if (isLocked() || isHelpOpen() || isLeaving_ || isComputersTurn() || rules_.isOver()) return std::nullopt;
-    std::vector<Edge> undrawn;
-    for (const dots::Direction direction : dots::kDirections) {
-        for (int index = 0; index < dots::kEdgesOfAKind; ++index) {
-            if (!rules_.isDrawn({direction, index})) undrawn.push_back({direction, index});
-        }
-    }
-    auto edge = std::ranges::find_if(undrawn, [this](Edge each) { return rules_.wouldCloseABox(each); });
-    if (edge == undrawn.end()) {
-        edge = std::ranges::find_if(undrawn, [this](Edge each) { return !givesABoxAway(rules_, each); });
-    }
-    if (edge == undrawn.end()) edge = undrawn.begin();
+    if (isLocked() || isHelpOpen() || isLeaving_ || isComputersTurn()) return std::nullopt;
+    const std::optional<Edge> edge = dots::goodEdge(rules_);
+    if (!edge) return std::nullopt;
     return HandMove{toLocal(board_->toWorld(dots::BoardView::centerOf(*edge)))};
 }
 

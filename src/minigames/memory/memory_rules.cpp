@@ -49,6 +49,28 @@ bool MemoryRules::isCleared() const {
     return std::ranges::all_of(cards_, &Card::isFaceUp);
 }
 
+std::optional<int> MemoryRules::goodTurn() const {
+    const auto isKnownPartner = [this](int index) {
+        const Card& card = cards_[index];
+        const Card& partner = cards_[index ^ 1];
+        if (card.isFaceUp || !card.wasSeen) return false;
+        return firstTurned_ ? *firstTurned_ == (index ^ 1) : partner.wasSeen && !partner.isFaceUp;
+    };
+    std::optional<int> unseen;
+    std::optional<int> faceDown;
+    for (int index = 0; index < std::ssize(cards_); ++index) {
+        if (isKnownPartner(index)) return index;
+        const Card& card = cards_[index];
+        if (card.isFaceUp) continue;
+        const auto isEarlier = [&](const std::optional<int>& other) {
+            return !other || card.slot < cards_[*other].slot;
+        };
+        if (!card.wasSeen && isEarlier(unseen)) unseen = index;
+        if (isEarlier(faceDown)) faceDown = index;
+    }
+    return unseen ? unseen : faceDown;
+}
+
 std::optional<MemoryRules::Attempt> MemoryRules::turn(int index) {
     Card& second = cards_[index];
     if (second.isFaceUp) return std::nullopt;

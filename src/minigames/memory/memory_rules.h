@@ -43,6 +43,11 @@ public:
     const std::vector<Card>& cards() const { return cards_; }
     bool isCleared() const;
 
+    /// A good card to turn next, for the hand to show a child who has stopped: the partner of the card
+    /// that lies face up, or of a seen card, once the child has seen it; otherwise a card not seen yet,
+    /// the first by its place, so that the hand gives no pair away. Nothing once all lie face up.
+    std::optional<int> goodTurn() const;
+
     /// Turns up a card that lies face down. Every second one ends an attempt, and both cards lie face
     /// down again unless they are a pair.
     std::optional<Attempt> turn(int index);

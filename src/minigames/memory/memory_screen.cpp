@@ -99,20 +99,10 @@ void Memory_Playarea::answerThen(Node* button, Callback next) {
 
 std::optional<HandMove> Memory_Playarea::nextMove() const {
     const bool isDealing = hasTimer("DistributeCard") || hasTimer("StartGame");
-    if (isDealing || isLocked() || !isTouchEnabled() || rules_.isCleared()) return std::nullopt;
-    const std::vector<MemoryRules::Card>& cards = rules_.cards();
-    std::optional<int> choice;
-    for (int index = 0; index < std::ssize(cards); ++index) {
-        const MemoryRules::Card& partner = cards[index ^ 1];
-        if (cards[index].isFaceUp) continue;
-        if (partner.isFaceUp && cards[index].wasSeen) {
-            choice = index;
-            break;
-        }
-        if (!choice) choice = index;
-    }
-    if (!choice) return std::nullopt;
-    return HandMove{cards_[*choice].place()};
+    if (isDealing || isLocked() || !isTouchEnabled()) return std::nullopt;
+    const std::optional<int> card = rules_.goodTurn();
+    if (!card) return std::nullopt;
+    return HandMove{cards_[*card].place()};
 }
 
 void Memory_Playarea::turnCardAt(Vec2 point) {

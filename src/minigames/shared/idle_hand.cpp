@@ -9,6 +9,8 @@ namespace wembleton {
 namespace {
 
 constexpr float kLookEvery = 0.25f;
+/// Where the fingertip lies across the picture, which reaches down to the right from it.
+constexpr Vec2 kFingertip{0.1f, 0.9f};
 
 bool isUnderAPopup(const Node* hand) {
     return std::ranges::any_of(hand->parent()->children(), [](const Node* node) {
@@ -20,7 +22,7 @@ bool isUnderAPopup(const Node* hand) {
 
 void IdleHand::init() {
     hand_ = createSprite(this, "Common_Indication_Hand.png", kParked);
-    hand_->setAnchor({0.1f, 0.9f});
+    hand_->setAnchor(kFingertip);
     scheduleEvery("look", kLookEvery, [this] { look(); });
 }
 
@@ -45,6 +47,10 @@ void IdleHand::show(const HandMove& move) {
     hand_->stopActions();
     hand_->setPosition(move.from);
     hand_->setScale(1);
+    // By the screen's right edge it is mirrored, and reaches in from the left rather than off the screen.
+    const bool isMirrored = toWorld(move.from).x + (1 - kFingertip.x) * hand_->width() > IPAD_WIDTH1;
+    hand_->setFlippedX(isMirrored);
+    hand_->setAnchor(isMirrored ? Vec2{1 - kFingertip.x, kFingertip.y} : kFingertip);
     hand_->setOpacity(255);
     if (move.to) {
         hand_->run(forever(placeAt(move.from), fadeIn(0), scaleTo(0.2f, 0.8f), moveTo(0.8f, *move.to),

@@ -43,6 +43,24 @@ long GameTest::timesPlayed(const std::string& sound) {
     return std::ranges::count(run().record().sounds, sound, &playtest::RunRecord::PlayedSound::file);
 }
 
+::testing::AssertionResult GameTest::pointsFromBeside(std::string_view hand, std::string_view button) {
+    // A hand laid with its fingertip on the button's middle has a quarter of itself under the button.
+    constexpr float kMostUnder = 0.15f;
+    const engine::Node* handNode = playtest::findInView(hand);
+    const engine::Node* buttonNode = playtest::findInView(button);
+    if (!handNode || !buttonNode) return ::testing::AssertionFailure() << "no hand or no button in view";
+    const engine::Rect handBox = playtest::boxOnCanvas(*handNode);
+    const engine::Rect buttonBox = playtest::boxOnCanvas(*buttonNode);
+    if (!buttonBox.contains({handBox.right(), handBox.top()})) {
+        return ::testing::AssertionFailure() << "the fingertip is off the button";
+    }
+    const engine::Rect under = handBox.intersection(buttonBox);
+    const float share = under.width * under.height / (handBox.width * handBox.height);
+    if (share > kMostUnder)
+        return ::testing::AssertionFailure() << share << " of the hand is under the button";
+    return ::testing::AssertionSuccess();
+}
+
 void GameTest::quit() {
     player_.reset();
     run_.reset();

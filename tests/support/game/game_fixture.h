@@ -30,6 +30,10 @@ protected:
     /// Every link that the game has had the host open.
     std::vector<std::string> openedLinks();
     long timesPlayed(const std::string& sound);
+    /// Whether the tapping hand in view points at the button from beside it, so that it shows: its
+    /// fingertip, where its top corner on the right is once turned towards a button at the right edge,
+    /// lies on the button, and little of the hand lies under it.
+    static ::testing::AssertionResult pointsFromBeside(std::string_view hand, std::string_view button);
 
     template <class T>
     static T* findNode() {

@@ -166,7 +166,7 @@ void BoxView::finish() {
     logDebug("GO TO Level Screen");
     tray_->run(TileTray::slideOut());
     controlPanel_->ShowDoneBTN();
-    pointAtCorner(hintOverlay->toLocal(toWorld(placeOfDoneButton())));
+    pointAtCorner(controlPanel_->doneButton());
 }
 
 // Hints
@@ -179,8 +179,8 @@ Vec2 BoxView::placeOfDoneButton() const {
     return toLocal(controlPanel_->toWorld(controlPanel_->placeOfDoneButton()));
 }
 
-void BoxView::pointAtCorner(Vec2 button) {
-    hintOverlay->ShowTapHintHand(button, HintAnimation::kFromTheLeft, 1);
+void BoxView::pointAtCorner(const Node& button) {
+    hintOverlay->ShowTapHintHand(hintOverlay->placeBeside(button), HintAnimation::kFromTheLeft, 1);
 }
 
 void BoxView::showPackingHint() {
@@ -323,7 +323,7 @@ void BoxView::pickUpDecoration(Sprite* decoration) {
 
 void BoxView::revealNextButton() {
     if (!nextButton->isBusy()) nextButton->run(fadeIn(1), beckon());
-    pointAtCorner(nextButton->position());
+    pointAtCorner(*nextButton);
 }
 
 void BoxView::pressNextButton() {

@@ -44,7 +44,7 @@ private:
     /// In the view's space.
     Vec2 placeOfDoneButton() const;
     /// At a button by the screen's right edge.
-    void pointAtCorner(Vec2 button);
+    void pointAtCorner(const Node& button);
 
     void showPackingHint();
     void showLidHint();

@@ -105,7 +105,7 @@ void PlayArea::Appriciation(float wait) {
 void PlayArea::inviteNext() {
     setLit(nextButton_, true);
     if (!nextButton_->isBusy()) ScaleInOutEffect(nextButton_);
-    hints_->ShowTapHintHand(nextButton_->position(), HintAnimation::kFromTheLeft,
+    hints_->ShowTapHintHand(hints_->placeBeside(*nextButton_), HintAnimation::kFromTheLeft,
                             HintAnimation::kIdleHintWait);
 }
 
