@@ -190,6 +190,17 @@ TEST_F(SnowConeTest, TheHandRubsTheIceWithTheSpatulaRatherThanTappingIt) {
 // poured, sends the hand away; once the finger lifts it comes back beside the next button.
 TEST_F(SnowConeTest, TheHandOnTheNextButtonGoesWhileTheChildActsAndComesBackBesideIt) {
     constexpr const char* kHand = "Indication Hand.png";
+    // The hand comes beside the next button within `seconds`, goes while `gesture` holds the finger
+    // down, and comes back beside the button once the finger lifts.
+    const auto goesWhileTheFingerActs = [&](double seconds, const char* gesture) {
+        SCOPED_TRACE(gesture);
+        ASSERT_TRUE(play(format("until \"%s\" %g", kHand, seconds)));
+        EXPECT_TRUE(pointsFromBeside(kHand, "Common_next.png"));
+        ASSERT_TRUE(play(gesture));
+        EXPECT_EQ(findInView(kHand), nullptr);
+        ASSERT_TRUE(play(format("up \n until \"%s\" 3", kHand)));
+        EXPECT_TRUE(pointsFromBeside(kHand, "Common_next.png"));
+    };
     ASSERT_TRUE(play(R"(set IsGreatJobShow false
         open Phase4_Part3
         wait 1.6
@@ -197,12 +208,8 @@ TEST_F(SnowConeTest, TheHandOnTheNextButtonGoesWhileTheChildActsAndComesBackBesi
         wait 4.2
         rub 384,753 300,700 25
         rub "Ph4_Knife new.png" 280,687 30)"));
-    ASSERT_TRUE(play(format("until \"%s\" 3", kHand)));
-    EXPECT_TRUE(pointsFromBeside(kHand, "Common_next.png"));
-    ASSERT_TRUE(play("down \"Ph4_Knife new.png\" \n move 300,500 \n wait 2.5"));
-    EXPECT_EQ(findInView(kHand), nullptr);
-    ASSERT_TRUE(play(format("up \n until \"%s\" 3", kHand)));
-    EXPECT_TRUE(pointsFromBeside(kHand, "Common_next.png"));
+    goesWhileTheFingerActs(3, "down \"Ph4_Knife new.png\" \n move 300,500 \n wait 2.5");
+    ASSERT_FALSE(HasFatalFailure());
 
     quit();
     ASSERT_TRUE(play(R"(set IsGreatJobShow false
@@ -213,12 +220,7 @@ TEST_F(SnowConeTest, TheHandOnTheNextButtonGoesWhileTheChildActsAndComesBackBesi
         tap 380,872
         wait 4.5
         tap 380,872)"));
-    ASSERT_TRUE(play(format("until \"%s\" 8", kHand)));
-    EXPECT_TRUE(pointsFromBeside(kHand, "Common_next.png"));
-    ASSERT_TRUE(play("down 600,800 \n move 500,800 \n move 400,800"));
-    EXPECT_EQ(findInView(kHand), nullptr);
-    ASSERT_TRUE(play(format("up \n until \"%s\" 3", kHand)));
-    EXPECT_TRUE(pointsFromBeside(kHand, "Common_next.png"));
+    goesWhileTheFingerActs(8, "down 600,800 \n move 500,800 \n move 400,800");
 }
 
 TEST_F(SnowConeTest, TheHandOffersTheNextSyrupForEachBandButTheLast) {
