@@ -2,8 +2,10 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "engine/render/coverage.h"
 #include "support/drawing.h"
 
 // This header needs <cstdio> before it.
@@ -66,6 +68,63 @@ TEST(Image, ReadsAPaletteWithAlphaAndPackedIndices) {
     Image corner(2, 1);
     copyPart(decodeCompactly(file).value(), 1, 0, corner);
     EXPECT_EQ(corner.pixels, (std::vector<Color>{wanted[1], wanted[2]}));
+}
+
+std::string encodeIndexed(int width, int height, const std::vector<std::uint8_t>& indices) {
+    const Color palette[] = {{255, 128, 0, 128}, kTransparent, kBlue};
+    png_image header{.version = PNG_IMAGE_VERSION,
+                     .width = static_cast<png_uint_32>(width),
+                     .height = static_cast<png_uint_32>(height),
+                     .format = PNG_FORMAT_RGBA_COLORMAP,
+                     .colormap_entries = 3};
+    std::string file(4096, '\0');
+    png_alloc_size_t length = file.size();
+    EXPECT_TRUE(png_image_write_to_memory(&header, file.data(), &length, 0, indices.data(), 0, palette));
+    file.resize(length);
+    return file;
+}
+
+TEST(Image, APictureOfOneColourIsReadAsThatColourAlone) {
+    const Color half{128, 64, 0, 128};
+    const auto changedAt = [](Image image, int x, int row) {
+        image.at(x, row) = kRed;
+        return image;
+    };
+    const struct {
+        const char* what;
+        Image image;
+        bool isFlat;
+    } cases[] = {
+        {"opaque", Image(40, 30, kBlue), true},
+        {"half transparent", Image(40, 30, half), true},
+        {"transparent", Image(40, 30, kTransparent), true},
+        {"one pixel", Image(1, 1, kBlue), true},
+        {"first row differs", changedAt(Image(40, 30, kBlue), 39, 0), false},
+        {"a later row differs", changedAt(Image(40, 30, kBlue), 7, 12), false},
+        {"the last pixel differs", changedAt(Image(40, 30, half), 39, 29), false},
+    };
+    for (const auto& [what, image, isFlat] : cases) {
+        SCOPED_TRACE(what);
+        const std::string file = encodePng(image, Channels::Rgba);
+        EXPECT_EQ(decodeImage(file).value().pixels, image.pixels);
+        const AnyImage compact = decodeCompactly(file).value();
+        EXPECT_EQ(std::holds_alternative<FlatImage>(compact), isFlat);
+
+        // A flat picture is drawn just as its pixels would be.
+        const Coverage fromFile = coverageOf(compact);
+        const Coverage fromPixels = coverageOf(image);
+        EXPECT_EQ(fromFile.bounds, fromPixels.bounds);
+        EXPECT_EQ(fromFile.isOpaque, fromPixels.isOpaque);
+        EXPECT_EQ(fromFile.flatColor, fromPixels.flatColor);
+        EXPECT_EQ(fromFile.patches.size(), fromPixels.patches.size());
+    }
+
+    std::vector<std::uint8_t> indices(64 * 48, 2);
+    EXPECT_EQ(std::get<FlatImage>(decodeCompactly(encodeIndexed(64, 48, indices)).value()).color, kBlue);
+    indices[64 * 20 + 3] = 0;
+    const std::optional<Image> mixed = decodeImage(encodeIndexed(64, 48, indices));
+    EXPECT_EQ(std::ranges::count(mixed.value().pixels, kBlue), 64 * 48 - 1);
+    EXPECT_EQ(mixed->at(3, 20), half);
 }
 
 TEST(Image, ReadsJpeg) {

@@ -102,6 +102,15 @@ bool isFlat(const auto& image) {
     return true;
 }
 
+Coverage survey(const FlatImage& image) {
+    Coverage coverage;
+    coverage.flatColor = image.color.a == 0 ? kTransparent : image.color;
+    if (image.color.a == 0) return coverage;
+    coverage.bounds = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+    coverage.isOpaque = image.color.a == 255;
+    return coverage;
+}
+
 Coverage survey(const auto& image) {
     Coverage coverage;
     const std::optional<PixelBox> bounds = findBounds(image);

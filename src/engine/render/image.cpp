@@ -21,6 +21,10 @@ void copyRow(const IndexedImage& image, int left, int row, std::span<Color> into
     for (Color& pixel : into) pixel = image.palette[*index++];
 }
 
+void copyRow(const FlatImage& image, int /*left*/, int /*row*/, std::span<Color> into) {
+    std::ranges::fill(into, image.color);
+}
+
 }  // namespace
 
 void copyPart(const AnyImage& image, int left, int top, Image& part) {
@@ -48,9 +52,9 @@ std::optional<Size> probeImage(std::string_view fileBytes) {
 std::optional<Image> decodeImage(std::string_view fileBytes) {
     std::optional<AnyImage> decoded = decodeCompactly(fileBytes);
     if (!decoded) return std::nullopt;
-    const auto* indexed = std::get_if<IndexedImage>(&*decoded);
-    if (!indexed) return std::get<Image>(std::move(*decoded));
-    Image image(indexed->width, indexed->height);
+    if (auto* image = std::get_if<Image>(&*decoded)) return std::move(*image);
+    Image image(std::visit([](const auto& any) { return any.width; }, *decoded),
+                std::visit([](const auto& any) { return any.height; }, *decoded));
     copyPart(*decoded, 0, 0, image);
     return image;
 }

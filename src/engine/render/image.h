@@ -44,7 +44,16 @@ struct IndexedImage {
     }
 };
 
-using AnyImage = std::variant<Image, IndexedImage>;
+/// An image of one colour, such as a dimmer over the whole screen, which needs no memory at all.
+struct FlatImage {
+    int width = 0;
+    int height = 0;
+    Color color;
+
+    const Color& at(int /*x*/, int /*row*/) const { return color; }
+};
+
+using AnyImage = std::variant<Image, IndexedImage, FlatImage>;
 
 /// Copies the pixels from (`left`, `top`) on into `part`, as many as fill it.
 void copyPart(const AnyImage& image, int left, int top, Image& part);
@@ -67,7 +76,7 @@ Color unpremultiplied(Color color);
 std::optional<Size> probeImage(std::string_view fileBytes);
 /// PNG or JPEG, told apart by content. None when the bytes are damaged. Any thread may call this.
 std::optional<Image> decodeImage(std::string_view fileBytes);
-/// The same, but a file with a palette keeps it.
+/// The same, but a file with a palette keeps it, and one of a single colour is a `FlatImage`.
 std::optional<AnyImage> decodeCompactly(std::string_view fileBytes);
 /// RGB shows the image over black. Favours speed over size. Empty when the image is.
 std::string encodePng(const Image& image, Channels channels);

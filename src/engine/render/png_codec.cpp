@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <functional>
 
 #include "engine/render/codecs.h"
 
@@ -76,8 +77,12 @@ public:
         return palette;
     }
 
-    /// A byte to a pixel if there is a palette, else straight RGBA.
-    bool readRows(png_bytep into, std::size_t rowBytes) {
+    /// A byte to a pixel if there is a palette, else straight RGBA. While every row read is one
+    /// pixel over and over, the same in all, the rows go to `line` only: a large picture of one
+    /// colour costs neither its memory nor a scan. `store` gives the image's own rows at the first
+    /// that differs, or at once for an interlaced file; it is left unasked when the image is flat.
+    bool readRows(std::size_t rowBytes, std::size_t pixelBytes, png_bytep line,
+                  const std::function<png_bytep()>& store) {
         if (setjmp(png_jmpbuf(png_))) return false;
         if (hasPalette()) {
             png_set_packing(png_);
@@ -92,30 +97,83 @@ public:
         const int passes = png_set_interlace_handling(png_);
         png_read_update_info(png_, info_);
         if (png_get_rowbytes(png_, info_) != rowBytes) return false;
-        for (int pass = 0; pass < passes; ++pass) {
-            for (int row = 0; row < height(); ++row) png_read_row(png_, into + row * rowBytes, nullptr);
+        if (passes > 1) {
+            png_bytep rows = store();
+            for (int pass = 0; pass < passes; ++pass) readRowsFrom(0, rows, rowBytes);
+            return true;
         }
+        const int flatRows = readFlatRows(line, rowBytes, pixelBytes);
+        if (flatRows == height()) return true;
+        png_bytep rows = store();
+        for (int row = 0; row < flatRows; ++row) {
+            for (std::size_t at = 0; at < rowBytes; at += pixelBytes) {
+                std::memcpy(rows + row * rowBytes + at, line + rowBytes, pixelBytes);
+            }
+        }
+        std::memcpy(rows + flatRows * rowBytes, line, rowBytes);
+        readRowsFrom(flatRows + 1, rows, rowBytes);
         return true;
     }
 
 private:
+    void readRowsFrom(int first, png_bytep rows, std::size_t rowBytes) {
+        for (int row = first; row < height(); ++row) png_read_row(png_, rows + row * rowBytes, nullptr);
+    }
+
+    /// Reads rows into `line` for as long as they repeat its first pixel, which is kept right after
+    /// the row. Answers how many did; the row that did not is left in `line`.
+    int readFlatRows(png_bytep line, std::size_t rowBytes, std::size_t pixelBytes) {
+        png_bytep first = line + rowBytes;
+        for (int row = 0; row < height(); ++row) {
+            png_read_row(png_, line, nullptr);
+            if (row == 0) std::memcpy(first, line, pixelBytes);
+            if (!repeatsFirstPixel(line, rowBytes, pixelBytes, first)) return row;
+        }
+        return height();
+    }
+
+    /// Whether `line` is `pixel` over and over: each of its pixels is then the one before it.
+    static bool repeatsFirstPixel(png_const_bytep line, std::size_t rowBytes, std::size_t pixelBytes,
+                                  png_const_bytep pixel) {
+        return std::memcmp(line, pixel, pixelBytes) == 0 &&
+               std::memcmp(line, line + pixelBytes, rowBytes - pixelBytes) == 0;
+    }
+
     std::string_view rest_;
     png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignoreWarning);
     png_infop info_ = png_create_info_struct(png_);
 };
 
+Color premultipliedPixel(Color pixel) {
+    return pixel.a == 0 ? kTransparent : premultiplied(pixel);
+}
+
 std::optional<AnyImage> readIndexed(PngReader& reader) {
     IndexedImage image{reader.width(), reader.height(), {}, reader.palette()};
-    image.indices.resize(static_cast<std::size_t>(image.width) * image.height);
-    if (!reader.readRows(image.indices.data(), image.width)) return std::nullopt;
+    // With room for the first pixel after it.
+    std::vector<png_byte> line(static_cast<std::size_t>(image.width) + 1);
+    const auto store = [&] {
+        image.indices.resize(static_cast<std::size_t>(image.width) * image.height);
+        return image.indices.data();
+    };
+    if (!reader.readRows(image.width, 1, line.data(), store)) return std::nullopt;
+    if (image.indices.empty()) return FlatImage{image.width, image.height, image.palette[line.front()]};
     return image;
 }
 
 std::optional<AnyImage> readTrueColor(PngReader& reader) {
-    Image image(reader.width(), reader.height());
-    if (!reader.readRows(&image.pixels.front().r, image.width * sizeof(Color))) return std::nullopt;
+    const int width = reader.width();
+    const int height = reader.height();
+    std::vector<Color> line(static_cast<std::size_t>(width) + 1);
+    Image image;
+    const auto store = [&] {
+        image = Image(width, height);
+        return &image.pixels.front().r;
+    };
+    if (!reader.readRows(width * sizeof(Color), sizeof(Color), &line.front().r, store)) return std::nullopt;
+    if (image.isEmpty()) return FlatImage{width, height, premultipliedPixel(line.front())};
     for (Color& pixel : image.pixels) {
-        if (pixel.a != 255) pixel = pixel.a == 0 ? kTransparent : premultiplied(pixel);
+        if (pixel.a != 255) pixel = premultipliedPixel(pixel);
     }
     return image;
 }
