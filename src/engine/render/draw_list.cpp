@@ -301,8 +301,8 @@ public:
     }
 
     /// Joins boxes while one pass over their hull costs less than a pass over each, then answers
-    /// them or the whole target, whichever costs less to draw. Each box is a pass of its own over
-    /// the pictures in it, with draw calls of its own.
+    /// them, or the whole target unless they save a good part of what it costs. Each box is a pass
+    /// of its own over the pictures in it, with draw calls of its own.
     std::vector<ChangedBox> cheapest(std::vector<ChangedBox> boxes, const DrawList& list) const {
         if (boxes.empty()) return boxes;
         std::vector<float> costs;
