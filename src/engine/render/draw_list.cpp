@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -130,6 +131,13 @@ constexpr int kCell = 16;
 /// In pixels: what a pass of its own over the pictures of a box costs beside drawing them, for
 /// software GL. Two boxes that would waste less than this in one become one.
 constexpr float kPassCost = 64 * 64;
+/// In pixels: what software GL spends on a draw call and on a quad beside drawing their pixels.
+constexpr float kCallCost = 30000;
+constexpr float kQuadCost = 100;
+/// The share of a whole pass that the boxes may cost at most.
+constexpr float kWorthBoxes = 0.75f;
+/// How many pairs of boxes are weighed for joining in a frame at most.
+constexpr int kMostJoinsWeighed = 24;
 /// More boxes than this are merged further, whatever it wastes.
 constexpr std::size_t kMostChangedBoxes = 16;
 
@@ -292,6 +300,56 @@ public:
         return boxes;
     }
 
+    /// Joins boxes while one pass over their hull costs less than a pass over each, then answers
+    /// them, or the whole target unless they save a good part of what it costs. Each box is a pass
+    /// of its own over the pictures in it, with draw calls of its own.
+    std::vector<ChangedBox> cheapest(std::vector<ChangedBox> boxes, const DrawList& list) const {
+        if (boxes.empty()) return boxes;
+        std::vector<float> costs;
+        costs.reserve(boxes.size());
+        for (const ChangedBox& changed : boxes)
+            costs.push_back(list.costWithin(changed.box, changed.firstCommand));
+        // The pairs that were weighed and kept apart, by their boxes.
+        std::vector<std::pair<Rect, Rect>> apart;
+        const auto area = [](const Rect& box) { return box.width * box.height; };
+        for (int weighed = 0; weighed < kMostJoinsWeighed && boxes.size() > 1; ++weighed) {
+            // The pair whose hull wastes least is the likeliest to be worth joining.
+            std::optional<std::pair<std::size_t, std::size_t>> best;
+            float least = 0;
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                    const Rect& a = boxes[i].box;
+                    const Rect& b = boxes[j].box;
+                    if (std::ranges::find(apart, std::pair{a, b}) != apart.end()) continue;
+                    const float waste = area(hull(a, b)) - area(a) - area(b);
+                    if (!best || waste < least) {
+                        least = waste;
+                        best = {i, j};
+                    }
+                }
+            }
+            if (!best) break;
+            const auto [one, other] = *best;
+            const Rect joined = hull(boxes[one].box, boxes[other].box);
+            const ChangedBox both{joined, firstCommandIn(joined)};
+            const float cost = list.costWithin(both.box, both.firstCommand);
+            if (cost >= costs[one] + costs[other]) {
+                apart.emplace_back(boxes[one].box, boxes[other].box);
+                continue;
+            }
+            boxes[one] = both;
+            costs[one] = cost;
+            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
+            costs.erase(costs.begin() + static_cast<std::ptrdiff_t>(other));
+        }
+        float total = 0;
+        for (const float cost : costs) total += cost;
+        // The model is rough, and a whole pass is what a frame costs anyway when much changes: the
+        // boxes must save a good part of it.
+        if (total >= kWorthBoxes * list.costWithin(target_)) return {{target_}};
+        return boxes;
+    }
+
 private:
     struct Cell {
         bool isChanged = false;
@@ -389,16 +447,46 @@ bool DrawCommand::isSmoothed() const {
 }
 
 float DrawList::costWithin(const Rect& box, std::size_t firstCommand) const {
-    float cost = kPassCost;
+    // What one draw call of `GlDevice` shares: a new one starts where any of it changes.
+    struct Batch {
+        const Texture* texture = nullptr;
+        bool isSmoothed = false;
+        Blend blend = Blend::Normal;
+        const ColorMatrix* matrix = nullptr;
+
+        bool operator==(const Batch&) const = default;
+    };
+    float pixels = 0;
+    int calls = 0;
+    int quads = 0;
+    std::optional<Batch> batch;
+    std::optional<Clip> clip;
     for (std::size_t i = firstCommand; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
-        if (!command.toTarget.apply(command.region).intersects(box)) continue;
-        forEachTouchedPiece(command, [&](const Rect& piece) {
-            const Rect touched = touchedBox(command, piece).intersection(box);
-            cost += touched.width * touched.height;
+        Clip wanted = command.clip;
+        wanted.box = wanted.box.intersection(box);
+        if (!command.toTarget.apply(command.region).intersects(wanted.box)) continue;
+        if (clip != wanted) {
+            clip = wanted;
+            batch.reset();
+            for (int mask = wanted.mask; mask != kNoMask; mask = masks[mask].outer)
+                calls += static_cast<int>(masks[mask].commands.size());
+        }
+        const bool needsPixels = command.needsPixels();
+        command.forEachQuad(box, [&](const Rect& piece, Blend blend) {
+            const Batch next{needsPixels ? command.texture.get() : nullptr,
+                             needsPixels && command.isSmoothed(), blend, command.paint.matrix};
+            if (batch != next) {
+                batch = next;
+                ++calls;
+            }
+            ++quads;
+            const Rect drawn =
+                command.toTarget.apply(piece.intersection(command.region)).intersection(clip->box);
+            pixels += drawn.width * drawn.height;
         });
     }
-    return cost;
+    return kPassCost + pixels + static_cast<float>(calls) * kCallCost + static_cast<float>(quads) * kQuadCost;
 }
 
 std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target) {
@@ -432,7 +520,8 @@ std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now
         forEachHiddenBox(fresh[i], [&](const Rect& box) { cells.cover(box, i); });
     }
     // Where the common tail paints over, it looks the same whatever lies under it.
-    return cells.boxes(freshEnd);
+    std::vector<ChangedBox> boxes = cells.boxes(freshEnd);
+    return cells.cheapest(std::move(boxes), now);
 }
 
 void DrawList::keep() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/paint.h"
@@ -12,6 +13,8 @@
 namespace engine {
 
 inline constexpr int kNoMask = -1;
+/// In target pixels. A smaller opaque picture is blended all the same, to stay in its batch.
+inline constexpr float kLeastUnblendedArea = 128 * 128;
 
 struct Clip {
     /// In target pixels.
@@ -44,7 +47,39 @@ struct DrawCommand {
     /// Whether GL needs the texture's pixels: a flat picture is drawn as its colour unless a colour
     /// matrix is to be applied to it.
     bool needsPixels() const { return !texture->coverage().flatColor || paint.matrix; }
+    /// Whether its opaque parts are copied rather than blended, which costs less per pixel.
+    bool copiesWhereOpaque() const {
+        const Rect box = toTarget.apply(region);
+        return paintsOver() && box.width * box.height >= kLeastUnblendedArea;
+    }
+
+    /// The quads that GL draws for it, in order: `each(piece, blend)` for each piece of the picture.
+    /// With `within`, those that have no pixel there are left out.
+    template <typename Each>
+    void forEachQuad(const std::optional<Rect>& within, Each each) const;
 };
+
+template <typename Each>
+void DrawCommand::forEachQuad(const std::optional<Rect>& within, Each each) const {
+    const auto add = [&](const Rect& piece, Blend blend) {
+        if (within && !toTarget.apply(piece.intersection(region)).grown(1).intersects(*within)) return;
+        each(piece, blend);
+    };
+    // Under these two blends, transparent pixels count too.
+    if (paint.blend == Blend::Copy || paint.blend == Blend::Multiply) return add(region, paint.blend);
+    const Coverage& coverage = texture->coverage();
+    const Blend opaqueBlend = copiesWhereOpaque() ? Blend::Copy : paint.blend;
+    // Turned patches would not meet exactly, and smoothing reaches further than they allow for.
+    const bool isSmoothedPicture = isSmoothed() && !paint.matrix && !coverage.flatColor;
+    if (coverage.patches.empty() || !isUpright() || isSmoothedPicture)
+        return add(coverage.bounds, coverage.isOpaque ? opaqueBlend : paint.blend);
+    for (const Coverage::Patch& patch : coverage.patches) {
+        if (patch.isOpaque) add(patch.box, opaqueBlend);
+    }
+    for (const Coverage::Patch& patch : coverage.patches) {
+        if (!patch.isOpaque) add(patch.box, paint.blend);
+    }
+}
 
 /// The stencil of a clip node. It narrows the mask that the node itself lies in.
 struct Mask {
@@ -65,7 +100,8 @@ struct DrawList {
     /// Does those three things for a target that shows `viewport`.
     void prepare(const Rect& viewport);
     /// Roughly what drawing the list within `box`, from its command `firstCommand` on, costs
-    /// software GL, in pixels.
+    /// software GL, in pixels: those it touches, and for each draw call and quad as `GlDevice`
+    /// batches them, what software GL spends on it beside its pixels.
     float costWithin(const Rect& box, std::size_t firstCommand = 0) const;
     /// Makes the list its own, so that it can be compared after its nodes are gone.
     void keep();
@@ -84,7 +120,8 @@ struct ChangedBox {
 };
 
 /// In target pixels, within `target`, and to the whole pixel: boxes outside which `now` draws the
-/// very pixels that `before` drew. None when the two look the same. The boxes may overlap.
+/// very pixels that `before` drew, and which cost less to draw than the whole target, or else the
+/// whole target. None when the two look the same. The boxes may overlap.
 std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target);
 
 }  // namespace engine

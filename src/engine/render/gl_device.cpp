@@ -10,9 +10,6 @@
 namespace engine {
 namespace {
 
-/// In target pixels. A smaller opaque picture is blended all the same, to stay in its batch.
-constexpr float kLeastUnblendedArea = 128 * 128;
-
 int whole(float value) {
     return static_cast<int>(std::lround(value));
 }
@@ -31,11 +28,6 @@ void setBlend(Blend blend) {
     if (blend == Blend::Additive) glBlendFunc(GL_ONE, GL_ONE);
     if (blend == Blend::Multiply) glBlendFunc(GL_DST_COLOR, GL_ZERO);
     if (blend == Blend::Erase) glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-bool isLarge(const DrawCommand& command) {
-    const Rect box = command.toTarget.apply(command.region);
-    return box.width * box.height >= kLeastUnblendedArea;
 }
 
 Shader shaderFor(const DrawCommand& command) {
@@ -185,7 +177,7 @@ int GlDevice::draw(const DrawList& list, const std::optional<Rect>& within, std:
             clip = wanted;
             setClip(*clip, list);
         }
-        add(command);
+        add(command, within);
     }
     flush();
     glDisable(GL_SCISSOR_TEST);
@@ -246,37 +238,20 @@ int GlDevice::writeMask(int index, const DrawList& list) {
     return depth + 1;
 }
 
-void GlDevice::add(const DrawCommand& command) {
-    const Coverage& coverage = command.texture->coverage();
+void GlDevice::add(const DrawCommand& command, const std::optional<Rect>& within) {
     const Paint& paint = command.paint;
     Color color = premultiplied(paint.color);
     Batch batch{Shader::Flat, 0, paint.blend, paint.matrix};
     if (!command.needsPixels()) {
-        color = multiplied(color, *coverage.flatColor);
+        color = multiplied(color, *command.texture->coverage().flatColor);
     } else {
         batch.shader = shaderFor(command);
         batch.texture = command.texture->glName();
     }
-
-    // Under these two blends, transparent pixels count too.
-    if (paint.blend == Blend::Copy || paint.blend == Blend::Multiply) {
-        addQuad(batch, command, command.region, color);
-        return;
-    }
-
-    Batch opaqueBatch = batch;
-    if (command.paintsOver() && isLarge(command)) opaqueBatch.blend = Blend::Copy;
-    // Turned patches would not meet exactly, and smoothing reaches further than they allow for.
-    if (coverage.patches.empty() || !command.isUpright() || batch.shader == Shader::Reduced) {
-        addQuad(coverage.isOpaque ? opaqueBatch : batch, command, coverage.bounds, color);
-        return;
-    }
-    for (const Coverage::Patch& patch : coverage.patches) {
-        if (patch.isOpaque) addQuad(opaqueBatch, command, patch.box, color);
-    }
-    for (const Coverage::Patch& patch : coverage.patches) {
-        if (!patch.isOpaque) addQuad(batch, command, patch.box, color);
-    }
+    command.forEachQuad(within, [&](const Rect& piece, Blend blend) {
+        batch.blend = blend;
+        addQuad(batch, command, piece, color);
+    });
 }
 
 void GlDevice::addQuad(const Batch& batch, const DrawCommand& command, const Rect& piece, Color color) {

@@ -58,7 +58,7 @@ private:
     void setScissor(const Rect& box);
     void setClip(const Clip& clip, const DrawList& list);
     int writeMask(int index, const DrawList& list);
-    void add(const DrawCommand& command);
+    void add(const DrawCommand& command, const std::optional<Rect>& within);
     void addQuad(const Batch& batch, const DrawCommand& command, const Rect& piece, Color color);
     void flush();
 

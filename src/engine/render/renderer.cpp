@@ -89,17 +89,8 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
         }
     }
     const Rect whole{0, 0, surface.width, surface.height};
-    std::vector<ChangedBox> boxes =
+    const std::vector<ChangedBox> boxes =
         isWhole ? std::vector<ChangedBox>{{whole}} : changedBoxes(state.shown, state.list, whole);
-    // Each box is a pass of its own over the pictures in it: beyond some point, one pass over all
-    // of them costs less.
-    if (!isWhole && !boxes.empty()) {
-        float cost = 0;
-        for (const ChangedBox& changed : boxes)
-            cost += state.list.costWithin(changed.box, changed.firstCommand);
-        if (cost >= state.list.costWithin(whole)) boxes = {{whole}};
-    }
-
     for (const ChangedBox& changed : boxes) {
         state.device.clear(kBlack, changed.box);
         state.drawCalls += state.device.draw(state.list, changed.box, changed.firstCommand);
