@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/changed_boxes.h"
 #include "engine/render/clip_node.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/picture_cache.h"
