@@ -244,31 +244,8 @@ public:
         std::vector<Candidate> boxes;
         boxes.reserve(runs.size());
         for (const ChangedBox& run : runs) boxes.push_back({run});
-        // First, with no cost model: boxes drawn from the same command while a pass less is worth
-        // more than what their hull wastes, then any while there are too many.
-        const auto isAlike = [](const Candidate& one, const Candidate& other) {
-            return one.changed.firstCommand == other.changed.firstCommand;
-        };
-        joinPairs(boxes, isAlike, [&](const Candidate& one, const Candidate& other, float waste) -> Verdict {
-            if (waste >= kPassCost) return {.stops = true};
-            return {joined(one, other)};
-        });
-        std::size_t count = boxes.size();
-        const auto isAny = [](const Candidate&, const Candidate&) { return true; };
-        joinPairs(boxes, isAny, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
-            if (count-- <= kMostChangedBoxes) return {.stops = true};
-            return {joined(one, other)};
-        });
-        // Then while one pass over the hull costs less than a pass over each.
-        for (Candidate& box : boxes) box.cost = costWithin(list, box.changed.box, box.changed.firstCommand);
-        int weighed = 0;
-        joinPairs(boxes, isAny, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
-            if (weighed++ == kMostJoinsWeighed) return {.stops = true};
-            Candidate both = joined(one, other);
-            both.cost = costWithin(list, both.changed.box, both.changed.firstCommand);
-            if (both.cost >= one.cost + other.cost) return {};
-            return {both};
-        });
+        joinFreely(boxes);
+        joinWhileCheaper(boxes, list);
         float total = 0;
         std::vector<ChangedBox> chosen;
         for (const Candidate& box : boxes) {
@@ -401,6 +378,39 @@ private:
             if (growth[i] != kGone) boxes[kept++] = boxes[i];
         }
         boxes.resize(kept);
+    }
+
+    static bool isAnyPair(const Candidate& /*one*/, const Candidate& /*other*/) { return true; }
+
+    /// With no cost model: joins boxes drawn from the same command while a pass less is worth more
+    /// than what their hull wastes, then any while there are too many.
+    void joinFreely(std::vector<Candidate>& boxes) const {
+        const auto isAlike = [](const Candidate& one, const Candidate& other) {
+            return one.changed.firstCommand == other.changed.firstCommand;
+        };
+        joinPairs(boxes, isAlike, [&](const Candidate& one, const Candidate& other, float waste) -> Verdict {
+            if (waste >= kPassCost) return {.stops = true};
+            return {joined(one, other)};
+        });
+        std::size_t count = boxes.size();
+        joinPairs(boxes, isAnyPair, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
+            if (count-- <= kMostChangedBoxes) return {.stops = true};
+            return {joined(one, other)};
+        });
+    }
+
+    /// Joins boxes while one pass over the hull costs less than a pass over each, and gives each
+    /// box its cost.
+    void joinWhileCheaper(std::vector<Candidate>& boxes, const DrawList& list) const {
+        for (Candidate& box : boxes) box.cost = costWithin(list, box.changed.box, box.changed.firstCommand);
+        int weighed = 0;
+        joinPairs(boxes, isAnyPair, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
+            if (weighed++ == kMostJoinsWeighed) return {.stops = true};
+            Candidate both = joined(one, other);
+            both.cost = costWithin(list, both.changed.box, both.changed.firstCommand);
+            if (both.cost >= one.cost + other.cost) return {};
+            return {both};
+        });
     }
 
     Rect target_;

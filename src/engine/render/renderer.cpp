@@ -72,38 +72,60 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     state.drawnShare = 0;
     state.drawnBoxes.clear();
     bool isNew = false;
-    const bool isAimed =
-        state.drawsInWindow ? state.device.aimAtWindow(surface) : state.device.aimAtFrame(surface, isNew);
-    if (!isAimed) return false;
+    if (!aimAtShown(isNew)) return false;
     const bool isWhole =
         isNew || state.drawsWhole || surface != state.shownSurface || world != state.shownWorld;
     if (!Node::takeChanges() && !isWhole) return false;
 
-    if (root) {
-        const Rect viewport = letterbox(surface, world);
-        const Vec2 scale{viewport.width / world.width, viewport.height / world.height};
-        recordPass(*root, viewport, scale, nullptr);
-        // The workers decode the next scene's files while GL draws this frame.
-        if (Scene* next = director().incomingScene(); next && next != state.lookedAhead) {
-            state.lookedAhead = next;
-            decodeAhead(*next, viewport, scale);
-        }
+    if (root) recordFrame(*root, world);
+    drawBoxes(chooseBoxes(isWhole));
+    keepFrame(world);
+    return !state.drawnBoxes.empty();
+}
+
+bool Renderer::aimAtShown(bool& isNew) {
+    State& state = *state_;
+    return state.drawsInWindow ? state.device.aimAtWindow(state.surface)
+                               : state.device.aimAtFrame(state.surface, isNew);
+}
+
+void Renderer::recordFrame(Node& root, Size world) {
+    State& state = *state_;
+    const Rect viewport = letterbox(state.surface, world);
+    const Vec2 scale{viewport.width / world.width, viewport.height / world.height};
+    recordPass(root, viewport, scale, nullptr);
+    // The workers decode the next scene's files while GL draws this frame.
+    if (Scene* next = director().incomingScene(); next && next != state.lookedAhead) {
+        state.lookedAhead = next;
+        decodeAhead(*next, viewport, scale);
     }
-    const Rect whole{0, 0, surface.width, surface.height};
-    const std::vector<ChangedBox> boxes =
-        isWhole ? std::vector<ChangedBox>{{whole}} : changedBoxes(state.shown, state.list, whole);
+}
+
+std::vector<ChangedBox> Renderer::chooseBoxes(bool isWhole) const {
+    const State& state = *state_;
+    const Rect whole{0, 0, state.surface.width, state.surface.height};
+    if (isWhole) return {{whole}};
+    return changedBoxes(state.shown, state.list, whole);
+}
+
+void Renderer::drawBoxes(const std::vector<ChangedBox>& boxes) {
+    State& state = *state_;
     for (const ChangedBox& changed : boxes) {
         state.device.clear(kBlack, changed.box);
         state.drawCalls += state.device.draw(state.list, changed.box, changed.firstCommand);
-        state.drawnShare += changed.box.width * changed.box.height / (whole.width * whole.height);
+        state.drawnShare +=
+            changed.box.width * changed.box.height / (state.surface.width * state.surface.height);
         state.drawnBoxes.push_back(changed.box);
     }
+}
+
+void Renderer::keepFrame(Size world) {
+    State& state = *state_;
     std::swap(state.shown, state.list);
     state.list.clear();
     state.shown.keep();
-    state.shownSurface = surface;
+    state.shownSurface = state.surface;
     state.shownWorld = world;
-    return !state.drawnBoxes.empty();
 }
 
 void Renderer::showFrame() {
@@ -259,9 +281,7 @@ Image Renderer::read(Texture& target) {
 
 Image Renderer::readFrame() {
     bool isNew = false;
-    const bool isAimed = state_->drawsInWindow ? state_->device.aimAtWindow(state_->surface)
-                                               : state_->device.aimAtFrame(state_->surface, isNew);
-    if (!isAimed) return {};
+    if (!aimAtShown(isNew)) return {};
     Image frame = state_->device.read();
     // A screen has no alpha, whatever an erasing blend left in the buffer.
     for (Color& pixel : frame.pixels) pixel.a = 255;

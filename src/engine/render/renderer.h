@@ -10,6 +10,7 @@
 
 namespace engine {
 
+struct ChangedBox;
 struct Clip;
 
 struct RenderStats {
@@ -81,6 +82,15 @@ private:
     void clear(Texture& target, Color color);
     Image read(Texture& target);
 
+    /// Aims GL at the window's own buffer or the kept frame, whichever holds the frame, at the
+    /// size of the last frame. `isNew` tells whether the kept frame was made just now.
+    bool aimAtShown(bool& isNew);
+    /// The steps of `updateFrame`: record the window's pass, choose the boxes to draw again, draw
+    /// them, and keep the list to compare the next frame with.
+    void recordFrame(Node& root, Size world);
+    std::vector<ChangedBox> chooseBoxes(bool isWhole) const;
+    void drawBoxes(const std::vector<ChangedBox>& boxes);
+    void keepFrame(Size world);
     void recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas,
                     const Affine& parentToWorld = {});
     /// Has workers decode the files that the first frame of `scene` will draw, in their order.
