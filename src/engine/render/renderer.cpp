@@ -264,8 +264,9 @@ void Renderer::drawStill(Node& nodes, const Affine& toTarget, StillPicture& pain
     if (!isFrame || !isEven) return record(nodes, toTarget);
 
     const Rect whole{0, 0, state.surface.width, state.surface.height};
-    const bool isCurrent = painted.picture && painted.picture->isInGl() && painted.picture->size() == whole.size() &&
-                           painted.toTarget == toTarget && painted.clip == state.clip.box;
+    const bool isCurrent = painted.picture && painted.picture->isInGl() &&
+                           painted.picture->size() == whole.size() && painted.toTarget == toTarget &&
+                           painted.clip == state.clip.box;
     if (!isCurrent) paintStill(nodes, toTarget, painted);
     if (!painted.picture) return;
     // Its texels are the frame's pixels, the same way up: a copy of them is exact.
