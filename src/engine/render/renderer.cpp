@@ -42,6 +42,19 @@ struct Renderer::State {
     std::vector<std::shared_ptr<Texture>> stillPictures;
 };
 
+namespace {
+
+/// Whether the box's first command copies a picture over all of it, which leaves nothing to clear.
+bool isCopiedOver(const DrawList& list, const ChangedBox& changed) {
+    if (changed.firstCommand >= list.commands.size()) return false;
+    const DrawCommand& first = list.commands[changed.firstCommand];
+    const auto covers = [&](const Rect& box) { return box.intersection(changed.box) == changed.box; };
+    return first.paint.blend == Blend::Copy && first.clip.mask == kNoMask && first.isUpright() &&
+           covers(first.clip.box) && covers(first.toTarget.apply(first.region));
+}
+
+}  // namespace
+
 Rect letterbox(Size surface, Size world) {
     if (!(world.width > 0 && world.height > 0)) return {0, 0, surface.width, surface.height};
     const float scale = std::min(surface.width / world.width, surface.height / world.height);
@@ -98,7 +111,7 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     const std::vector<ChangedBox> boxes =
         isWhole ? std::vector<ChangedBox>{{whole}} : changedBoxes(state.shown, state.list, whole);
     for (const ChangedBox& changed : boxes) {
-        state.device.clear(kBlack, changed.box);
+        if (!isCopiedOver(state.list, changed)) state.device.clear(kBlack, changed.box);
         state.drawCalls += state.device.draw(state.list, changed.box, changed.firstCommand);
         state.drawnShare += changed.box.width * changed.box.height / (whole.width * whole.height);
         state.drawnBoxes.push_back(changed.box);
