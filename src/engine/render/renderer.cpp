@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/clip_node.h"
 #include "engine/render/gl_device.h"
@@ -19,6 +20,7 @@ struct Renderer::State {
 
     // What the kept frame shows.
     DrawList shown;
+    const Node* shownRoot = nullptr;
     Size shownSurface;
     Size shownWorld;
     std::vector<Rect> drawnBoxes;
@@ -100,6 +102,8 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     std::swap(state.shown, state.list);
     state.list.clear();
     state.shown.keep();
+    // At a change of scene the cache kept what the last frame still showed: that goes now.
+    if (std::exchange(state.shownRoot, root) != root) pictureCache().dropUnused();
     state.shownSurface = surface;
     state.shownWorld = world;
     return !state.drawnBoxes.empty();
