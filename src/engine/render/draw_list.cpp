@@ -225,7 +225,7 @@ void forEachHiddenBox(const DrawCommand& command, Each each) {
 }
 
 /// Which cells of the target changed, and the first command that shows in each, gathered into a
-/// few boxes that do not overlap.
+/// few boxes, which may overlap once joined.
 class ChangedCells {
 public:
     explicit ChangedCells(const Rect& target)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/render/clip_node.h"
@@ -16,7 +17,6 @@ struct Renderer::State {
     Picture white{Image(1, 1, kWhite)};
     Size surface;
     int drawCalls = 0;
-    float drawnShare = 0;
 
     // What the kept frame shows.
     DrawList shown;
@@ -70,7 +70,6 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     State& state = *state_;
     state.surface = surface;
     state.drawCalls = 0;
-    state.drawnShare = 0;
     state.drawnBoxes.clear();
     bool isNew = false;
     const bool isAimed =
@@ -96,7 +95,6 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     for (const ChangedBox& changed : boxes) {
         state.device.clear(kBlack, changed.box);
         state.drawCalls += state.device.draw(state.list, changed.box, changed.firstCommand);
-        state.drawnShare += changed.box.width * changed.box.height / (whole.width * whole.height);
         state.drawnBoxes.push_back(changed.box);
     }
     std::swap(state.shown, state.list);
@@ -280,7 +278,29 @@ void Renderer::finish() {
 }
 
 float Renderer::drawnShare() const {
-    return state_->drawnShare;
+    const State& state = *state_;
+    // Strip by strip between the boxes' side edges, each pixel once however the boxes overlap.
+    std::vector<float> edges;
+    for (const Rect& box : state.drawnBoxes) edges.insert(edges.end(), {box.left(), box.right()});
+    std::ranges::sort(edges);
+    float drawn = 0;
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        const float left = edges[i - 1];
+        const float right = edges[i];
+        if (right <= left) continue;
+        std::vector<std::pair<float, float>> spans;
+        for (const Rect& box : state.drawnBoxes) {
+            if (box.left() <= left && box.right() >= right) spans.emplace_back(box.bottom(), box.top());
+        }
+        std::ranges::sort(spans);
+        float reached = std::numeric_limits<float>::lowest();
+        for (const auto& [bottom, top] : spans) {
+            if (top <= reached) continue;
+            drawn += (top - std::max(bottom, reached)) * (right - left);
+            reached = top;
+        }
+    }
+    return drawn / (state.surface.width * state.surface.height);
 }
 
 RenderStats Renderer::stats() const {
