@@ -1,4 +1,5 @@
 #include <functional>
+#include <vector>
 
 #include "engine/render/clip_node.h"
 #include "engine/render/color_layer.h"
@@ -195,6 +196,25 @@ TEST_F(Redrawing, OnlyWhatAPictureShowsIsDrawnAgainAndWhatLiesInFrontHidesTheRes
     const float share = patchedShare([this] { return update(); });
     EXPECT_GT(share, 0);
     EXPECT_LT(share, 0.09f) << "only the green corner, as the red one lies under the layer";
+}
+
+TEST_F(Redrawing, ChangesCloseTogetherAreJoinedIntoOneBox) {
+    // A row of dots, each in a cell of its own, a cell from the next.
+    std::vector<ColorLayer*> dots;
+    for (int i = 0; i < 12; ++i) {
+        dots.push_back(scene->add<ColorLayer>(kWhite, Size{4, 4}));
+        dots.back()->setPosition({6.0f + 32.0f * static_cast<float>(i), 372});
+    }
+    update();
+    for (ColorLayer* dot : dots) dot->setOpacity(120);
+    std::size_t boxes = 0;
+    EXPECT_LT(patchedShare([&] {
+                  const bool isDrawn = update();
+                  if (boxes == 0) boxes = renderer().drawnBoxes().size();
+                  return isDrawn;
+              }),
+              0.08f);
+    EXPECT_EQ(boxes, 1U);
 }
 
 TEST_F(Redrawing, AWindowThatKeepsItsBufferIsPatchedInPlace) {

@@ -134,7 +134,7 @@ constexpr float kPassCost = 64 * 64;
 /// In pixels: what software GL spends on a draw call and on a quad beside drawing their pixels.
 constexpr float kCallCost = 30000;
 constexpr float kQuadCost = 100;
-/// The share of a whole pass that the boxes may cost at most.
+/// The share of a whole pass that the boxes may cost at most, and of the target that they may cover.
 constexpr float kWorthBoxes = 0.75f;
 /// How many pairs of boxes are weighed for joining in a frame at most.
 constexpr int kMostJoinsWeighed = 24;
@@ -246,9 +246,9 @@ public:
         });
     }
 
-    /// Those that a command from `still` on covers look as they did.
-    std::vector<ChangedBox> boxes(std::size_t still) const {
-        // Runs of alike cells in a row, lengthened downwards while the next row has the same run.
+    /// Those that a command from `still` on covers look as they did. Runs of alike cells in a row,
+    /// lengthened downwards while the next row has the same run.
+    std::vector<ChangedBox> runs(std::size_t still) const {
         struct Run {
             int first;
             int end;
@@ -296,58 +296,58 @@ public:
                              static_cast<float>((run.bottom - run.top) * kCell)};
             boxes.push_back({cells.intersection(target_), run.command});
         }
-        mergeCheaply(boxes);
         return boxes;
     }
 
-    /// Joins boxes while one pass over their hull costs less than a pass over each, then answers
-    /// them, or the whole target unless they save a good part of what it costs. Each box is a pass
-    /// of its own over the pictures in it, with draw calls of its own.
-    std::vector<ChangedBox> cheapest(std::vector<ChangedBox> boxes, const DrawList& list) const {
-        if (boxes.empty()) return boxes;
-        std::vector<float> costs;
-        costs.reserve(boxes.size());
-        for (const ChangedBox& changed : boxes)
-            costs.push_back(list.costWithin(changed.box, changed.firstCommand));
-        // The pairs that were weighed and kept apart, by their boxes.
-        std::vector<std::pair<Rect, Rect>> apart;
+    /// Joins the runs into a few boxes, and answers those, or the whole target unless they save a
+    /// good part of what it costs. Each box is a pass of its own over the pictures in it, with draw
+    /// calls of its own.
+    std::vector<ChangedBox> cheapest(const std::vector<ChangedBox>& runs, const DrawList& list) const {
+        if (runs.empty()) return {};
+        // Each changed pixel is drawn again at least once: when most are, the boxes would not save
+        // enough for the time spent weighing them.
         const auto area = [](const Rect& box) { return box.width * box.height; };
-        for (int weighed = 0; weighed < kMostJoinsWeighed && boxes.size() > 1; ++weighed) {
-            // The pair whose hull wastes least is the likeliest to be worth joining.
-            std::optional<std::pair<std::size_t, std::size_t>> best;
-            float least = 0;
-            for (std::size_t i = 0; i < boxes.size(); ++i) {
-                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                    const Rect& a = boxes[i].box;
-                    const Rect& b = boxes[j].box;
-                    if (std::ranges::find(apart, std::pair{a, b}) != apart.end()) continue;
-                    const float waste = area(hull(a, b)) - area(a) - area(b);
-                    if (!best || waste < least) {
-                        least = waste;
-                        best = {i, j};
-                    }
-                }
-            }
-            if (!best) break;
-            const auto [one, other] = *best;
-            const Rect joined = hull(boxes[one].box, boxes[other].box);
-            const ChangedBox both{joined, firstCommandIn(joined)};
-            const float cost = list.costWithin(both.box, both.firstCommand);
-            if (cost >= costs[one] + costs[other]) {
-                apart.emplace_back(boxes[one].box, boxes[other].box);
-                continue;
-            }
-            boxes[one] = both;
-            costs[one] = cost;
-            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
-            costs.erase(costs.begin() + static_cast<std::ptrdiff_t>(other));
-        }
+        float changed = 0;
+        for (const ChangedBox& run : runs) changed += area(run.box);
+        if (changed >= kWorthBoxes * area(target_)) return {{target_}};
+        std::vector<Candidate> boxes;
+        boxes.reserve(runs.size());
+        for (const ChangedBox& run : runs) boxes.push_back({run});
+        // First, with no cost model: boxes drawn from the same command while a pass less is worth
+        // more than what their hull wastes, then any while there are too many.
+        const auto isAlike = [](const Candidate& one, const Candidate& other) {
+            return one.changed.firstCommand == other.changed.firstCommand;
+        };
+        joinPairs(boxes, isAlike, [&](const Candidate& one, const Candidate& other, float waste) -> Verdict {
+            if (waste >= kPassCost) return {.stops = true};
+            return {joined(one, other)};
+        });
+        std::size_t count = boxes.size();
+        const auto isAny = [](const Candidate&, const Candidate&) { return true; };
+        joinPairs(boxes, isAny, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
+            if (count-- <= kMostChangedBoxes) return {.stops = true};
+            return {joined(one, other)};
+        });
+        // Then while one pass over the hull costs less than a pass over each.
+        for (Candidate& box : boxes) box.cost = list.costWithin(box.changed.box, box.changed.firstCommand);
+        int weighed = 0;
+        joinPairs(boxes, isAny, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
+            if (weighed++ == kMostJoinsWeighed) return {.stops = true};
+            Candidate both = joined(one, other);
+            both.cost = list.costWithin(both.changed.box, both.changed.firstCommand);
+            if (both.cost >= one.cost + other.cost) return {};
+            return {both};
+        });
         float total = 0;
-        for (const float cost : costs) total += cost;
+        std::vector<ChangedBox> chosen;
+        for (const Candidate& box : boxes) {
+            total += box.cost;
+            chosen.push_back(box.changed);
+        }
         // The model is rough, and a whole pass is what a frame costs anyway when much changes: the
         // boxes must save a good part of it.
         if (total >= kWorthBoxes * list.costWithin(target_)) return {{target_}};
-        return boxes;
+        return chosen;
     }
 
 private:
@@ -404,33 +404,72 @@ private:
         return first;
     }
 
-    /// Joins boxes while a pass less is worth more than what their hull wastes, or while there are
-    /// too many.
-    void mergeCheaply(std::vector<ChangedBox>& boxes) const {
+    /// A box, and what drawing it costs once that is weighed.
+    struct Candidate {
+        ChangedBox changed;
+        float cost = 0;
+    };
+    /// Whether to join a pair, into `both`, and whether to weigh no more.
+    struct Verdict {
+        std::optional<Candidate> both;
+        bool stops = false;
+    };
+
+    Candidate joined(const Candidate& one, const Candidate& other) const {
+        const Rect box = hull(one.changed.box, other.changed.box);
+        return {{box, firstCommandIn(box)}};
+    }
+
+    /// Weighs pairs of boxes, the pair whose hull wastes least first, as the likeliest to be worth
+    /// joining, and joins those that `weigh(one, other, waste)` says to. Only pairs that `isPair`
+    /// holds are weighed, and a pair kept apart is weighed again only when one of the two has grown.
+    template <typename IsPair, typename Weigh>
+    static void joinPairs(std::vector<Candidate>& boxes, const IsPair& isPair, const Weigh& weigh) {
+        struct Pair {
+            float waste;
+            std::size_t one;
+            std::size_t other;
+            /// How often each had grown when the pair was made.
+            int oneGrowth;
+            int otherGrowth;
+        };
+        constexpr int kGone = -1;
+        const auto isWorse = [](const Pair& a, const Pair& b) { return a.waste > b.waste; };
         const auto area = [](const Rect& box) { return box.width * box.height; };
-        while (boxes.size() > 1) {
-            float least = 0;
-            std::size_t one = 0;
-            std::size_t other = 0;
-            const bool isTooMany = boxes.size() > kMostChangedBoxes;
-            for (std::size_t i = 0; i < boxes.size(); ++i) {
-                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                    if (!isTooMany && boxes[i].firstCommand != boxes[j].firstCommand) continue;
-                    const Rect& a = boxes[i].box;
-                    const Rect& b = boxes[j].box;
-                    const float waste = area(hull(a, b)) - area(a) - area(b);
-                    if (other == 0 || waste < least) {
-                        least = waste;
-                        one = i;
-                        other = j;
-                    }
-                }
-            }
-            if (other == 0 || (least >= kPassCost && !isTooMany)) return;
-            const Rect joined = hull(boxes[one].box, boxes[other].box);
-            boxes[one] = {joined, firstCommandIn(joined)};
-            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
+        std::vector<int> growth(boxes.size(), 0);
+        std::vector<Pair> pairs;
+        const auto addPair = [&](std::size_t one, std::size_t other) {
+            if (!isPair(boxes[one], boxes[other])) return false;
+            const Rect& a = boxes[one].changed.box;
+            const Rect& b = boxes[other].changed.box;
+            pairs.push_back({area(hull(a, b)) - area(a) - area(b), one, other, growth[one], growth[other]});
+            return true;
+        };
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) addPair(i, j);
         }
+        std::ranges::make_heap(pairs, isWorse);
+        while (!pairs.empty()) {
+            std::ranges::pop_heap(pairs, isWorse);
+            const Pair pair = pairs.back();
+            pairs.pop_back();
+            if (growth[pair.one] != pair.oneGrowth || growth[pair.other] != pair.otherGrowth) continue;
+            Verdict verdict = weigh(boxes[pair.one], boxes[pair.other], pair.waste);
+            if (verdict.stops) break;
+            if (!verdict.both) continue;
+            boxes[pair.one] = *verdict.both;
+            ++growth[pair.one];
+            growth[pair.other] = kGone;
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                if (i == pair.one || growth[i] == kGone) continue;
+                if (addPair(pair.one, i)) std::ranges::push_heap(pairs, isWorse);
+            }
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (growth[i] != kGone) boxes[kept++] = boxes[i];
+        }
+        boxes.resize(kept);
     }
 
     Rect target_;
@@ -520,8 +559,7 @@ std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now
         forEachHiddenBox(fresh[i], [&](const Rect& box) { cells.cover(box, i); });
     }
     // Where the common tail paints over, it looks the same whatever lies under it.
-    std::vector<ChangedBox> boxes = cells.boxes(freshEnd);
-    return cells.cheapest(std::move(boxes), now);
+    return cells.cheapest(cells.runs(freshEnd), now);
 }
 
 void DrawList::keep() {
