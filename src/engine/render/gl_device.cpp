@@ -63,8 +63,15 @@ bool GlDevice::aimAtWindow(Size pixels) {
 
 bool GlDevice::aimAtCanvas(Texture& canvas) {
     if (!attach()) return false;
-    aim(canvasFramebuffer_, canvas.size());
+    aim(canvasFramebuffer_, canvas.size(), true);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.glName(), 0);
+    return true;
+}
+
+bool GlDevice::aimAtLayer(Texture& layer) {
+    if (!attach()) return false;
+    aim(canvasFramebuffer_, layer.size());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.glName(), 0);
     return true;
 }
 
@@ -114,7 +121,7 @@ void GlDevice::showFrame() {
     flush();
 }
 
-void GlDevice::aim(unsigned framebuffer, Size pixels) {
+void GlDevice::aim(unsigned framebuffer, Size pixels, bool isUpsideDown) {
     // An attached canvas would stay in memory after its end.
     if (isCanvas_ && framebuffer != canvasFramebuffer_) {
         glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer_);
@@ -122,6 +129,7 @@ void GlDevice::aim(unsigned framebuffer, Size pixels) {
     }
     target_ = pixels;
     isCanvas_ = framebuffer == canvasFramebuffer_;
+    isUpsideDown_ = isUpsideDown;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, whole(pixels.width), whole(pixels.height));
 }
@@ -231,7 +239,7 @@ void GlDevice::setScissor(const Rect& box) {
     const int left = whole(box.left());
     const int bottom = whole(box.bottom());
     const int top = whole(box.top());
-    glScissor(left, isCanvas_ ? whole(target_.height) - top : bottom, whole(box.right()) - left,
+    glScissor(left, isUpsideDown_ ? whole(target_.height) - top : bottom, whole(box.right()) - left,
               top - bottom);
 }
 
@@ -300,7 +308,7 @@ void GlDevice::addQuad(const Batch& batch, const DrawCommand& command, const Rec
     const auto vertex = [&](float x, float row) {
         const Vec2 pixel = command.toTarget.apply(Vec2{x, row});
         const float up = pixel.y * 2 / target_.height - 1;
-        return Vertex{{pixel.x * 2 / target_.width - 1, isCanvas_ ? -up : up},
+        return Vertex{{pixel.x * 2 / target_.width - 1, isUpsideDown_ ? -up : up},
                       {(x - stored.x) / stored.width, (row - stored.y) / stored.height},
                       color};
     };
@@ -334,7 +342,7 @@ Image GlDevice::read() const {
     Image image(whole(target_.width), whole(target_.height));
     if (image.isEmpty()) return image;
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    if (!isCanvas_) {
+    if (!isUpsideDown_) {
         for (int row = 0; row < image.height / 2; ++row) {
             Color* line = &image.at(0, row);
             std::swap_ranges(line, line + image.width, &image.at(0, image.height - 1 - row));

@@ -30,13 +30,32 @@ struct Renderer::State {
     // The pass that is being recorded.
     DrawList list;
     const Texture* canvas = nullptr;
+    Rect viewport;
     float pixelsPerPoint = 1;
     Clip clip;
     float globalZ = 0;
     bool isLookingAhead = false;
     /// The incoming scene that has been looked through.
     const Node* lookedAhead = nullptr;
+
+    /// A still layer was painted during the pass, which aimed GL at it.
+    bool isAimedAway = false;
+    /// The pictures that still layers were painted with, whose pixels go once the frame is drawn.
+    std::vector<std::shared_ptr<Texture>> stillPictures;
 };
+
+namespace {
+
+/// Whether the box's first command copies a picture over all of it, which leaves nothing to clear.
+bool isCopiedOver(const DrawList& list, const ChangedBox& changed) {
+    if (changed.firstCommand >= list.commands.size()) return false;
+    const DrawCommand& first = list.commands[changed.firstCommand];
+    const auto covers = [&](const Rect& box) { return box.intersection(changed.box) == changed.box; };
+    return first.paint.blend == Blend::Copy && first.clip.mask == kNoMask && first.isUpright() &&
+           covers(first.clip.box) && covers(first.toTarget.apply(first.region));
+}
+
+}  // namespace
 
 Rect letterbox(Size surface, Size world) {
     if (!(world.width > 0 && world.height > 0)) return {0, 0, surface.width, surface.height};
@@ -72,9 +91,7 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     state.drawCalls = 0;
     state.drawnBoxes.clear();
     bool isNew = false;
-    const bool isAimed =
-        state.drawsInWindow ? state.device.aimAtWindow(surface) : state.device.aimAtFrame(surface, isNew);
-    if (!isAimed) return false;
+    if (!aimAtShown(isNew)) return false;
     const bool isWhole =
         isNew || state.drawsWhole || surface != state.shownSurface || world != state.shownWorld;
     if (!Node::takeChanges() && !isWhole) return false;
@@ -88,23 +105,42 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
             state.lookedAhead = next;
             decodeAhead(*next, viewport, scale);
         }
+        bool isStillNew = false;
+        if (std::exchange(state.isAimedAway, false)) aimAtShown(isStillNew);
     }
     const Rect whole{0, 0, surface.width, surface.height};
     const std::vector<ChangedBox> boxes =
         isWhole ? std::vector<ChangedBox>{{whole}} : changedBoxes(state.shown, state.list, whole);
     for (const ChangedBox& changed : boxes) {
-        state.device.clear(kBlack, changed.box);
+        if (!isCopiedOver(state.list, changed)) state.device.clear(kBlack, changed.box);
         state.drawCalls += state.device.draw(state.list, changed.box, changed.firstCommand);
         state.drawnBoxes.push_back(changed.box);
     }
     std::swap(state.shown, state.list);
     state.list.clear();
     state.shown.keep();
+    releaseStillPictures();
     // At a change of scene the cache kept what the last frame still showed: that goes now.
     if (std::exchange(state.shownRoot, root) != root) pictureCache().dropUnused();
     state.shownSurface = surface;
     state.shownWorld = world;
     return !state.drawnBoxes.empty();
+}
+
+bool Renderer::aimAtShown(bool& isNew) {
+    State& state = *state_;
+    return state.drawsInWindow ? state.device.aimAtWindow(state.surface)
+                               : state.device.aimAtFrame(state.surface, isNew);
+}
+
+void Renderer::releaseStillPictures() {
+    State& state = *state_;
+    for (const std::shared_ptr<Texture>& picture : state.stillPictures) {
+        // One that the frame shows elsewhere too stays.
+        const auto isShown = [&](const DrawCommand& command) { return command.texture == picture; };
+        if (std::ranges::none_of(state.shown.commands, isShown)) picture->release();
+    }
+    state.stillPictures.clear();
 }
 
 void Renderer::showFrame() {
@@ -143,6 +179,7 @@ void Renderer::drawInto(Texture& target, Node& root, const Affine& parentToTarge
 void Renderer::recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas,
                           const Affine& parentToWorld) {
     state_->canvas = canvas;
+    state_->viewport = viewport;
     state_->pixelsPerPoint = scale.x;
     state_->clip = {viewport};
     record(root, Affine{scale.x, 0, 0, scale.y, viewport.x, viewport.y} * parentToWorld);
@@ -231,6 +268,54 @@ void Renderer::drawPicture(const Picture& picture, const Rect& where, const Affi
 
 void Renderer::fill(const Rect& where, const Affine& toTarget, const Paint& paint) {
     drawPicture(state_->white, where, toTarget, paint);
+}
+
+void Renderer::drawStill(Node& nodes, const Affine& toTarget, StillPicture& painted) {
+    State& state = *state_;
+    const bool isFrame = !state.canvas && !state.isLookingAhead && state.clip == Clip{state.viewport};
+    // Stretched, as the home is beside a banner, the layer came out a level apart from the frame in
+    // a few pixels, so there the nodes are drawn as they are.
+    const bool isEven = toTarget.a == toTarget.d && toTarget.b == 0 && toTarget.c == 0;
+    if (!isFrame || !isEven) return record(nodes, toTarget);
+
+    const Rect whole{0, 0, state.surface.width, state.surface.height};
+    const bool isCurrent = painted.picture && painted.picture->isInGl() &&
+                           painted.picture->size() == whole.size() && painted.toTarget == toTarget &&
+                           painted.clip == state.clip.box;
+    if (!isCurrent) paintStill(nodes, toTarget, painted);
+    if (!painted.picture) return;
+    // Its texels are the frame's pixels, the same way up: a copy of them is exact.
+    state.list.commands.push_back({painted.picture, painted.picture->version(), whole, Affine{},
+                                   Paint{kWhite, Blend::Copy}, state.clip, state.globalZ});
+}
+
+void Renderer::paintStill(Node& nodes, const Affine& toTarget, StillPicture& painted) {
+    State& state = *state_;
+    DrawList list;
+    std::swap(list, state.list);
+    record(nodes, toTarget);
+    std::swap(list, state.list);
+    list.prepare(state.viewport);
+
+    const Rect whole{0, 0, state.surface.width, state.surface.height};
+    if (!painted.picture || painted.picture->size() != whole.size()) {
+        painted.picture = std::make_shared<Texture>(whole.size(), true);
+    }
+    if (!state.device.aimAtLayer(*painted.picture)) {
+        painted.picture = nullptr;
+        return;
+    }
+    state.isAimedAway = true;
+    // As a frame is.
+    state.device.clear(kBlack);
+    state.device.draw(list);
+    painted.picture->notePainted(whole);
+    painted.toTarget = toTarget;
+    painted.clip = state.clip.box;
+    for (const Mask& mask : list.masks) {
+        for (const DrawCommand& command : mask.commands) state.stillPictures.push_back(command.texture);
+    }
+    for (const DrawCommand& command : list.commands) state.stillPictures.push_back(command.texture);
 }
 
 bool Renderer::isInSight(const Rect& where, const Affine& toTarget) const {

@@ -17,6 +17,13 @@ struct RenderStats {
     std::size_t textureBytes = 0;  ///< Held by GL now.
 };
 
+/// What a `StillLayer` was last painted with.
+struct StillPicture {
+    std::shared_ptr<Texture> picture;
+    Affine toTarget;
+    Rect clip;
+};
+
 /// The largest box of the shape of `world` that fits in the middle of `surface`, in whole pixels.
 Rect letterbox(Size surface, Size world);
 
@@ -69,6 +76,9 @@ public:
     bool isInSight(const Rect& where, const Affine& toTarget) const;
     /// Of the target that is being drawn.
     float pixelsPerPoint() const;
+    /// For `StillLayer`: draws `nodes` in a frame as one picture of its pixels, painted again when
+    /// `painted` no longer matches the frame, and elsewhere as they are.
+    void drawStill(Node& nodes, const Affine& toTarget, StillPicture& painted);
     /// While a scene that is yet to come is looked through for the files it will draw first. Nothing
     /// is drawn then, so a node may skip work of its own that makes no picture from a file.
     bool isLookingAhead() const;
@@ -86,6 +96,9 @@ private:
     /// Has workers decode the files that the first frame of `scene` will draw, in their order.
     void decodeAhead(Node& scene, const Rect& viewport, Vec2 scale);
     int submitPass();
+    void paintStill(Node& nodes, const Affine& toTarget, StillPicture& painted);
+    bool aimAtShown(bool& isNew);
+    void releaseStillPictures();
     void record(Node& node, const Affine& parentToTarget);
     /// None when no child can be seen.
     std::optional<Clip> clipInside(Node& node, const Affine& toTarget);

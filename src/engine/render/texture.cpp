@@ -84,7 +84,8 @@ Texture::Texture(Image image) : size_(image.width, image.height) {
     keep(std::move(image));
 }
 
-Texture::Texture(Size size) : size_(size), storedBox_{0, 0, size.width, size.height} {}
+Texture::Texture(Size size, bool isSharp)
+    : size_(size), storedBox_{0, 0, size.width, size.height}, isSharp_(isSharp) {}
 
 Texture::~Texture() {
     if (!isUploaded()) return;
@@ -189,7 +190,7 @@ void Texture::keep(AnyImage image, Coverage coverage) {
 
 unsigned Texture::glName() {
     if (isUploaded()) return glName_;
-    glName_ = newGlTexture(true);
+    glName_ = newGlTexture(!isSharp_);
     // A flat picture's one pixel is known, so a new context gets it again, whoever made the picture.
     if (!pending_ && coverage_.flatColor) pending_ = Image(1, 1, *coverage_.flatColor);
     uploadPixels();
@@ -216,6 +217,17 @@ void Texture::uploadPixels() const {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         strip.pixels.data());
     }
+}
+
+void Texture::release() {
+    // A worker may be decoding it, and a canvas has no file to read again.
+    if (fileBytes_.empty() || ahead_) return;
+    pending_.reset();
+    if (!isUploaded()) return;
+    uploads().bytes -= storedBytes();
+    uploads().garbage.push_back(glName_);
+    glName_ = 0;
+    context_ = 0;
 }
 
 void Texture::notePainted(const Rect& box) {

@@ -18,8 +18,8 @@ public:
     /// `name` is for the log.
     Texture(std::string name, std::string fileBytes, Size size);
     explicit Texture(Image image);
-    /// A transparent canvas.
-    explicit Texture(Size size);
+    /// A transparent canvas. A sharp one is read one texel to a pixel, without smoothing.
+    explicit Texture(Size size, bool isSharp = false);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -42,6 +42,10 @@ public:
 
     /// Uploads first when need be.
     unsigned glName();
+    /// Whether GL holds its pixels now.
+    bool isInGl() const { return isUploaded(); }
+    /// Frees the pixels of a picture from a file, which is decoded again should it be drawn again.
+    void release();
     /// Tells a canvas that `box` may no longer be transparent.
     void notePainted(const Rect& box);
     void noteCleared() {
@@ -82,6 +86,7 @@ private:
     unsigned glName_ = 0;
     int context_ = 0;
     std::uint64_t version_ = 0;
+    bool isSharp_ = false;
     /// Shared with the worker that decodes the file ahead.
     std::shared_ptr<Decoding> ahead_;
 };
