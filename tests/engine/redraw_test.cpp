@@ -4,6 +4,9 @@
 #include "engine/render/clip_node.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/render_texture.h"
+#include "engine/text/label.h"
+#include "engine/text/text_language.h"
+#include "engine/ui/button.h"
 #include "support/drawing.h"
 
 namespace engine {
@@ -55,6 +58,18 @@ protected:
 
     Parts built{};
 };
+
+/// Draws it where it changed, checks it against a whole frame, and answers the share it drew.
+float patchedShare(const std::function<bool()>& update) {
+    update();
+    const float share = renderer().drawnShare();
+    const Image patched = renderer().readFrame();
+    renderer().setDrawsWhole(true);
+    update();
+    renderer().setDrawsWhole(false);
+    EXPECT_TRUE(patched.pixels == renderer().readFrame().pixels);
+    return share;
+}
 
 /// Each change in turn, drawn where it changed and then whole: the two must give the same bytes.
 void checkEveryChange(Parts& built, const std::function<bool()>& update) {
@@ -108,17 +123,13 @@ void checkEveryChange(Parts& built, const std::function<bool()>& update) {
     for (const auto& [what, change, isSmall] : cases) {
         SCOPED_TRACE(what);
         change(built);
-        ASSERT_TRUE(update());
+        const float share = patchedShare(update);
+        EXPECT_GT(share, 0);
         if (isSmall) {
-            EXPECT_LT(renderer().drawnShare(), 0.25f);
+            EXPECT_LT(share, 0.25f);
         } else {
-            EXPECT_EQ(renderer().drawnShare(), 1) << "when the boxes cost more than one pass over all of it";
+            EXPECT_EQ(share, 1) << "when the boxes cost more than one pass over all of it";
         }
-        const Image patched = renderer().readFrame();
-        renderer().setDrawsWhole(true);
-        update();
-        renderer().setDrawsWhole(false);
-        EXPECT_TRUE(patched.pixels == renderer().readFrame().pixels);
     }
 }
 
@@ -130,6 +141,21 @@ TEST_F(Redrawing, AStillFrameIsNotDrawnAgain) {
     EXPECT_FALSE(update()) << "a hidden node that moved";
     built.small->setPosition({100, 100});
     EXPECT_FALSE(update()) << "a node set where it was";
+}
+
+TEST_F(Redrawing, ButtonsAndLabelsNoteNoChangeWhileTheyAreDrawn) {
+    folder.write("face.png", encodePng(patchwork(), Channels::Rgba));
+    auto* button = scene->add<Button>("face.png");
+    button->setPosition({300, 100});
+    scene->add<Label>("Wembleton", "Noto Sans", 20)->setPosition({100, 350});
+    update();
+    button->setTint({200, 100, 50});
+    EXPECT_TRUE(update());
+    EXPECT_FALSE(Node::takeChanges()) << "a tinted button";
+    setTextLanguage("ja");
+    update();
+    EXPECT_FALSE(Node::takeChanges()) << "a label in another language";
+    setTextLanguage("en");
 }
 
 TEST_F(Redrawing, AChangeRedrawsOnlyItsBoxesAndGivesTheBytesOfAWholeFrame) {
@@ -146,18 +172,6 @@ Image twoCorners() {
         }
     }
     return image;
-}
-
-/// Draws it where it changed, checks it against a whole frame, and answers the share it drew.
-float patchedShare(const std::function<bool()>& update) {
-    update();
-    const float share = renderer().drawnShare();
-    const Image patched = renderer().readFrame();
-    renderer().setDrawsWhole(true);
-    update();
-    renderer().setDrawsWhole(false);
-    EXPECT_TRUE(patched.pixels == renderer().readFrame().pixels);
-    return share;
 }
 
 TEST_F(Redrawing, OnlyWhatAPictureShowsIsDrawnAgainAndWhatLiesInFrontHidesTheRest) {

@@ -136,25 +136,52 @@ void GlDevice::aim(unsigned framebuffer, Size pixels, bool isUpsideDown) {
 
 void GlDevice::warmUp(Size surface) {
     if (!aimAtWindow(surface)) return;
+    warmUpTarget();
+    // The kept frame and the canvases are pictures, which the driver may store unlike the window.
+    Texture canvas(Size{4, 4});
+    aimAtCanvas(canvas);
+    lendStencilToCanvas();
+    warmUpTarget();
+    dropCanvasStencil();
+    aimAtWindow(surface);
+    finish();
+}
+
+/// Draws one pixel with each program and blend, and one through a mask, then clears the target.
+void GlDevice::warmUpTarget() {
     // The driver's code differs for flat pictures and for sides that are powers of two.
     Image pixels(3, 3, kWhite);
     pixels.at(1, 1) = kBlack;
     Texture picture(std::move(pixels));
-    const float right = -1 + 2 / surface.width;
-    const float top = -1 + 2 / surface.height;
+    static constexpr ColorMatrix kSame{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const float right = -1 + 2 / target_.width;
+    const float top = -1 + 2 / target_.height;
+    const auto drawPixel = [&](Shader shader, Blend blend) {
+        batch_ = {shader, shader == Shader::Flat ? 0 : picture.glName(), blend, &kSame, 0.5f};
+        vertices_ = {{{-1, -1}, {0, 0}, kWhite}, {{right, -1}, {1, 0}, kWhite}, {{-1, top}, {0, 1}, kWhite}};
+        flush();
+    };
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, whole(surface.width), whole(surface.height));
-    for (const Shader shader : {Shader::Flat, Shader::Textured, Shader::Reduced}) {
-        for (const Blend blend : {Blend::Copy, Blend::Normal}) {
-            batch_ = {shader, shader == Shader::Flat ? 0 : picture.glName(), blend};
-            vertices_ = {
-                {{-1, -1}, {0, 0}, kWhite}, {{right, -1}, {1, 0}, kWhite}, {{-1, top}, {0, 1}, kWhite}};
-            flush();
-        }
+    glScissor(0, 0, 1, 1);
+    for (int shader = 0; shader < kShaderCount; ++shader) {
+        for (const Blend blend : {Blend::Normal, Blend::Additive, Blend::Copy, Blend::Multiply, Blend::Erase})
+            drawPixel(static_cast<Shader>(shader), blend);
     }
+    // As setClip and writeMask draw.
+    glEnable(GL_STENCIL_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    drawPixel(Shader::Threshold, Blend::Copy);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilFunc(GL_EQUAL, 1, 0xff);
+    drawPixel(Shader::Textured, Blend::Normal);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     clear(kBlack);
-    finish();
 }
 
 void GlDevice::clear(Color color, const std::optional<Rect>& within) {
@@ -191,10 +218,7 @@ int GlDevice::draw(const DrawList& list, const std::optional<Rect>& within, std:
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
 
-    if (canvasStencil_ != 0) {
-        glDeleteRenderbuffers(1, &canvasStencil_);
-        canvasStencil_ = 0;
-    }
+    dropCanvasStencil();
     return drawCalls_;
 }
 
@@ -203,6 +227,12 @@ void GlDevice::lendStencilToCanvas() {
     glBindRenderbuffer(GL_RENDERBUFFER, canvasStencil_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, whole(target_.width), whole(target_.height));
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvasStencil_);
+}
+
+void GlDevice::dropCanvasStencil() {
+    if (canvasStencil_ == 0) return;
+    glDeleteRenderbuffers(1, &canvasStencil_);
+    canvasStencil_ = 0;
 }
 
 void GlDevice::setScissor(const Rect& box) {

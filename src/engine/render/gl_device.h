@@ -24,8 +24,9 @@ public:
     /// Copies the kept frame onto the window, as it is.
     void showFrame();
 
-    /// Has the driver build its code for the usual kinds of drawing, which it would otherwise do in the
-    /// middle of the first frames, and leaves the window black.
+    /// Has the driver build its code for every program and blend, on the window and on a picture,
+    /// which it would otherwise do in the middle of the first frames that use them. Leaves the window
+    /// black.
     void warmUp(Size surface);
     /// `color` is premultiplied. Only `within` is cleared, when there is one.
     void clear(Color color, const std::optional<Rect>& within = {});
@@ -58,6 +59,8 @@ private:
     void makeFrame(Size pixels);
     void dropFrame();
     void lendStencilToCanvas();
+    void dropCanvasStencil();
+    void warmUpTarget();
     void setScissor(const Rect& box);
     void setClip(const Clip& clip, const DrawList& list);
     int writeMask(int index, const DrawList& list);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "engine/render/changed_boxes.h"
 #include "engine/render/clip_node.h"
@@ -16,10 +18,10 @@ struct Renderer::State {
     Picture white{Image(1, 1, kWhite)};
     Size surface;
     int drawCalls = 0;
-    float drawnShare = 0;
 
     // What the kept frame shows.
     DrawList shown;
+    const Node* shownRoot = nullptr;
     Size shownSurface;
     Size shownWorld;
     std::vector<Rect> drawnBoxes;
@@ -88,7 +90,6 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     State& state = *state_;
     state.surface = surface;
     state.drawCalls = 0;
-    state.drawnShare = 0;
     state.drawnBoxes.clear();
     bool isNew = false;
     if (!aimAtShown(isNew)) return false;
@@ -98,7 +99,7 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
 
     if (root) recordFrame(*root, world);
     drawBoxes(chooseBoxes(isWhole));
-    keepFrame(world);
+    keepFrame(root, world);
     return !state.drawnBoxes.empty();
 }
 
@@ -135,18 +136,18 @@ void Renderer::drawBoxes(const std::vector<ChangedBox>& boxes) {
     for (const ChangedBox& changed : boxes) {
         if (!isCopiedOver(state.list, changed)) state.device.clear(kBlack, changed.box);
         state.drawCalls += state.device.draw(state.list, changed.box, changed.firstCommand);
-        state.drawnShare +=
-            changed.box.width * changed.box.height / (state.surface.width * state.surface.height);
         state.drawnBoxes.push_back(changed.box);
     }
 }
 
-void Renderer::keepFrame(Size world) {
+void Renderer::keepFrame(const Node* root, Size world) {
     State& state = *state_;
     std::swap(state.shown, state.list);
     state.list.clear();
     state.shown.keep();
     releaseStillPictures();
+    // At a change of scene the cache kept what the last frame still showed: that goes now.
+    if (std::exchange(state.shownRoot, root) != root) pictureCache().dropUnused();
     state.shownSurface = state.surface;
     state.shownWorld = world;
 }
@@ -379,7 +380,29 @@ void Renderer::finish() {
 }
 
 float Renderer::drawnShare() const {
-    return state_->drawnShare;
+    const State& state = *state_;
+    // Strip by strip between the boxes' side edges, each pixel once however the boxes overlap.
+    std::vector<float> edges;
+    for (const Rect& box : state.drawnBoxes) edges.insert(edges.end(), {box.left(), box.right()});
+    std::ranges::sort(edges);
+    float drawn = 0;
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        const float left = edges[i - 1];
+        const float right = edges[i];
+        if (right <= left) continue;
+        std::vector<std::pair<float, float>> spans;
+        for (const Rect& box : state.drawnBoxes) {
+            if (box.left() <= left && box.right() >= right) spans.emplace_back(box.bottom(), box.top());
+        }
+        std::ranges::sort(spans);
+        float reached = std::numeric_limits<float>::lowest();
+        for (const auto& [bottom, top] : spans) {
+            if (top <= reached) continue;
+            drawn += (top - std::max(bottom, reached)) * (right - left);
+            reached = top;
+        }
+    }
+    return drawn / (state.surface.width * state.surface.height);
 }
 
 RenderStats Renderer::stats() const {

@@ -100,7 +100,7 @@ private:
     void recordFrame(Node& root, Size world);
     std::vector<ChangedBox> chooseBoxes(bool isWhole) const;
     void drawBoxes(const std::vector<ChangedBox>& boxes);
-    void keepFrame(Size world);
+    void keepFrame(const Node* root, Size world);
     void recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas,
                     const Affine& parentToWorld = {});
     /// Has workers decode the files that the first frame of `scene` will draw, in their order.
