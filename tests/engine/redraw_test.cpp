@@ -14,11 +14,7 @@ namespace {
 
 /// 40 x 40, with a half-transparent right half, so that blending shows in every patch.
 Image patchwork() {
-    Image image(40, 40, kRed);
-    for (int row = 0; row < 40; ++row) {
-        for (int x = 20; x < 40; ++x) image.at(x, row) = Color{0, 128, 0, 128};
-    }
-    return image;
+    return halves(40, 40, kRed, Color{0, 128, 0, 128});
 }
 
 /// A little of everything that a frame is made of, overlapping.

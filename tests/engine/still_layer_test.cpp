@@ -8,26 +8,22 @@
 namespace engine {
 namespace {
 
-/// 64 x 48: opaque on the left, half clear on the right, so that blending shows.
-Image halves() {
-    Image image(64, 48, kBlue);
-    for (int row = 0; row < 48; ++row) {
-        for (int x = 32; x < 64; ++x) image.at(x, row) = Color{0, 100, 0, 100};
-    }
-    return image;
+/// 64 x 48: opaque on the left, half clear on the right.
+Image blueAndGreen() {
+    return halves(64, 48, kBlue, Color{0, 100, 0, 100});
 }
 
 class StillLayers : public DrawingTest {
 protected:
     StillLayers() {
-        files().write("halves.png", encodePng(halves(), Channels::Rgba));
+        files().write("halves.png", encodePng(blueAndGreen(), Channels::Rgba));
         still = scene->add<StillLayer>();
         ground = scene->add<ColorLayer>(Color{200, 180, 20});
         picture = scene->add<Sprite>("halves.png");
         picture->setPosition({151.3f, 203.7f});
         picture->setScale(3.4f);
         picture->setRotation(7);
-        swaying = scene->add<Sprite>(Picture(halves()));
+        swaying = scene->add<Sprite>(Picture(blueAndGreen()));
         swaying->setPosition({120, 180});
         swaying->setScale(2.2f);
     }
