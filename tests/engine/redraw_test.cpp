@@ -93,7 +93,8 @@ void checkEveryChange(Parts& built, const std::function<bool()>& update) {
              p.other->setColorMatrix(ColorMatrix{0, 1, 0, 1, 0, 0, 0, 0, 1});
          },
          true},
-        {"order, which changes every command after it", [](Parts& p) { p.small->setZ(5); }, false},
+        {"order, which changes every command after it, but only where they lie",
+         [](Parts& p) { p.small->setZ(5); }, true},
         {"global z, which moves it behind the backdrop", [](Parts& p) { p.veil->setGlobalZ(-1); }, false},
         {"appear", [](Parts& p) { p.hidden->show(); }, true},
         {"removal", [](Parts& p) { p.other->removeFromParent(); }, true},

@@ -15,8 +15,9 @@ constexpr int kCell = 16;
 constexpr float kWorthBoxes = 0.75f;
 /// How many pairs of boxes are weighed for joining in a frame at most.
 constexpr int kMostJoinsWeighed = 24;
-/// More boxes than this are merged further, whatever it wastes.
-constexpr std::size_t kMostChangedBoxes = 16;
+/// More boxes than this are merged further, whatever it wastes: each box is sent every picture that
+/// reaches it again, and the driver holds all that it was sent until the frame is drawn.
+constexpr std::size_t kMostChangedBoxes = 8;
 
 bool sameMap(const Affine& a, const Affine& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
@@ -101,11 +102,15 @@ void forEachHiddenBox(const DrawCommand& command, Each each) {
     }
 }
 
-/// In pixels: what a pass of its own over the pictures of a box costs beside drawing them, for
-/// software GL. Two boxes that would waste less than this in one become one.
-constexpr float kPassCost = 64 * 64;
-/// In pixels: what software GL spends on a draw call and on a quad beside drawing their pixels.
-constexpr float kCallCost = 30000;
+/// The costs below are in pixels, and weigh what software GL spends of the CPU on a quiet machine,
+/// which is what a battery pays for: a pixel of a picture costs its worker threads some 25 ns, and a
+/// draw call costs the frame thread about what a thousand or two pixels do. (For the length of a
+/// frame a call weighs more, as the workers share out the pixels but not the calls.)
+/// What a pass of its own over the pictures of a box costs beside drawing them. Two boxes that would
+/// waste less than this in one become one.
+constexpr float kPassCost = 512;
+/// What software GL spends on a draw call and on a quad beside drawing their pixels.
+constexpr float kCallCost = 1500;
 constexpr float kQuadCost = 100;
 
 /// Roughly what drawing `list` within `box`, from its command `firstCommand` on, costs software
