@@ -272,7 +272,7 @@ TEST_F(PictureFiles, ARewrittenFileReachesOnlyLaterSprites) {
     canvas->clear(kGreen);
     ASSERT_TRUE(canvas->save("photo.png"));
     atCorner(scene->add<Sprite>("photo.png"))->setX(20);
-    folder.write("photo.png", encodePng(quarters(), Channels::Rgb));
+    ASSERT_TRUE(files().write("photo.png", encodePng(quarters(), Channels::Rgb)));
     atCorner(scene->add<Sprite>("photo.png"))->setX(40);
 
     const Image frame = shot();

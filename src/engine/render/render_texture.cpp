@@ -5,6 +5,7 @@
 
 #include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/director.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -36,8 +37,25 @@ Image RenderTexture::read() const {
 bool RenderTexture::save(const std::string& name, Channels channels) const {
     const std::string path = files().writablePath(name);
     pictureCache().forget(path);
+    Image image = read();
+    // A sprite made from the file in the next steps, as a photo's often is, shows these pixels at once
+    // rather than wait for the file and decode it. A new context decodes the file.
+    std::weak_ptr<Texture> made;
+    std::function<void()> written;
+    if (!path.empty()) {
+        auto texture = std::make_shared<Texture>(path, readBack(image, channels));
+        made = texture;
+        written = pictureCache().keepWhileWriting(path, std::move(texture));
+    }
     // Packing the pixels takes longer than a frame, and is done beside the game.
-    return files().writeSoon(path, [image = read(), channels] { return encodePng(image, channels); });
+    auto pack = [image = std::move(image), channels, made] {
+        std::string bytes = encodePng(image, channels);
+        director().post([made, file = bytes]() mutable {
+            if (const std::shared_ptr<Texture> texture = made.lock()) texture->keepFile(std::move(file));
+        });
+        return bytes;
+    };
+    return files().writeSoon(path, std::move(pack), std::move(written));
 }
 
 }  // namespace engine

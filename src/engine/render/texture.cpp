@@ -84,6 +84,10 @@ Texture::Texture(Image image) : size_(image.width, image.height) {
     keep(std::move(image));
 }
 
+Texture::Texture(std::string name, Image image) : name_(std::move(name)), size_(image.width, image.height) {
+    keep(std::move(image));
+}
+
 Texture::Texture(Size size) : size_(size), storedBox_{0, 0, size.width, size.height} {}
 
 Texture::~Texture() {

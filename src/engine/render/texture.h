@@ -18,6 +18,8 @@ public:
     /// `name` is for the log.
     Texture(std::string name, std::string fileBytes, Size size);
     explicit Texture(Image image);
+    /// `image` as decoded from a file that is not written yet.
+    Texture(std::string name, Image image);
     /// A transparent canvas.
     explicit Texture(Size size);
     Texture(const Texture&) = delete;
@@ -42,6 +44,8 @@ public:
 
     /// Uploads first when need be.
     unsigned glName();
+    /// The file of a texture made from its pixels, from which a new context decodes them again.
+    void keepFile(std::string fileBytes) { fileBytes_ = std::move(fileBytes); }
     /// Tells a canvas that `box` may no longer be transparent.
     void notePainted(const Rect& box);
     void noteCleared() {
