@@ -75,6 +75,43 @@ AheadDecoders& aheadDecoders() {
     return decoders;
 }
 
+/// Files of one colour that were decoded, by their bytes. Such a file is small, but a dimmer over the
+/// whole screen takes longer to inflate than a frame may, and each popup loads it anew.
+class FlatFiles {
+public:
+    std::optional<FlatImage> find(std::string_view fileBytes) {
+        const std::lock_guard lock(mutex_);
+        const auto found = std::ranges::find(files_, fileBytes, &File::bytes);
+        return found == files_.end() ? std::nullopt : std::optional(found->image);
+    }
+
+    void note(std::string_view fileBytes, const FlatImage& image) {
+        if (fileBytes.size() > kLargestFile || image.width * image.height < kSmallestArea) return;
+        const std::lock_guard lock(mutex_);
+        if (std::ranges::find(files_, fileBytes, &File::bytes) != files_.end()) return;
+        if (files_.size() == kMostFiles) files_.pop_front();
+        files_.push_back({std::string(fileBytes), image});
+    }
+
+private:
+    static constexpr std::size_t kLargestFile = 64 * 1024;
+    static constexpr int kSmallestArea = 512 * 512;
+    static constexpr std::size_t kMostFiles = 16;
+
+    struct File {
+        std::string bytes;
+        FlatImage image;
+    };
+
+    std::mutex mutex_;
+    std::deque<File> files_;
+};
+
+FlatFiles& flatFiles() {
+    static FlatFiles files;
+    return files;
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, std::string fileBytes, Size size)
@@ -120,7 +157,12 @@ struct Texture::Decoding {
 };
 
 Texture::Decoded Texture::decodeAndScan(std::string_view fileBytes) {
-    std::optional<AnyImage> image = decodeCompactly(fileBytes);
+    std::optional<AnyImage> image = flatFiles().find(fileBytes);
+    if (!image) {
+        image = decodeCompactly(fileBytes);
+        if (const FlatImage* flat = image ? std::get_if<FlatImage>(&*image) : nullptr)
+            flatFiles().note(fileBytes, *flat);
+    }
     Decoded decoded{image ? std::move(*image) : Image(), {}, !image};
     decoded.coverage = coverageOf(decoded.image);
     return decoded;
