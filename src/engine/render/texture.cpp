@@ -125,6 +125,9 @@ Texture::Texture(std::string name, Image image) : name_(std::move(name)), size_(
     keep(std::move(image));
 }
 
+Texture::Texture(std::string name, Size size, std::function<Image()> paint)
+    : name_(std::move(name)), paint_(std::move(paint)), size_(size) {}
+
 Texture::Texture(Size size) : size_(size), storedBox_{0, 0, size.width, size.height} {}
 
 Texture::~Texture() {
@@ -138,7 +141,7 @@ std::size_t Texture::byteCount() const {
 }
 
 bool Texture::needsDecoding() const {
-    return !fileBytes_.empty() && !pending_ && !isUploaded();
+    return (!fileBytes_.empty() || paint_) && !pending_ && !isUploaded();
 }
 
 struct Texture::Decoded {
@@ -168,16 +171,23 @@ Texture::Decoded Texture::decodeAndScan(std::string_view fileBytes) {
     return decoded;
 }
 
+Texture::Decoded Texture::make() const {
+    if (!paint_) return decodeAndScan(fileBytes_);
+    AnyImage image = paint_();
+    Coverage coverage = coverageOf(image);
+    return {std::move(image), std::move(coverage)};
+}
+
 void Texture::decode() {
     const std::shared_ptr<Decoding> ahead = std::move(ahead_);
-    if (!ahead) return keep(decodeAndScan(fileBytes_));
+    if (!ahead) return keep(make());
 
     std::unique_lock lock(ahead->mutex);
     if (ahead->stage == Decoding::Stage::Queued) {
         // Sooner done here than waited for.
         ahead->stage = Decoding::Stage::Taken;
         lock.unlock();
-        return keep(decodeAndScan(fileBytes_));
+        return keep(make());
     }
     ahead->finished.wait(lock, [&] { return ahead->stage == Decoding::Stage::Done; });
     keep(std::move(ahead->result));
@@ -191,7 +201,7 @@ void Texture::decodeAhead() {
         if (ahead->stage == Decoding::Stage::Queued) {
             ahead->stage = Decoding::Stage::Running;
             lock.unlock();
-            Decoded decoded = decodeAndScan(texture->fileBytes_);
+            Decoded decoded = texture->make();
             lock.lock();
             ahead->result = std::move(decoded);
             ahead->stage = Decoding::Stage::Done;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ public:
     Texture(std::string name, Image image);
     /// A transparent canvas.
     explicit Texture(Size size);
+    /// Of the pixels that `paint` makes, on any thread, when they are needed or asked for ahead.
+    Texture(std::string name, Size size, std::function<Image()> paint);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -37,6 +40,7 @@ public:
     /// Has a worker decode the file, unless that is under way or done. The result joins the texture
     /// on the frame thread, through work posted to the director, or at the latest when it is drawn.
     void decodeAhead();
+    bool isDecodingAhead() const { return ahead_ != nullptr; }
     /// Known once it is decoded.
     const Coverage& coverage() const { return coverage_; }
     /// The part of the whole that GL holds.
@@ -67,6 +71,8 @@ private:
     struct Decoding;
 
     static Decoded decodeAndScan(std::string_view fileBytes);
+    /// From the file or the painter.
+    Decoded make() const;
     void keep(Decoded decoded);
     void keep(AnyImage image);
     void keep(AnyImage image, Coverage coverage);
@@ -78,6 +84,7 @@ private:
 
     std::string name_;
     std::string fileBytes_;
+    std::function<Image()> paint_;
     Size size_;
     /// Decoded, and not yet in GL.
     std::optional<AnyImage> pending_;
