@@ -42,6 +42,7 @@ jboolean launch(JNIEnv*, jobject, jint width, jint height) {
     Application::current()->configureSurface();
     audio().openDevice();
     director().setFrameSize({width, height});
+    renderer().warmUp(director().frameSize());
     return Application::current()->onLaunch();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/home_scenery.h"
 
 #include "engine/render/color_layer.h"
+#include "engine/render/still_layer.h"
 #include "framework/toolkit.h"
 
 namespace wembleton {
@@ -36,24 +37,38 @@ constexpr TitleLine kTitleLines[] = {
 
 constexpr const char* kTitleVoice = "wembleton.mp3";
 
+/// In seconds: by then the sky has zoomed in.
+constexpr float kSkySettles = 1;
+
 Action fun_Tree_Effect(float rest) {
     return forever(delay(rest), rotateTo(1, 2), delay(0.1f), rotateTo(1, -2));
 }
 
-void addTree(Node* sky, std::string_view picture, float x, float rest) {
-    Sprite* tree = createSprite(sky, picture, {x, sky->height() / 2 - 40});
+void addTree(Node* holder, std::string_view picture, float x, float rest) {
+    Sprite* tree = createSprite(holder, picture, {x, holder->height() / 2 - 40});
     tree->setAnchor({0.5f, 0});
     tree->run(delay(0.6f), fun_Tree_Effect(rest));
 }
 
+/// The sky zooms in and then lies still under the trees, which sway on it for good. It is made
+/// twice: the picture with its clouds, sun and hedge, and a node that zooms with it and holds the
+/// trees. Once it has settled, the first becomes one picture with the colour above it.
 void addSky(Node* screen) {
-    screen->add<ColorLayer>(kHighSky)->setPosition(-canvasOrigin());
+    auto* still = screen->add<StillLayer>();
+    Node* highSky = screen->add<ColorLayer>(kHighSky);
+    highSky->setPosition(-canvasOrigin());
 
     Sprite* sky = createBackground(screen, "Sky.png");
-    sky->setScale(1.5f);
-    // The second stretches the sky while it lasts, and the first then settles it.
-    sky->run(scaleTo(0.7f, 1));
-    sky->run(scaleTo(0.5f, 1, 1.3f));
+    Node* trees = screen->add<Node>();
+    trees->setAnchor(sky->anchor());
+    trees->setSize(sky->size());
+    trees->setPosition(sky->position());
+    for (Node* zooming : {static_cast<Node*>(sky), trees}) {
+        zooming->setScale(1.5f);
+        // The second stretches the sky while it lasts, and the first then settles it.
+        zooming->run(scaleTo(0.7f, 1));
+        zooming->run(scaleTo(0.5f, 1, 1.3f));
+    }
 
     for (const Cloud& cloud : kClouds) {
         createSprite(sky, cloud.picture, Vec2{sky->width(), sky->height()} - cloud.fromTopRight)
@@ -61,8 +76,13 @@ void addSky(Node* screen) {
     }
     createSprite(sky, "sun.png", kCanvasCenter);
     createSprite(sky, "Leaf.png", sky->size().center() - Vec2{0, 100});
-    addTree(sky, "tree (1).png", 20, 0);
-    addTree(sky, "tree (2).png", sky->width() + 30, 0.3f);
+    addTree(trees, "tree (1).png", 20, 0);
+    addTree(trees, "tree (2).png", trees->width() + 30, 0.3f);
+
+    trees->after(kSkySettles, [=] {
+        still->hold(*highSky);
+        still->hold(*sky);
+    });
 }
 
 /// Rises a little past `rest`, drops onto it and bounces.

@@ -1,8 +1,12 @@
 #include <functional>
+#include <vector>
 
 #include "engine/render/clip_node.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/render_texture.h"
+#include "engine/text/label.h"
+#include "engine/text/text_language.h"
+#include "engine/ui/button.h"
 #include "support/drawing.h"
 
 namespace engine {
@@ -10,11 +14,7 @@ namespace {
 
 /// 40 x 40, with a half-transparent right half, so that blending shows in every patch.
 Image patchwork() {
-    Image image(40, 40, kRed);
-    for (int row = 0; row < 40; ++row) {
-        for (int x = 20; x < 40; ++x) image.at(x, row) = Color{0, 128, 0, 128};
-    }
-    return image;
+    return halves(40, 40, kRed, Color{0, 128, 0, 128});
 }
 
 /// A little of everything that a frame is made of, overlapping.
@@ -54,6 +54,18 @@ protected:
 
     Parts built{};
 };
+
+/// Draws it where it changed, checks it against a whole frame, and answers the share it drew.
+float patchedShare(const std::function<bool()>& update) {
+    update();
+    const float share = renderer().drawnShare();
+    const Image patched = renderer().readFrame();
+    renderer().setDrawsWhole(true);
+    update();
+    renderer().setDrawsWhole(false);
+    EXPECT_TRUE(patched.pixels == renderer().readFrame().pixels);
+    return share;
+}
 
 /// Each change in turn, drawn where it changed and then whole: the two must give the same bytes.
 void checkEveryChange(Parts& built, const std::function<bool()>& update) {
@@ -107,17 +119,13 @@ void checkEveryChange(Parts& built, const std::function<bool()>& update) {
     for (const auto& [what, change, isSmall] : cases) {
         SCOPED_TRACE(what);
         change(built);
-        ASSERT_TRUE(update());
+        const float share = patchedShare(update);
+        EXPECT_GT(share, 0);
         if (isSmall) {
-            EXPECT_LT(renderer().drawnShare(), 0.25f);
+            EXPECT_LT(share, 0.25f);
         } else {
-            EXPECT_EQ(renderer().drawnShare(), 1) << "when the boxes cost more than one pass over all of it";
+            EXPECT_EQ(share, 1) << "when the boxes cost more than one pass over all of it";
         }
-        const Image patched = renderer().readFrame();
-        renderer().setDrawsWhole(true);
-        update();
-        renderer().setDrawsWhole(false);
-        EXPECT_TRUE(patched.pixels == renderer().readFrame().pixels);
     }
 }
 
@@ -129,6 +137,21 @@ TEST_F(Redrawing, AStillFrameIsNotDrawnAgain) {
     EXPECT_FALSE(update()) << "a hidden node that moved";
     built.small->setPosition({100, 100});
     EXPECT_FALSE(update()) << "a node set where it was";
+}
+
+TEST_F(Redrawing, ButtonsAndLabelsNoteNoChangeWhileTheyAreDrawn) {
+    folder.write("face.png", encodePng(patchwork(), Channels::Rgba));
+    auto* button = scene->add<Button>("face.png");
+    button->setPosition({300, 100});
+    scene->add<Label>("Wembleton", "Noto Sans", 20)->setPosition({100, 350});
+    update();
+    button->setTint({200, 100, 50});
+    EXPECT_TRUE(update());
+    EXPECT_FALSE(Node::takeChanges()) << "a tinted button";
+    setTextLanguage("ja");
+    update();
+    EXPECT_FALSE(Node::takeChanges()) << "a label in another language";
+    setTextLanguage("en");
 }
 
 TEST_F(Redrawing, AChangeRedrawsOnlyItsBoxesAndGivesTheBytesOfAWholeFrame) {
@@ -145,18 +168,6 @@ Image twoCorners() {
         }
     }
     return image;
-}
-
-/// Draws it where it changed, checks it against a whole frame, and answers the share it drew.
-float patchedShare(const std::function<bool()>& update) {
-    update();
-    const float share = renderer().drawnShare();
-    const Image patched = renderer().readFrame();
-    renderer().setDrawsWhole(true);
-    update();
-    renderer().setDrawsWhole(false);
-    EXPECT_TRUE(patched.pixels == renderer().readFrame().pixels);
-    return share;
 }
 
 TEST_F(Redrawing, OnlyWhatAPictureShowsIsDrawnAgainAndWhatLiesInFrontHidesTheRest) {
@@ -181,6 +192,25 @@ TEST_F(Redrawing, OnlyWhatAPictureShowsIsDrawnAgainAndWhatLiesInFrontHidesTheRes
     const float share = patchedShare([this] { return update(); });
     EXPECT_GT(share, 0);
     EXPECT_LT(share, 0.09f) << "only the green corner, as the red one lies under the layer";
+}
+
+TEST_F(Redrawing, ChangesCloseTogetherAreJoinedIntoOneBox) {
+    // A row of dots, each in a cell of its own, a cell from the next.
+    std::vector<ColorLayer*> dots;
+    for (int i = 0; i < 12; ++i) {
+        dots.push_back(scene->add<ColorLayer>(kWhite, Size{4, 4}));
+        dots.back()->setPosition({6.0f + 32.0f * static_cast<float>(i), 372});
+    }
+    update();
+    for (ColorLayer* dot : dots) dot->setOpacity(120);
+    std::size_t boxes = 0;
+    EXPECT_LT(patchedShare([&] {
+                  const bool isDrawn = update();
+                  if (boxes == 0) boxes = renderer().drawnBoxes().size();
+                  return isDrawn;
+              }),
+              0.08f);
+    EXPECT_EQ(boxes, 1U);
 }
 
 TEST_F(Redrawing, AWindowThatKeepsItsBufferIsPatchedInPlace) {

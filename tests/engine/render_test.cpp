@@ -313,6 +313,9 @@ TEST_F(PictureFiles, TexturesComeWhenDrawnOutlastAFrameLoopAndGoWithTheScene) {
     shot();
     EXPECT_EQ(added(), 40u * 40 * 4);
 
+    // The last frame of a scene still shows its pictures when the next one starts.
+    sprite->setPicture("frame.png");
+    shot();
     scene = make<Scene>();
     director().replace(scene);
     step();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "engine/storage/files.h"
 #include "levels/snowcone_cottoncandy/choices.h"
@@ -13,14 +15,15 @@ namespace {
 
 using playtest::findInView;
 
-constexpr const char* kCrushByMotor = R"(open Phase4_Part1
+constexpr const char* kUpToTheTray = R"(open Phase4_Part1
     tap 530,418
     wait 1
     tap 530,418
     wait 7
     tap 584,512
     wait 3.2
-    tap 270,713
+    tap 270,713)";
+const std::string kCrushByMotor = std::string(kUpToTheTray) + R"(
     drag 525,438 273,706 1
     wait 3.2
     tap 156,742
@@ -100,16 +103,9 @@ TEST_F(SnowConeTest, TiltingTipsAJugThatRestsOverTheBowlUntilItPours) {
 }
 
 TEST_F(SnowConeTest, TheControlPanelStaysAsideFromADroppedTrayOrJugUntilTheFingerLifts) {
-    constexpr const char* kUpToTheTray = R"(open Phase4_Part1
-        tap 530,418
-        wait 1
-        tap 530,418
-        wait 7
-        tap 584,512
-        wait 3.2
-        tap 270,713)";
-    for (const auto& [setUp, drop] : {std::pair{kUpToTheTray, "down 525,438 \n move 273,706"},
-                                      {kCrushByMotor, "down 254,512 \n move 576,510"}}) {
+    for (const auto& [setUp, drop] :
+         {std::pair<std::string_view, const char*>{kUpToTheTray, "down 525,438 \n move 273,706"},
+          {kCrushByMotor, "down 254,512 \n move 576,510"}}) {
         ASSERT_TRUE(play(setUp));
         ASSERT_TRUE(play(format("%s \n wait 0.5", drop)));
         EXPECT_FALSE(findNode<SettingPanel>()->isVisible()) << drop;

@@ -25,6 +25,16 @@ inline bool isNear(Color a, Color b) {
     return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) && near(a.a, b.a);
 }
 
+/// Of `left` on its left half and `right` on its right half, so that blending shows where the right is
+/// half clear.
+inline Image halves(int width, int height, Color left, Color right) {
+    Image image(width, height, left);
+    for (int row = 0; row < height; ++row) {
+        for (int x = width / 2; x < width; ++x) image.at(x, row) = right;
+    }
+    return image;
+}
+
 /// A stage with a real, headless GL window of one pixel to a point, and an empty writable folder.
 class DrawingTest : public StageTest {
 protected:

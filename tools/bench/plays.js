@@ -18,9 +18,9 @@ const MOST_FRAME = 33;
 const MOST_LAUNCH_FRAME = 50;
 const MOST_P99 = 8;
 /**
- * In MiB, of any play drawn at 720x1280: the top of the range that the plays reached before the
- * frames of unchanged screens were skipped (first_run's, at d07cadd). A figure for each play would be
- * no sharper, as one play's peak moves by 3 or 4 MiB from run to run with the timing of the threads.
+ * In MiB: the most memory that any play drawn at 720x1280 may hold at its peak. One ceiling for all
+ * plays, since a figure for each would be no sharper: a play's peak moves by 3 or 4 MiB from run to
+ * run with the timing of the threads.
  */
 const MOST_PEAK = 188;
 

@@ -120,6 +120,8 @@ struct Affine {
     Affine operator*(const Affine& inner) const;
     /// None when the map flattens the plane, as a scale of 0 does.
     std::optional<Affine> inverse() const;
+
+    constexpr bool operator==(const Affine&) const = default;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -99,10 +98,6 @@ struct DrawList {
 
     /// Does those three things for a target that shows `viewport`.
     void prepare(const Rect& viewport);
-    /// Roughly what drawing the list within `box`, from its command `firstCommand` on, costs
-    /// software GL, in pixels: those it touches, and for each draw call and quad as `GlDevice`
-    /// batches them, what software GL spends on it beside its pixels.
-    float costWithin(const Rect& box, std::size_t firstCommand = 0) const;
     /// Makes the list its own, so that it can be compared after its nodes are gone.
     void keep();
     void clear() {
@@ -111,17 +106,5 @@ struct DrawList {
         keptMatrices.clear();
     }
 };
-
-/// A part of the target to draw again, and the first command that shows in it: those before it
-/// are painted over.
-struct ChangedBox {
-    Rect box;
-    std::size_t firstCommand = 0;
-};
-
-/// In target pixels, within `target`, and to the whole pixel: boxes outside which `now` draws the
-/// very pixels that `before` drew, and which cost less to draw than the whole target, or else the
-/// whole target. None when the two look the same. The boxes may overlap.
-std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target);
 
 }  // namespace engine

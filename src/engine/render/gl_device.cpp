@@ -63,8 +63,15 @@ bool GlDevice::aimAtWindow(Size pixels) {
 
 bool GlDevice::aimAtCanvas(Texture& canvas) {
     if (!attach()) return false;
-    aim(canvasFramebuffer_, canvas.size());
+    aim(canvasFramebuffer_, canvas.size(), true);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.glName(), 0);
+    return true;
+}
+
+bool GlDevice::aimAtLayer(Texture& layer) {
+    if (!attach()) return false;
+    aim(canvasFramebuffer_, layer.size());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.glName(), 0);
     return true;
 }
 
@@ -114,7 +121,7 @@ void GlDevice::showFrame() {
     flush();
 }
 
-void GlDevice::aim(unsigned framebuffer, Size pixels) {
+void GlDevice::aim(unsigned framebuffer, Size pixels, bool isUpsideDown) {
     // An attached canvas would stay in memory after its end.
     if (isCanvas_ && framebuffer != canvasFramebuffer_) {
         glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer_);
@@ -122,31 +129,59 @@ void GlDevice::aim(unsigned framebuffer, Size pixels) {
     }
     target_ = pixels;
     isCanvas_ = framebuffer == canvasFramebuffer_;
+    isUpsideDown_ = isUpsideDown;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, whole(pixels.width), whole(pixels.height));
 }
 
 void GlDevice::warmUp(Size surface) {
     if (!aimAtWindow(surface)) return;
+    warmUpTarget();
+    // The kept frame and the canvases are pictures, which the driver may store unlike the window.
+    Texture canvas(Size{4, 4});
+    aimAtCanvas(canvas);
+    lendStencilToCanvas();
+    warmUpTarget();
+    dropCanvasStencil();
+    aimAtWindow(surface);
+    finish();
+}
+
+/// Draws one pixel with each program and blend, and one through a mask, then clears the target.
+void GlDevice::warmUpTarget() {
     // The driver's code differs for flat pictures and for sides that are powers of two.
     Image pixels(3, 3, kWhite);
     pixels.at(1, 1) = kBlack;
     Texture picture(std::move(pixels));
-    const float right = -1 + 2 / surface.width;
-    const float top = -1 + 2 / surface.height;
+    static constexpr ColorMatrix kSame{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const float right = -1 + 2 / target_.width;
+    const float top = -1 + 2 / target_.height;
+    const auto drawPixel = [&](Shader shader, Blend blend) {
+        batch_ = {shader, shader == Shader::Flat ? 0 : picture.glName(), blend, &kSame, 0.5f};
+        vertices_ = {{{-1, -1}, {0, 0}, kWhite}, {{right, -1}, {1, 0}, kWhite}, {{-1, top}, {0, 1}, kWhite}};
+        flush();
+    };
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, whole(surface.width), whole(surface.height));
-    for (const Shader shader : {Shader::Flat, Shader::Textured, Shader::Reduced}) {
-        for (const Blend blend : {Blend::Copy, Blend::Normal}) {
-            batch_ = {shader, shader == Shader::Flat ? 0 : picture.glName(), blend};
-            vertices_ = {
-                {{-1, -1}, {0, 0}, kWhite}, {{right, -1}, {1, 0}, kWhite}, {{-1, top}, {0, 1}, kWhite}};
-            flush();
-        }
+    glScissor(0, 0, 1, 1);
+    for (int shader = 0; shader < kShaderCount; ++shader) {
+        for (const Blend blend : {Blend::Normal, Blend::Additive, Blend::Copy, Blend::Multiply, Blend::Erase})
+            drawPixel(static_cast<Shader>(shader), blend);
     }
+    // As setClip and writeMask draw.
+    glEnable(GL_STENCIL_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    drawPixel(Shader::Threshold, Blend::Copy);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilFunc(GL_EQUAL, 1, 0xff);
+    drawPixel(Shader::Textured, Blend::Normal);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     clear(kBlack);
-    finish();
 }
 
 void GlDevice::clear(Color color, const std::optional<Rect>& within) {
@@ -183,10 +218,7 @@ int GlDevice::draw(const DrawList& list, const std::optional<Rect>& within, std:
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
 
-    if (canvasStencil_ != 0) {
-        glDeleteRenderbuffers(1, &canvasStencil_);
-        canvasStencil_ = 0;
-    }
+    dropCanvasStencil();
     return drawCalls_;
 }
 
@@ -197,11 +229,17 @@ void GlDevice::lendStencilToCanvas() {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvasStencil_);
 }
 
+void GlDevice::dropCanvasStencil() {
+    if (canvasStencil_ == 0) return;
+    glDeleteRenderbuffers(1, &canvasStencil_);
+    canvasStencil_ = 0;
+}
+
 void GlDevice::setScissor(const Rect& box) {
     const int left = whole(box.left());
     const int bottom = whole(box.bottom());
     const int top = whole(box.top());
-    glScissor(left, isCanvas_ ? whole(target_.height) - top : bottom, whole(box.right()) - left,
+    glScissor(left, isUpsideDown_ ? whole(target_.height) - top : bottom, whole(box.right()) - left,
               top - bottom);
 }
 
@@ -270,7 +308,7 @@ void GlDevice::addQuad(const Batch& batch, const DrawCommand& command, const Rec
     const auto vertex = [&](float x, float row) {
         const Vec2 pixel = command.toTarget.apply(Vec2{x, row});
         const float up = pixel.y * 2 / target_.height - 1;
-        return Vertex{{pixel.x * 2 / target_.width - 1, isCanvas_ ? -up : up},
+        return Vertex{{pixel.x * 2 / target_.width - 1, isUpsideDown_ ? -up : up},
                       {(x - stored.x) / stored.width, (row - stored.y) / stored.height},
                       color};
     };
@@ -304,7 +342,7 @@ Image GlDevice::read() const {
     Image image(whole(target_.width), whole(target_.height));
     if (image.isEmpty()) return image;
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    if (!isCanvas_) {
+    if (!isUpsideDown_) {
         for (int row = 0; row < image.height / 2; ++row) {
             Color* line = &image.at(0, row);
             std::swap_ranges(line, line + image.width, &image.at(0, image.height - 1 - row));

@@ -15,14 +15,18 @@ public:
     /// Each of these makes its target the one that the other calls work on. False without a context.
     bool aimAtWindow(Size pixels);
     bool aimAtCanvas(Texture& canvas);
+    /// A canvas that is drawn the way up of the window and the kept frame, pixel for pixel as they
+    /// are, rather than upright.
+    bool aimAtLayer(Texture& layer);
     /// The kept frame: a picture of the window's size that keeps what was drawn on it until the
     /// next frame. `isNew` tells whether it was made just now, and holds nothing yet.
     bool aimAtFrame(Size pixels, bool& isNew);
     /// Copies the kept frame onto the window, as it is.
     void showFrame();
 
-    /// Has the driver build its code for the usual kinds of drawing, which it would otherwise do in the
-    /// middle of the first frames, and leaves the window black.
+    /// Has the driver build its code for every program and blend, on the window and on a picture,
+    /// which it would otherwise do in the middle of the first frames that use them. Leaves the window
+    /// black.
     void warmUp(Size surface);
     /// `color` is premultiplied. Only `within` is cleared, when there is one.
     void clear(Color color, const std::optional<Rect>& within = {});
@@ -51,10 +55,12 @@ private:
     };
 
     bool attach();
-    void aim(unsigned framebuffer, Size pixels);
+    void aim(unsigned framebuffer, Size pixels, bool isUpsideDown = false);
     void makeFrame(Size pixels);
     void dropFrame();
     void lendStencilToCanvas();
+    void dropCanvasStencil();
+    void warmUpTarget();
     void setScissor(const Rect& box);
     void setClip(const Clip& clip, const DrawList& list);
     int writeMask(int index, const DrawList& list);
@@ -71,8 +77,10 @@ private:
     Size frameSize_;
 
     Size target_;
-    /// A canvas is drawn upside down, which leaves its rows in the order of an image's.
+    /// A canvas or a layer is drawn into a texture of its own, which needs a stencil lent to it.
     bool isCanvas_ = false;
+    /// A canvas is drawn upside down, which leaves its rows in the order of an image's.
+    bool isUpsideDown_ = false;
     Batch batch_;
     std::vector<Vertex> vertices_;
     int drawCalls_ = 0;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
+#include "engine/render/changed_boxes.h"
 #include "engine/render/clip_node.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/picture_cache.h"
@@ -15,10 +18,10 @@ struct Renderer::State {
     Picture white{Image(1, 1, kWhite)};
     Size surface;
     int drawCalls = 0;
-    float drawnShare = 0;
 
     // What the kept frame shows.
     DrawList shown;
+    const Node* shownRoot = nullptr;
     Size shownSurface;
     Size shownWorld;
     std::vector<Rect> drawnBoxes;
@@ -28,13 +31,32 @@ struct Renderer::State {
     // The pass that is being recorded.
     DrawList list;
     const Texture* canvas = nullptr;
+    Rect viewport;
     float pixelsPerPoint = 1;
     Clip clip;
     float globalZ = 0;
     bool isLookingAhead = false;
     /// The incoming scene that has been looked through.
     const Node* lookedAhead = nullptr;
+
+    /// A still layer was painted during the pass, which aimed GL at it.
+    bool isAimedAway = false;
+    /// The pictures that still layers were painted with, whose pixels go once the frame is drawn.
+    std::vector<std::shared_ptr<Texture>> stillPictures;
 };
+
+namespace {
+
+/// Whether the box's first command copies a picture over all of it, which leaves nothing to clear.
+bool isCopiedOver(const DrawList& list, const ChangedBox& changed) {
+    if (changed.firstCommand >= list.commands.size()) return false;
+    const DrawCommand& first = list.commands[changed.firstCommand];
+    const auto covers = [&](const Rect& box) { return box.intersection(changed.box) == changed.box; };
+    return first.paint.blend == Blend::Copy && first.clip.mask == kNoMask && first.isUpright() &&
+           covers(first.clip.box) && covers(first.toTarget.apply(first.region));
+}
+
+}  // namespace
 
 Rect letterbox(Size surface, Size world) {
     if (!(world.width > 0 && world.height > 0)) return {0, 0, surface.width, surface.height};
@@ -68,41 +90,76 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     State& state = *state_;
     state.surface = surface;
     state.drawCalls = 0;
-    state.drawnShare = 0;
     state.drawnBoxes.clear();
     bool isNew = false;
-    const bool isAimed =
-        state.drawsInWindow ? state.device.aimAtWindow(surface) : state.device.aimAtFrame(surface, isNew);
-    if (!isAimed) return false;
+    if (!aimAtShown(isNew)) return false;
     const bool isWhole =
         isNew || state.drawsWhole || surface != state.shownSurface || world != state.shownWorld;
     if (!Node::takeChanges() && !isWhole) return false;
 
-    if (root) {
-        const Rect viewport = letterbox(surface, world);
-        const Vec2 scale{viewport.width / world.width, viewport.height / world.height};
-        recordPass(*root, viewport, scale, nullptr);
-        // The workers decode the next scene's files while GL draws this frame.
-        if (Scene* next = director().incomingScene(); next && next != state.lookedAhead) {
-            state.lookedAhead = next;
-            decodeAhead(*next, viewport, scale);
-        }
+    if (root) recordFrame(*root, world);
+    drawBoxes(chooseBoxes(isWhole));
+    keepFrame(root, world);
+    return !state.drawnBoxes.empty();
+}
+
+bool Renderer::aimAtShown(bool& isNew) {
+    State& state = *state_;
+    return state.drawsInWindow ? state.device.aimAtWindow(state.surface)
+                               : state.device.aimAtFrame(state.surface, isNew);
+}
+
+void Renderer::recordFrame(Node& root, Size world) {
+    State& state = *state_;
+    const Rect viewport = letterbox(state.surface, world);
+    const Vec2 scale{viewport.width / world.width, viewport.height / world.height};
+    recordPass(root, viewport, scale, nullptr);
+    // The workers decode the next scene's files while GL draws this frame.
+    if (Scene* next = director().incomingScene(); next && next != state.lookedAhead) {
+        state.lookedAhead = next;
+        decodeAhead(*next, viewport, scale);
     }
-    const Rect whole{0, 0, surface.width, surface.height};
-    const std::vector<ChangedBox> boxes =
-        isWhole ? std::vector<ChangedBox>{{whole}} : changedBoxes(state.shown, state.list, whole);
+    // Painting a still layer aimed GL at its picture.
+    bool isStillNew = false;
+    if (std::exchange(state.isAimedAway, false)) aimAtShown(isStillNew);
+}
+
+std::vector<ChangedBox> Renderer::chooseBoxes(bool isWhole) const {
+    const State& state = *state_;
+    const Rect whole{0, 0, state.surface.width, state.surface.height};
+    if (isWhole) return {{whole}};
+    return changedBoxes(state.shown, state.list, whole);
+}
+
+void Renderer::drawBoxes(const std::vector<ChangedBox>& boxes) {
+    State& state = *state_;
     for (const ChangedBox& changed : boxes) {
-        state.device.clear(kBlack, changed.box);
+        if (!isCopiedOver(state.list, changed)) state.device.clear(kBlack, changed.box);
         state.drawCalls += state.device.draw(state.list, changed.box, changed.firstCommand);
-        state.drawnShare += changed.box.width * changed.box.height / (whole.width * whole.height);
         state.drawnBoxes.push_back(changed.box);
     }
+}
+
+void Renderer::keepFrame(const Node* root, Size world) {
+    State& state = *state_;
     std::swap(state.shown, state.list);
     state.list.clear();
     state.shown.keep();
-    state.shownSurface = surface;
+    releaseStillPictures();
+    // At a change of scene the cache kept what the last frame still showed: that goes now.
+    if (std::exchange(state.shownRoot, root) != root) pictureCache().dropUnused();
+    state.shownSurface = state.surface;
     state.shownWorld = world;
-    return !state.drawnBoxes.empty();
+}
+
+void Renderer::releaseStillPictures() {
+    State& state = *state_;
+    for (const std::shared_ptr<Texture>& picture : state.stillPictures) {
+        // One that the frame shows elsewhere too stays.
+        const auto isShown = [&](const DrawCommand& command) { return command.texture == picture; };
+        if (std::ranges::none_of(state.shown.commands, isShown)) picture->release();
+    }
+    state.stillPictures.clear();
 }
 
 void Renderer::showFrame() {
@@ -141,6 +198,7 @@ void Renderer::drawInto(Texture& target, Node& root, const Affine& parentToTarge
 void Renderer::recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas,
                           const Affine& parentToWorld) {
     state_->canvas = canvas;
+    state_->viewport = viewport;
     state_->pixelsPerPoint = scale.x;
     state_->clip = {viewport};
     record(root, Affine{scale.x, 0, 0, scale.y, viewport.x, viewport.y} * parentToWorld);
@@ -231,6 +289,54 @@ void Renderer::fill(const Rect& where, const Affine& toTarget, const Paint& pain
     drawPicture(state_->white, where, toTarget, paint);
 }
 
+void Renderer::drawStill(Node& nodes, const Affine& toTarget, StillPicture& painted) {
+    State& state = *state_;
+    const bool isFrame = !state.canvas && !state.isLookingAhead && state.clip == Clip{state.viewport};
+    // Stretched, as the home is beside a banner, the layer came out a level apart from the frame in
+    // a few pixels, so there the nodes are drawn as they are.
+    const bool isEven = toTarget.a == toTarget.d && toTarget.b == 0 && toTarget.c == 0;
+    if (!isFrame || !isEven) return record(nodes, toTarget);
+
+    const Rect whole{0, 0, state.surface.width, state.surface.height};
+    const bool isCurrent = painted.picture && painted.picture->isInGl() &&
+                           painted.picture->size() == whole.size() && painted.toTarget == toTarget &&
+                           painted.clip == state.clip.box;
+    if (!isCurrent) paintStill(nodes, toTarget, painted);
+    if (!painted.picture) return;
+    // Its texels are the frame's pixels, the same way up: a copy of them is exact.
+    state.list.commands.push_back({painted.picture, painted.picture->version(), whole, Affine{},
+                                   Paint{kWhite, Blend::Copy}, state.clip, state.globalZ});
+}
+
+void Renderer::paintStill(Node& nodes, const Affine& toTarget, StillPicture& painted) {
+    State& state = *state_;
+    DrawList list;
+    std::swap(list, state.list);
+    record(nodes, toTarget);
+    std::swap(list, state.list);
+    list.prepare(state.viewport);
+
+    const Rect whole{0, 0, state.surface.width, state.surface.height};
+    if (!painted.picture || painted.picture->size() != whole.size()) {
+        painted.picture = std::make_shared<Texture>(whole.size(), true);
+    }
+    if (!state.device.aimAtLayer(*painted.picture)) {
+        painted.picture = nullptr;
+        return;
+    }
+    state.isAimedAway = true;
+    // As a frame is.
+    state.device.clear(kBlack);
+    state.device.draw(list);
+    painted.picture->notePainted(whole);
+    painted.toTarget = toTarget;
+    painted.clip = state.clip.box;
+    for (const Mask& mask : list.masks) {
+        for (const DrawCommand& command : mask.commands) state.stillPictures.push_back(command.texture);
+    }
+    for (const DrawCommand& command : list.commands) state.stillPictures.push_back(command.texture);
+}
+
 bool Renderer::isInSight(const Rect& where, const Affine& toTarget) const {
     return toTarget.apply(where).intersects(state_->clip.box);
 }
@@ -258,9 +364,7 @@ Image Renderer::read(Texture& target) {
 
 Image Renderer::readFrame() {
     bool isNew = false;
-    const bool isAimed = state_->drawsInWindow ? state_->device.aimAtWindow(state_->surface)
-                                               : state_->device.aimAtFrame(state_->surface, isNew);
-    if (!isAimed) return {};
+    if (!aimAtShown(isNew)) return {};
     Image frame = state_->device.read();
     // A screen has no alpha, whatever an erasing blend left in the buffer.
     for (Color& pixel : frame.pixels) pixel.a = 255;
@@ -276,7 +380,29 @@ void Renderer::finish() {
 }
 
 float Renderer::drawnShare() const {
-    return state_->drawnShare;
+    const State& state = *state_;
+    // Strip by strip between the boxes' side edges, each pixel once however the boxes overlap.
+    std::vector<float> edges;
+    for (const Rect& box : state.drawnBoxes) edges.insert(edges.end(), {box.left(), box.right()});
+    std::ranges::sort(edges);
+    float drawn = 0;
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        const float left = edges[i - 1];
+        const float right = edges[i];
+        if (right <= left) continue;
+        std::vector<std::pair<float, float>> spans;
+        for (const Rect& box : state.drawnBoxes) {
+            if (box.left() <= left && box.right() >= right) spans.emplace_back(box.bottom(), box.top());
+        }
+        std::ranges::sort(spans);
+        float reached = std::numeric_limits<float>::lowest();
+        for (const auto& [bottom, top] : spans) {
+            if (top <= reached) continue;
+            drawn += (top - std::max(bottom, reached)) * (right - left);
+            reached = top;
+        }
+    }
+    return drawn / (state.surface.width * state.surface.height);
 }
 
 RenderStats Renderer::stats() const {

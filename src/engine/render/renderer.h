@@ -10,11 +10,19 @@
 
 namespace engine {
 
+struct ChangedBox;
 struct Clip;
 
 struct RenderStats {
     int drawCalls = 0;             ///< Of the last frame.
     std::size_t textureBytes = 0;  ///< Held by GL now.
+};
+
+/// What a `StillLayer` was last painted with.
+struct StillPicture {
+    std::shared_ptr<Texture> picture;
+    Affine toTarget;
+    Rect clip;
 };
 
 /// The largest box of the shape of `world` that fits in the middle of `surface`, in whole pixels.
@@ -69,6 +77,9 @@ public:
     bool isInSight(const Rect& where, const Affine& toTarget) const;
     /// Of the target that is being drawn.
     float pixelsPerPoint() const;
+    /// For `StillLayer`: draws `nodes` in a frame as one picture of its pixels, painted again when
+    /// `painted` no longer matches the frame, and elsewhere as they are.
+    void drawStill(Node& nodes, const Affine& toTarget, StillPicture& painted);
     /// While a scene that is yet to come is looked through for the files it will draw first. Nothing
     /// is drawn then, so a node may skip work of its own that makes no picture from a file.
     bool isLookingAhead() const;
@@ -81,11 +92,22 @@ private:
     void clear(Texture& target, Color color);
     Image read(Texture& target);
 
+    /// Aims GL at the window's own buffer or the kept frame, whichever holds the frame, at the
+    /// size of the last frame. `isNew` tells whether the kept frame was made just now.
+    bool aimAtShown(bool& isNew);
+    /// The steps of `updateFrame`: record the window's pass, choose the boxes to draw again, draw
+    /// them, and keep the list to compare the next frame with.
+    void recordFrame(Node& root, Size world);
+    std::vector<ChangedBox> chooseBoxes(bool isWhole) const;
+    void drawBoxes(const std::vector<ChangedBox>& boxes);
+    void keepFrame(const Node* root, Size world);
     void recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas,
                     const Affine& parentToWorld = {});
     /// Has workers decode the files that the first frame of `scene` will draw, in their order.
     void decodeAhead(Node& scene, const Rect& viewport, Vec2 scale);
     int submitPass();
+    void paintStill(Node& nodes, const Affine& toTarget, StillPicture& painted);
+    void releaseStillPictures();
     void record(Node& node, const Affine& parentToTarget);
     /// None when no child can be seen.
     std::optional<Clip> clipInside(Node& node, const Affine& toTarget);

@@ -128,7 +128,8 @@ Texture::Texture(std::string name, Image image) : name_(std::move(name)), size_(
 Texture::Texture(std::string name, Size size, std::function<Image()> paint)
     : name_(std::move(name)), paint_(std::move(paint)), size_(size) {}
 
-Texture::Texture(Size size) : size_(size), storedBox_{0, 0, size.width, size.height} {}
+Texture::Texture(Size size, bool isSharp)
+    : size_(size), storedBox_{0, 0, size.width, size.height}, isSharp_(isSharp) {}
 
 Texture::~Texture() {
     if (!isUploaded()) return;
@@ -245,7 +246,7 @@ void Texture::keep(AnyImage image, Coverage coverage) {
 
 unsigned Texture::glName() {
     if (isUploaded()) return glName_;
-    glName_ = newGlTexture(true);
+    glName_ = newGlTexture(!isSharp_);
     // A flat picture's one pixel is known, so a new context gets it again, whoever made the picture.
     if (!pending_ && coverage_.flatColor) pending_ = Image(1, 1, *coverage_.flatColor);
     uploadPixels();
@@ -272,6 +273,17 @@ void Texture::uploadPixels() const {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         strip.pixels.data());
     }
+}
+
+void Texture::release() {
+    // A worker may be decoding it, and a canvas has no file to read again.
+    if (fileBytes_.empty() || ahead_) return;
+    pending_.reset();
+    if (!isUploaded()) return;
+    uploads().bytes -= storedBytes();
+    uploads().garbage.push_back(glName_);
+    glName_ = 0;
+    context_ = 0;
 }
 
 void Texture::notePainted(const Rect& box) {

@@ -21,8 +21,8 @@ public:
     explicit Texture(Image image);
     /// `image` as decoded from a file that is not written yet.
     Texture(std::string name, Image image);
-    /// A transparent canvas.
-    explicit Texture(Size size);
+    /// A transparent canvas. A sharp one is read one texel to a pixel, without smoothing.
+    explicit Texture(Size size, bool isSharp = false);
     /// Of the pixels that `paint` makes, on any thread, when they are needed or asked for ahead.
     Texture(std::string name, Size size, std::function<Image()> paint);
     Texture(const Texture&) = delete;
@@ -50,6 +50,10 @@ public:
     unsigned glName();
     /// The file of a texture made from its pixels, from which a new context decodes them again.
     void keepFile(std::string fileBytes) { fileBytes_ = std::move(fileBytes); }
+    /// Whether GL holds its pixels now.
+    bool isInGl() const { return isUploaded(); }
+    /// Frees the pixels of a picture from a file, which is decoded again should it be drawn again.
+    void release();
     /// Tells a canvas that `box` may no longer be transparent.
     void notePainted(const Rect& box);
     void noteCleared() {
@@ -93,6 +97,7 @@ private:
     unsigned glName_ = 0;
     int context_ = 0;
     std::uint64_t version_ = 0;
+    bool isSharp_ = false;
     /// Shared with the worker that decodes the file ahead.
     std::shared_ptr<Decoding> ahead_;
 };

@@ -144,7 +144,7 @@ public:
     int opacity() const { return opacity_; }
     void setOpacity(int opacity);
     Color tint() const { return tint_; }
-    void setTint(Color tint) { change(tint_, tint); }
+    void setTint(Color tint);
 
     // Actions
 
@@ -221,6 +221,8 @@ protected:
     virtual void onDiscard() {}
     /// The scale was set along the axes given.
     virtual void onScaleSet(std::optional<float> /*x*/, std::optional<float> /*y*/) {}
+    /// Told after the tint or the opacity changed.
+    virtual void onPaintSet() {}
     /// Called each step while on stage and not paused, once `setUpdating` has asked for it.
     virtual void update(float /*seconds*/) {}
     void setUpdating(bool updating) { updating_ = updating; }
@@ -239,6 +241,8 @@ protected:
         sizeIsStale_ = true;
         noteChange();
     }
+    /// As `invalidateSize`, for a change that the frame being drawn shows already.
+    void markSizeStale() { sizeIsStale_ = true; }
     virtual Size measure() const { return size_; }
 
 private:

@@ -195,12 +195,15 @@ std::string Files::writablePath(std::string_view name) const {
     return folder.empty() ? folder : folder.append(name);
 }
 
+std::string Files::pathToWrite(std::string_view name) const {
+    std::string path = writablePath(name);
+    if (path.empty()) logWarning("Cannot write %s: there is no place for it", std::string(name).c_str());
+    return path;
+}
+
 bool Files::write(std::string_view name, std::string_view bytes) const {
-    const std::string path = writablePath(name);
-    if (path.empty()) {
-        logWarning("Cannot write %s: there is no place for it", std::string(name).c_str());
-        return false;
-    }
+    const std::string path = pathToWrite(name);
+    if (path.empty()) return false;
 
     folders_->awaitWriting(path);
     if (!replaceFile(path, bytes)) return false;
@@ -211,11 +214,8 @@ bool Files::write(std::string_view name, std::string_view bytes) const {
 
 bool Files::writeSoon(std::string_view name, std::function<std::string()> makeBytes,
                       std::function<void()> written) {
-    const std::string path = writablePath(name);
-    if (path.empty()) {
-        logWarning("Cannot write %s: there is no place for it", std::string(name).c_str());
-        return false;
-    }
+    const std::string path = pathToWrite(name);
+    if (path.empty()) return false;
     Folders& folders = *folders_;
     {
         const std::lock_guard lock(folders.mutex);

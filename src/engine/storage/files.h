@@ -53,6 +53,8 @@ public:
     void finishWriting() const;
 
 private:
+    /// `writablePath`, with a log line when there is none.
+    std::string pathToWrite(std::string_view name) const;
     struct Folders;
     std::unique_ptr<Folders> folders_;
 };

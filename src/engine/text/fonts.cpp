@@ -6,8 +6,10 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/scene/node.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -118,7 +120,9 @@ PangoLanguage*& currentLanguage() {
 }  // namespace
 
 void setTextLanguage(std::string_view tag) {
-    currentLanguage() = pango_language_from_string(tag.empty() ? "en" : std::string(tag).c_str());
+    PangoLanguage* language = pango_language_from_string(tag.empty() ? "en" : std::string(tag).c_str());
+    // The labels in sight take the new language when they are next drawn.
+    if (std::exchange(currentLanguage(), language) != language) Node::noteChange();
 }
 
 PangoLanguage* textLanguage() {

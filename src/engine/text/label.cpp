@@ -129,7 +129,7 @@ void Label::draw(Renderer& renderer, const Affine& toTarget) {
     if (language_ != textLanguage()) {
         language_ = textLanguage();
         density_ = 0;
-        invalidateSize();
+        markSizeStale();
     }
     // Letters, and text that does not shrink, may reach out of the box.
     const Rect reach = Rect{0, 0, width(), height()}.grown(style_.fontSize + style_.outlineWidth);

@@ -40,13 +40,23 @@ void Button::setEnabled(bool enabled) {
     if (!enabled) letGo();
 }
 
+void Button::setZoomsOnPress(bool zooms) {
+    zoomsOnPress_ = zooms;
+    dressFaces();
+}
+
+void Button::setSize(Size size) {
+    Node::setSize(size);
+    dressFaces();
+}
+
 void Button::draw(Renderer& renderer, const Affine& toTarget) {
     Node* face = pressed_ && pressedFace_ ? pressedFace_ : face_;
-    face->setTint(tint());
-    face->setOpacity(opacity());
-    face->setPosition(size().center());
-    face->setScale(pressed_ && zoomsOnPress_ ? kPressedZoom : 1);
     face->draw(renderer, toTarget * face->toParentTransform());
+}
+
+void Button::onPaintSet() {
+    dressFaces();
 }
 
 void Button::onExit() {
@@ -60,7 +70,7 @@ bool Button::isUnder(Vec2 world) const {
 bool Button::press(const Touch& touch) {
     if (!isUnder(touch.position)) return false;
     finger_ = touch.finger;
-    pressed_ = true;
+    setPressed(true);
     if (ScrollView::relayBegan(*this, touch)) letGo();
     return true;
 }
@@ -68,7 +78,7 @@ bool Button::press(const Touch& touch) {
 void Button::follow(const Touch& touch) {
     const bool scrolls = ScrollView::relayMoved(*this, touch);
     if (finger_ != touch.finger) return;
-    pressed_ = isUnder(touch.position);
+    setPressed(isUnder(touch.position));
     if (scrolls) letGo();
 }
 
@@ -84,7 +94,25 @@ void Button::release(const Touch& touch) {
 
 void Button::letGo() {
     finger_.reset();
-    pressed_ = false;
+    setPressed(false);
+}
+
+void Button::setPressed(bool pressed) {
+    pressed_ = pressed;
+    dressFaces();
+}
+
+/// The faces are drawn in the button's place with its tint and opacity, not as children: they are
+/// kept ready as the button changes, since setting them while the frame is drawn would note a change
+/// for the next.
+void Button::dressFaces() {
+    for (Node* face : {face_.get(), pressedFace_.get()}) {
+        if (!face) continue;
+        face->setTint(tint());
+        face->setOpacity(opacity());
+        face->setPosition(size().center());
+        face->setScale(pressed_ && zoomsOnPress_ ? kPressedZoom : 1);
+    }
 }
 
 Node* Button::makeFace(const std::string& picture) const {

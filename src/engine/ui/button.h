@@ -22,7 +22,7 @@ public:
     /// Stretches the picture to `size` as a nine-slice cut in thirds.
     void sliceTo(Size size);
     /// Whether the picture swells a little under the finger, as it does by default.
-    void setZoomsOnPress(bool zooms) { zoomsOnPress_ = zooms; }
+    void setZoomsOnPress(bool zooms);
 
     /// Called when the finger that pressed the button is lifted on it.
     void onClick(Callback clicked) { clicked_ = std::move(clicked); }
@@ -32,11 +32,13 @@ public:
     void setEnabled(bool enabled);
     bool isPressed() const { return pressed_; }
 
+    void setSize(Size size) override;
     void draw(Renderer& renderer, const Affine& toTarget) override;
     std::string caption() const override { return picture_; }
 
 protected:
     void onExit() override;
+    void onPaintSet() override;
 
 private:
     bool isUnder(Vec2 world) const;
@@ -44,6 +46,8 @@ private:
     void follow(const Touch& touch);
     void release(const Touch& touch);
     void letGo();
+    void setPressed(bool pressed);
+    void dressFaces();
     Node* makeFace(const std::string& picture) const;
     void rebuildFaces();
 

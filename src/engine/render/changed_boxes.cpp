@@ -1,0 +1,458 @@
+#include "engine/render/changed_boxes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// In pixels: the grid on which changed parts are gathered into boxes.
+constexpr int kCell = 16;
+/// The share of a whole pass that the boxes may cost at most, and of the target that they may cover.
+constexpr float kWorthBoxes = 0.75f;
+/// How many pairs of boxes are weighed for joining in a frame at most.
+constexpr int kMostJoinsWeighed = 24;
+/// More boxes than this are merged further, whatever it wastes.
+constexpr std::size_t kMostChangedBoxes = 16;
+
+bool sameMap(const Affine& a, const Affine& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+bool samePaint(const Paint& a, const Paint& b) {
+    if (a.color != b.color || a.blend != b.blend) return false;
+    return a.matrix && b.matrix ? *a.matrix == *b.matrix : a.matrix == b.matrix;
+}
+
+bool samePicture(const DrawCommand& a, const DrawCommand& b) {
+    return a.texture == b.texture && a.textureVersion == b.textureVersion && a.region == b.region &&
+           sameMap(a.toTarget, b.toTarget) && samePaint(a.paint, b.paint);
+}
+
+bool sameMask(int a, const DrawList& aList, int b, const DrawList& bList) {
+    if (a == kNoMask || b == kNoMask) return a == b;
+    const Mask& aMask = aList.masks[a];
+    const Mask& bMask = bList.masks[b];
+    // A stencil is drawn with its pictures alone: their own clip plays no part.
+    return aMask.threshold == bMask.threshold &&
+           std::ranges::equal(aMask.commands, bMask.commands, samePicture) &&
+           sameMask(aMask.outer, aList, bMask.outer, bList);
+}
+
+bool drawsAlike(const DrawCommand& a, const DrawList& aList, const DrawCommand& b, const DrawList& bList) {
+    return samePicture(a, b) && a.clip.box == b.clip.box && sameMask(a.clip.mask, aList, b.clip.mask, bList);
+}
+
+/// In target pixels: where the command may touch a pixel that lies in `piece`, a box of its
+/// picture. A pixel is drawn when its centre is covered.
+Rect touchedBox(const DrawCommand& command, const Rect& piece) {
+    const Rect box =
+        command.toTarget.apply(piece.intersection(command.region)).intersection(command.clip.box);
+    if (box.isEmpty()) return {};
+    const float left = std::floor(box.left()) - 1;
+    const float bottom = std::floor(box.bottom()) - 1;
+    return {left, bottom, std::ceil(box.right()) + 1 - left, std::ceil(box.top()) + 1 - bottom};
+}
+
+/// The parts of its picture where the command may change a pixel, as `GlDevice` draws it.
+/// Turned or smoothed, a picture is drawn as one quad, but where all the texels that filtering
+/// reads are transparent it adds nothing to the pixel.
+template <typename Each>
+void forEachTouchedPiece(const DrawCommand& command, Each each) {
+    const Coverage& coverage = command.texture->coverage();
+    const Blend blend = command.paint.blend;
+    // Under these two blends, transparent pixels count too. A canvas painted since may have
+    // been drawn anywhere.
+    if (blend == Blend::Copy || blend == Blend::Multiply ||
+        command.textureVersion != command.texture->version())
+        return each(command.region);
+    const bool isOneQuad = !command.isUpright() || command.isSmoothed();
+    const bool addsNothingWhereClear = !command.paint.matrix && !coverage.flatColor && !command.isSmoothed();
+    if (coverage.patches.empty() || (isOneQuad && !addsNothingWhereClear)) return each(coverage.bounds);
+    // Filtering reads a texel beyond the sample on each side.
+    const float reach = isOneQuad ? 2 : 0;
+    for (const Coverage::Patch& patch : coverage.patches) each(patch.box.grown(reach));
+}
+
+/// In target pixels: a box inside which the command gives every pixel a value of its own,
+/// whatever lay there, or nothing.
+template <typename Each>
+void forEachHiddenBox(const DrawCommand& command, Each each) {
+    if (!command.paintsOver() || !command.isUpright() || command.isSmoothed() || command.paint.matrix) return;
+    if (command.clip.mask != kNoMask) return;
+    const Coverage& coverage = command.texture->coverage();
+    // Filtering at the edge of an opaque part reads the texels beyond it, which may not be. A flat
+    // colour is not filtered.
+    const Affine& map = command.toTarget;
+    const float reach = coverage.flatColor ? 1 : 1 + std::ceil(std::max(std::abs(map.a), std::abs(map.d)));
+    const auto add = [&](const Rect& piece) {
+        const Rect box = map.apply(piece.intersection(command.region)).intersection(command.clip.box);
+        if (box.width > 2 * reach && box.height > 2 * reach) each(box.grown(-reach));
+    };
+    if (coverage.patches.empty()) {
+        if (coverage.isOpaque) add(coverage.bounds);
+        return;
+    }
+    for (const Coverage::Patch& patch : coverage.patches) {
+        if (patch.isOpaque) add(patch.box);
+    }
+}
+
+/// In pixels: what a pass of its own over the pictures of a box costs beside drawing them, for
+/// software GL. Two boxes that would waste less than this in one become one.
+constexpr float kPassCost = 64 * 64;
+/// In pixels: what software GL spends on a draw call and on a quad beside drawing their pixels.
+constexpr float kCallCost = 30000;
+constexpr float kQuadCost = 100;
+
+/// Roughly what drawing `list` within `box`, from its command `firstCommand` on, costs software
+/// GL, in pixels: those it touches, and for each draw call and quad as `GlDevice` batches them, what
+/// software GL spends on it beside its pixels.
+float costWithin(const DrawList& list, const Rect& box, std::size_t firstCommand = 0) {
+    // What one draw call of `GlDevice` shares: a new one starts where any of it changes.
+    struct Batch {
+        const Texture* texture = nullptr;
+        bool isSmoothed = false;
+        Blend blend = Blend::Normal;
+        const ColorMatrix* matrix = nullptr;
+
+        bool operator==(const Batch&) const = default;
+    };
+    float pixels = 0;
+    int calls = 0;
+    int quads = 0;
+    std::optional<Batch> batch;
+    std::optional<Clip> clip;
+    for (std::size_t i = firstCommand; i < list.commands.size(); ++i) {
+        const DrawCommand& command = list.commands[i];
+        Clip wanted = command.clip;
+        wanted.box = wanted.box.intersection(box);
+        if (!command.toTarget.apply(command.region).intersects(wanted.box)) continue;
+        if (clip != wanted) {
+            clip = wanted;
+            batch.reset();
+            for (int mask = wanted.mask; mask != kNoMask; mask = list.masks[mask].outer)
+                calls += static_cast<int>(list.masks[mask].commands.size());
+        }
+        const bool needsPixels = command.needsPixels();
+        command.forEachQuad(box, [&](const Rect& piece, Blend blend) {
+            const Batch next{needsPixels ? command.texture.get() : nullptr,
+                             needsPixels && command.isSmoothed(), blend, command.paint.matrix};
+            if (batch != next) {
+                batch = next;
+                ++calls;
+            }
+            ++quads;
+            const Rect drawn =
+                command.toTarget.apply(piece.intersection(command.region)).intersection(clip->box);
+            pixels += drawn.width * drawn.height;
+        });
+    }
+    return kPassCost + pixels + static_cast<float>(calls) * kCallCost + static_cast<float>(quads) * kQuadCost;
+}
+
+/// Which cells of the target changed, and the first command that shows in each, gathered into a
+/// few boxes, which may overlap once joined.
+class ChangedCells {
+public:
+    explicit ChangedCells(const Rect& target)
+        : target_(target),
+          columns_(static_cast<int>(std::ceil(target.width / kCell))),
+          rows_(static_cast<int>(std::ceil(target.height / kCell))),
+          cells_(static_cast<std::size_t>(std::max(columns_ * rows_, 0))) {}
+
+    void add(const Rect& box) {
+        forEachCell(box, false, [](Cell& cell) { cell.isChanged = true; });
+    }
+    /// The command paints over every cell that lies wholly inside `box`, whatever lay there.
+    /// Commands come in their order.
+    void cover(const Rect& box, std::size_t command) {
+        forEachCell(box, true, [&](Cell& cell) {
+            cell.isCovered = true;
+            cell.drawnFrom = command;
+        });
+    }
+
+    /// Those that a command from `still` on covers look as they did. Runs of alike cells in a row,
+    /// lengthened upwards while the row above has the same run.
+    std::vector<ChangedBox> runs(std::size_t still) const {
+        struct Run {
+            /// In cells: from the first to past the last, counted from the target's lower left.
+            int fromColumn;
+            int toColumn;
+            int fromRow;
+            int toRow;
+            std::size_t drawnFrom;
+        };
+        const auto isChanged = [&](int column, int row) {
+            const Cell& cell = at(column, row);
+            return cell.isChanged && !(cell.isCovered && cell.drawnFrom >= still);
+        };
+        std::vector<Run> done;
+        std::vector<Run> open;
+        for (int row = 0; row < rows_; ++row) {
+            std::vector<Run> next;
+            for (int column = 0; column < columns_;) {
+                if (!isChanged(column, row)) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                const std::size_t drawnFrom = at(column, row).drawnFrom;
+                while (column < columns_ && isChanged(column, row) && at(column, row).drawnFrom == drawnFrom)
+                    ++column;
+                const auto above = std::ranges::find_if(open, [&](const Run& run) {
+                    return run.fromColumn == first && run.toColumn == column && run.drawnFrom == drawnFrom;
+                });
+                if (above == open.end()) {
+                    next.push_back({first, column, row, row + 1, drawnFrom});
+                } else {
+                    next.push_back({first, column, above->fromRow, row + 1, drawnFrom});
+                    open.erase(above);
+                }
+            }
+            done.insert(done.end(), open.begin(), open.end());
+            open = std::move(next);
+        }
+        done.insert(done.end(), open.begin(), open.end());
+
+        std::vector<ChangedBox> boxes;
+        for (const Run& run : done) {
+            const Rect cells{target_.x + static_cast<float>(run.fromColumn * kCell),
+                             target_.y + static_cast<float>(run.fromRow * kCell),
+                             static_cast<float>((run.toColumn - run.fromColumn) * kCell),
+                             static_cast<float>((run.toRow - run.fromRow) * kCell)};
+            boxes.push_back({cells.intersection(target_), run.drawnFrom});
+        }
+        return boxes;
+    }
+
+    /// Joins the runs into a few boxes, and answers those, or the whole target unless they save a
+    /// good part of what it costs. Each box is a pass of its own over the pictures in it, with draw
+    /// calls of its own.
+    std::vector<ChangedBox> cheapest(const std::vector<ChangedBox>& runs, const DrawList& list) const {
+        if (runs.empty()) return {};
+        // Each changed pixel is drawn again at least once: when most are, the boxes would not save
+        // enough for the time spent weighing them.
+        const auto area = [](const Rect& box) { return box.width * box.height; };
+        float changed = 0;
+        for (const ChangedBox& run : runs) changed += area(run.box);
+        if (changed >= kWorthBoxes * area(target_)) return {{target_}};
+        std::vector<Candidate> boxes;
+        boxes.reserve(runs.size());
+        for (const ChangedBox& run : runs) boxes.push_back({run});
+        joinFreely(boxes);
+        joinWhileCheaper(boxes, list);
+        float total = 0;
+        std::vector<ChangedBox> chosen;
+        for (const Candidate& box : boxes) {
+            total += box.cost;
+            chosen.push_back(box.changed);
+        }
+        // The model is rough, and a whole pass is what a frame costs anyway when much changes: the
+        // boxes must save a good part of it.
+        if (total >= kWorthBoxes * costWithin(list, target_)) return {{target_}};
+        return chosen;
+    }
+
+private:
+    struct Cell {
+        bool isChanged = false;
+        bool isCovered = false;
+        /// The first command that shows in it: the last that paints over all of it, or the first.
+        std::size_t drawnFrom = 0;
+    };
+
+    std::size_t indexOf(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column);
+    }
+    const Cell& at(int column, int row) const { return cells_[indexOf(column, row)]; }
+
+    /// Of the cells that `box` touches, or only of those that it holds wholly.
+    void forEachCell(const Rect& box, bool onlyWhole, const auto& each) {
+        const Rect within = box.intersection(target_);
+        if (within.isEmpty()) return;
+        const float left = (within.left() - target_.x) / kCell;
+        const float bottom = (within.bottom() - target_.y) / kCell;
+        const float right = (within.right() - target_.x) / kCell;
+        const float top = (within.top() - target_.y) / kCell;
+        // A cell at the target's far edges counts as whole where it leaves the target.
+        const bool reachesRight = within.right() >= target_.right();
+        const bool reachesTop = within.top() >= target_.top();
+        const int fromColumn = static_cast<int>(onlyWhole ? std::ceil(left) : std::floor(left));
+        const int fromRow = static_cast<int>(onlyWhole ? std::ceil(bottom) : std::floor(bottom));
+        const int toColumn = std::min(
+            columns_, static_cast<int>(onlyWhole && !reachesRight ? std::floor(right) : std::ceil(right)));
+        const int toRow =
+            std::min(rows_, static_cast<int>(onlyWhole && !reachesTop ? std::floor(top) : std::ceil(top)));
+        for (int row = fromRow; row < toRow; ++row) {
+            for (int column = fromColumn; column < toColumn; ++column) {
+                each(cells_[indexOf(column, row)]);
+            }
+        }
+    }
+
+    /// The first command that shows in every cell of `box`. Starting a box before its first command
+    /// is right, only dearer.
+    std::size_t firstCommandIn(const Rect& box) const {
+        std::size_t first = std::numeric_limits<std::size_t>::max();
+        const int fromColumn = static_cast<int>((box.left() - target_.x) / kCell);
+        const int fromRow = static_cast<int>((box.bottom() - target_.y) / kCell);
+        const int toColumn =
+            std::min(columns_, static_cast<int>(std::ceil((box.right() - target_.x) / kCell)));
+        const int toRow = std::min(rows_, static_cast<int>(std::ceil((box.top() - target_.y) / kCell)));
+        for (int row = fromRow; row < toRow; ++row) {
+            for (int column = fromColumn; column < toColumn; ++column)
+                first = std::min(first, at(column, row).drawnFrom);
+        }
+        return first;
+    }
+
+    /// A box, and what drawing it costs once that is weighed.
+    struct Candidate {
+        ChangedBox changed;
+        float cost = 0;
+    };
+    /// Whether to join a pair, into `both`, and whether to weigh no more.
+    struct Verdict {
+        std::optional<Candidate> both;
+        bool stops = false;
+    };
+
+    Candidate joined(const Candidate& one, const Candidate& other) const {
+        const Rect box = hull(one.changed.box, other.changed.box);
+        return {{box, firstCommandIn(box)}};
+    }
+
+    /// Weighs pairs of boxes, the pair whose hull wastes least first, as the likeliest to be worth
+    /// joining, and joins those that `weigh(one, other, waste)` says to. Only pairs that `isPair`
+    /// holds are weighed, and a pair kept apart is weighed again only when one of the two has grown.
+    template <typename IsPair, typename Weigh>
+    static void joinPairs(std::vector<Candidate>& boxes, const IsPair& isPair, const Weigh& weigh) {
+        struct Pair {
+            float waste;
+            std::size_t one;
+            std::size_t other;
+            /// How often each had grown when the pair was made.
+            int oneGrowth;
+            int otherGrowth;
+        };
+        constexpr int kGone = -1;
+        const auto isWorse = [](const Pair& a, const Pair& b) { return a.waste > b.waste; };
+        const auto area = [](const Rect& box) { return box.width * box.height; };
+        std::vector<int> growth(boxes.size(), 0);
+        std::vector<Pair> pairs;
+        const auto addPair = [&](std::size_t one, std::size_t other) {
+            if (!isPair(boxes[one], boxes[other])) return false;
+            const Rect& a = boxes[one].changed.box;
+            const Rect& b = boxes[other].changed.box;
+            pairs.push_back({area(hull(a, b)) - area(a) - area(b), one, other, growth[one], growth[other]});
+            return true;
+        };
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) addPair(i, j);
+        }
+        std::ranges::make_heap(pairs, isWorse);
+        while (!pairs.empty()) {
+            std::ranges::pop_heap(pairs, isWorse);
+            const Pair pair = pairs.back();
+            pairs.pop_back();
+            if (growth[pair.one] != pair.oneGrowth || growth[pair.other] != pair.otherGrowth) continue;
+            Verdict verdict = weigh(boxes[pair.one], boxes[pair.other], pair.waste);
+            if (verdict.stops) break;
+            if (!verdict.both) continue;
+            boxes[pair.one] = *verdict.both;
+            ++growth[pair.one];
+            growth[pair.other] = kGone;
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                if (i == pair.one || growth[i] == kGone) continue;
+                if (addPair(pair.one, i)) std::ranges::push_heap(pairs, isWorse);
+            }
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (growth[i] != kGone) boxes[kept++] = boxes[i];
+        }
+        boxes.resize(kept);
+    }
+
+    static bool isAnyPair(const Candidate& /*one*/, const Candidate& /*other*/) { return true; }
+
+    /// With no cost model: joins boxes drawn from the same command while a pass less is worth more
+    /// than what their hull wastes, then any while there are too many.
+    void joinFreely(std::vector<Candidate>& boxes) const {
+        const auto isAlike = [](const Candidate& one, const Candidate& other) {
+            return one.changed.firstCommand == other.changed.firstCommand;
+        };
+        joinPairs(boxes, isAlike, [&](const Candidate& one, const Candidate& other, float waste) -> Verdict {
+            if (waste >= kPassCost) return {.stops = true};
+            return {joined(one, other)};
+        });
+        std::size_t count = boxes.size();
+        joinPairs(boxes, isAnyPair, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
+            if (count-- <= kMostChangedBoxes) return {.stops = true};
+            return {joined(one, other)};
+        });
+    }
+
+    /// Joins boxes while one pass over the hull costs less than a pass over each, and gives each
+    /// box its cost.
+    void joinWhileCheaper(std::vector<Candidate>& boxes, const DrawList& list) const {
+        for (Candidate& box : boxes) box.cost = costWithin(list, box.changed.box, box.changed.firstCommand);
+        int weighed = 0;
+        joinPairs(boxes, isAnyPair, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
+            if (weighed++ == kMostJoinsWeighed) return {.stops = true};
+            Candidate both = joined(one, other);
+            both.cost = costWithin(list, both.changed.box, both.changed.firstCommand);
+            if (both.cost >= one.cost + other.cost) return {};
+            return {both};
+        });
+    }
+
+    Rect target_;
+    int columns_;
+    int rows_;
+    std::vector<Cell> cells_;
+};
+
+}  // namespace
+
+std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target) {
+    const std::vector<DrawCommand>& old = before.commands;
+    const std::vector<DrawCommand>& fresh = now.commands;
+    const auto alike = [&](std::size_t inOld, std::size_t inFresh) {
+        return drawsAlike(old[inOld], before, fresh[inFresh], now);
+    };
+    // A pixel shows what the commands that cover it draw, in order. Outside the parts that the
+    // commands that differ may touch, those are the same.
+    const std::size_t shorter = std::min(old.size(), fresh.size());
+    std::size_t first = 0;
+    while (first < shorter && alike(first, first)) ++first;
+    std::size_t last = 0;
+    while (last < shorter - first && alike(old.size() - 1 - last, fresh.size() - 1 - last)) ++last;
+    if (first == shorter && old.size() == fresh.size()) return {};
+
+    ChangedCells cells(target);
+    const auto add = [&](const DrawCommand& command) {
+        forEachTouchedPiece(command, [&](const Rect& piece) { cells.add(touchedBox(command, piece)); });
+    };
+    const std::size_t oldEnd = old.size() - last;
+    const std::size_t freshEnd = fresh.size() - last;
+    for (std::size_t i = first; i < std::max(oldEnd, freshEnd); ++i) {
+        const bool isInBoth = i < oldEnd && i < freshEnd;
+        if (oldEnd == freshEnd && isInBoth && alike(i, i)) continue;
+        if (i < oldEnd) add(old[i]);
+        if (i < freshEnd) add(fresh[i]);
+    }
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        forEachHiddenBox(fresh[i], [&](const Rect& box) { cells.cover(box, i); });
+    }
+    // Where the common tail paints over, it looks the same whatever lies under it.
+    return cells.cheapest(cells.runs(freshEnd), now);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+// Which parts of the kept frame to draw again when the draw list changes. A pixel shows what the
+// commands that cover it draw, in order, so outside the parts that the commands that differ may
+// touch, in the old list and the new, it stays as it was. Those parts are marked on a grid of
+// cells; a cell that a command paints opaque, wholly, is drawn from that command on, and one that
+// a command after all the changed ones paints over is left as it is. Runs of changed cells are
+// joined into boxes, the pair whose hull wastes least first: freely while the waste is small or
+// the boxes are many, then while one pass over the hull costs software GL less than a pass over
+// each. When the boxes would not save a good part of a whole pass, the whole target is drawn.
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// A part of the target to draw again, and the first command that shows in it: those before it
+/// are painted over.
+struct ChangedBox {
+    Rect box;
+    std::size_t firstCommand = 0;
+};
+
+/// In target pixels, within `target`, and to the whole pixel: boxes outside which `now` draws the
+/// very pixels that `before` drew, and which cost less to draw than the whole target, or else the
+/// whole target. None when the two look the same. The boxes may overlap.
+std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now, const Rect& target);
+
+}  // namespace engine
