@@ -62,7 +62,11 @@ TEST(Image, ReadBackGivesWhatTheSavedFileDecodesTo) {
         }
     }
     for (const Channels channels : {Channels::Rgba, Channels::Rgb}) {
-        EXPECT_EQ(readBack(image, channels).pixels, decodeImage(encodePng(image, channels))->pixels);
+        const std::string file = encodePng(image, channels);
+        const Image shown = readBack(image, channels);
+        EXPECT_EQ(shown.pixels, decodeImage(file)->pixels);
+        // So the file may be packed from the pixels that are shown.
+        EXPECT_EQ(encodePng(shown, channels), file);
     }
 }
 

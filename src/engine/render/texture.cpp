@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
@@ -121,8 +122,11 @@ Texture::Texture(Image image) : size_(image.width, image.height) {
     keep(std::move(image));
 }
 
-Texture::Texture(std::string name, Image image) : name_(std::move(name)), size_(image.width, image.height) {
-    keep(std::move(image));
+Texture::Texture(std::string name, std::shared_ptr<const AnyImage> pixels)
+    : name_(std::move(name)),
+      size_(std::visit([](const auto& image) { return Size(image.width, image.height); }, *pixels)) {
+    Coverage coverage = coverageOf(*pixels);
+    keep(std::move(pixels), std::move(coverage));
 }
 
 Texture::Texture(std::string name, Size size, std::function<Image()> paint)
@@ -234,10 +238,14 @@ void Texture::keep(AnyImage image) {
 }
 
 void Texture::keep(AnyImage image, Coverage coverage) {
+    keep(std::make_shared<const AnyImage>(std::move(image)), std::move(coverage));
+}
+
+void Texture::keep(std::shared_ptr<const AnyImage> image, Coverage coverage) {
     coverage_ = std::move(coverage);
     if (coverage_.flatColor) {
         storedBox_ = {0, 0, 1, 1};
-        pending_ = Image(1, 1, *coverage_.flatColor);
+        pending_ = std::make_shared<const AnyImage>(Image(1, 1, *coverage_.flatColor));
     } else {
         storedBox_ = coverage_.bounds;
         pending_ = std::move(image);
@@ -248,7 +256,8 @@ unsigned Texture::glName() {
     if (isUploaded()) return glName_;
     glName_ = newGlTexture(!isSharp_);
     // A flat picture's one pixel is known, so a new context gets it again, whoever made the picture.
-    if (!pending_ && coverage_.flatColor) pending_ = Image(1, 1, *coverage_.flatColor);
+    if (!pending_ && coverage_.flatColor)
+        pending_ = std::make_shared<const AnyImage>(Image(1, 1, *coverage_.flatColor));
     uploadPixels();
 
     pending_.reset();

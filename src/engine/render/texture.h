@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +18,8 @@ public:
     /// `name` is for the log.
     Texture(std::string name, std::string fileBytes, Size size);
     explicit Texture(Image image);
-    /// `image` as decoded from a file that is not written yet.
-    Texture(std::string name, Image image);
+    /// `pixels` as decoded from a file that is not written yet. The writer may read them meanwhile.
+    Texture(std::string name, std::shared_ptr<const AnyImage> pixels);
     /// A transparent canvas. A sharp one is read one texel to a pixel, without smoothing.
     explicit Texture(Size size, bool isSharp = false);
     /// Of the pixels that `paint` makes, on any thread, when they are needed or asked for ahead.
@@ -80,6 +79,7 @@ private:
     void keep(Decoded decoded);
     void keep(AnyImage image);
     void keep(AnyImage image, Coverage coverage);
+    void keep(std::shared_ptr<const AnyImage> image, Coverage coverage);
     /// What a worker decoded, on the frame thread.
     void takeDecodedAhead();
     void uploadPixels() const;
@@ -90,8 +90,8 @@ private:
     std::string fileBytes_;
     std::function<Image()> paint_;
     Size size_;
-    /// Decoded, and not yet in GL.
-    std::optional<AnyImage> pending_;
+    /// Decoded, and not yet in GL. A saved canvas shares them with the writer of its file.
+    std::shared_ptr<const AnyImage> pending_;
     Coverage coverage_;
     Rect storedBox_;
     unsigned glName_ = 0;
