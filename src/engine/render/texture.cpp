@@ -284,6 +284,11 @@ void Texture::uploadPixels() const {
     }
 }
 
+void Texture::keepFile(std::string fileBytes) {
+    fileBytes_ = std::move(fileBytes);
+    if (!isUploaded()) pending_.reset();
+}
+
 void Texture::release() {
     // A worker may be decoding it, and a canvas has no file to read again.
     if (fileBytes_.empty() || ahead_) return;

@@ -47,8 +47,10 @@ public:
 
     /// Uploads first when need be.
     unsigned glName();
-    /// The file of a texture made from its pixels, from which a new context decodes them again.
-    void keepFile(std::string fileBytes) { fileBytes_ = std::move(fileBytes); }
+    /// The file of a texture made from its pixels, from which a new context decodes them again. Pixels
+    /// that GL has not taken yet go, as they would only wait in memory for a sprite that may never be
+    /// drawn: the file gives them again.
+    void keepFile(std::string fileBytes);
     /// Whether GL holds its pixels now.
     bool isInGl() const { return isUploaded(); }
     /// Frees the pixels of a picture from a file, which is decoded again should it be drawn again.
