@@ -50,6 +50,26 @@ TEST(Image, SurvivesSavingWithOrWithoutAlpha) {
     EXPECT_EQ(overBlack.at(0, 1), kBlack);
 }
 
+TEST(Image, ReadBackGivesWhatTheSavedFileDecodesTo) {
+    // Premultiplied pixels of every alpha, many of which do not survive unpremultiplying exactly.
+    Image image(256, 64);
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int row = 0; row < image.height; ++row) {
+            const auto channel = [&](int shift) {
+                return static_cast<std::uint8_t>((row * shift) % (alpha + 1));
+            };
+            image.at(alpha, row) = {channel(1), channel(7), channel(31), static_cast<std::uint8_t>(alpha)};
+        }
+    }
+    for (const Channels channels : {Channels::Rgba, Channels::Rgb}) {
+        const std::string file = encodePng(image, channels);
+        const Image shown = readBack(image, channels);
+        EXPECT_EQ(shown.pixels, decodeImage(file)->pixels);
+        // So the file may be packed from the pixels that are shown.
+        EXPECT_EQ(encodePng(shown, channels), file);
+    }
+}
+
 TEST(Image, ReadsAPaletteWithAlphaAndPackedIndices) {
     const Color palette[] = {{255, 128, 0, 128}, {9, 9, 9, 0}, kBlue};
     const std::uint8_t indices[] = {2, 2, 0, 1, 2, 2};

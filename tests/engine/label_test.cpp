@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <set>
+#include <thread>
 
 #include "engine/render/coverage.h"
 #include "engine/render/render_texture.h"
 #include "engine/text/text_block.h"
+#include "engine/text/text_image.h"
 #include "engine/text/text_language.h"
 #include "support/drawing.h"
 
@@ -195,6 +197,43 @@ TEST_F(Labels, SurviveAnyBytesAndBadFonts) {
     for (const char* font : {"damaged.ttf", "absent.ttf"}) {
         label->setFont(font);
         EXPECT_TRUE(ink().isEmpty());
+    }
+}
+
+/// Texts whose letters are traced on the frame thread and painted on others, with what painting them
+/// at once gives.
+std::vector<std::pair<TracedText, Image>> tracedTexts() {
+    TextStyle outlined{
+        .font = kFont, .fontSize = 40, .color = kRed, .outlineColor = kBlue, .outlineWidth = 3};
+    TextStyle fitted = outlined;
+    fitted.box = {120, 50};
+    fitted.shrinksToFit = true;
+    fitted.hAlign = HAlign::Right;
+    std::vector<std::pair<TracedText, Image>> texts;
+    for (const TextStyle& style : {outlined, fitted, TextStyle{.font = kFont, .fontSize = 25}}) {
+        for (const std::string& text : {std::string("Hello"), std::string("هل تريد"), std::string(60, 'W')}) {
+            for (const float density : {1.0f, 2.5f})
+                texts.emplace_back(TracedText(text, style, density),
+                                   rasterizeText(text, style, density).image);
+        }
+    }
+    return texts;
+}
+
+TEST(LabelThreads, LettersPaintedOnAnyThreadLookAsThoughPaintedAtOnce) {
+    const std::vector<std::pair<TracedText, Image>> texts = tracedTexts();
+    std::vector<Image> painted(texts.size());
+    {
+        std::vector<std::jthread> painters;
+        for (std::size_t first = 0; first < 4; ++first) {
+            painters.emplace_back([&, first] {
+                for (std::size_t i = first; i < texts.size(); i += 4) painted[i] = texts[i].first.paint();
+            });
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].first.imageSize(), (Size{texts[i].second.width, texts[i].second.height})) << i;
+        EXPECT_EQ(painted[i].pixels, texts[i].second.pixels) << i;
     }
 }
 

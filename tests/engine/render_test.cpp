@@ -272,7 +272,7 @@ TEST_F(PictureFiles, ARewrittenFileReachesOnlyLaterSprites) {
     canvas->clear(kGreen);
     ASSERT_TRUE(canvas->save("photo.png"));
     atCorner(scene->add<Sprite>("photo.png"))->setX(20);
-    folder.write("photo.png", encodePng(quarters(), Channels::Rgb));
+    ASSERT_TRUE(files().write("photo.png", encodePng(quarters(), Channels::Rgb)));
     atCorner(scene->add<Sprite>("photo.png"))->setX(40);
 
     const Image frame = shot();
@@ -321,6 +321,39 @@ TEST_F(PictureFiles, TexturesComeWhenDrawnOutlastAFrameLoopAndGoWithTheScene) {
     step();
     shot();
     EXPECT_EQ(added(), 0u);
+}
+
+TEST_F(PictureThreads, PicturesUnderACoverAreLeftToDecodeBesideTheFramesAndShowWholeOnceUncovered) {
+    std::vector<Image> pictures;
+    for (int i = 0; i < 12; ++i) {
+        Image picture(200, 200, {static_cast<std::uint8_t>(20 * i), 0, 255});
+        std::fill_n(picture.pixels.begin(), 200 * 100, Color{0, static_cast<std::uint8_t>(20 * i), 0});
+        savePng(picture, "under " + std::to_string(i) + ".png");
+        pictures.push_back(std::move(picture));
+    }
+    const auto lay = [this](Sprite* sprite, int i) {
+        atCorner(sprite)->setScale(0.5f);
+        sprite->setPosition({i % 4 * 100.0f, i / 4 * 100.0f});
+        return sprite;
+    };
+    std::vector<const Texture*> under;
+    for (int i = 0; i < 12; ++i)
+        under.push_back(
+            lay(scene->add<Sprite>("under " + std::to_string(i) + ".png"), i)->picture().texture().get());
+    savePng(Image(2, 2, kRed), "cover.png");
+    Sprite* cover = atCorner(scene->add<Sprite>("cover.png"));
+    cover->setScale(kSide / 2.0f);
+    EXPECT_EQ(shot().pixels, Image(kSide, kSide, kRed).pixels);
+    // The frame waited for none but those that it had already begun.
+    EXPECT_TRUE(std::ranges::any_of(under, &Texture::isDecodingAhead));
+
+    cover->setVisible(false);
+    const Image uncovered = shot();
+    scene = make<Scene>();
+    director().replace(scene);
+    for (int i = 0; i < 12; ++i) lay(scene->add<Sprite>(Picture(pictures[i])), i);
+    step();
+    EXPECT_EQ(uncovered.pixels, shot().pixels);
 }
 
 TEST_F(PictureThreads, TheNextSceneIsDecodedAheadToTheSamePixelsAsOnDemand) {

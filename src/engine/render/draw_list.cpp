@@ -44,14 +44,13 @@ bool hidesAll(const DrawCommand& command, const Rect& viewport) {
 }
 
 /// Workers that decode files, the largest first. Anything too small to be worth a thread is decoded
-/// by the first to ask for it.
+/// by the first to ask for it, and so is a file that a worker of its own decodes ahead.
 class Decoders {
 public:
     explicit Decoders(std::vector<Texture*> textures)
         : textures_(std::move(textures)), all_(textures_.begin(), textures_.end()) {
         std::ranges::sort(textures_, std::greater{}, areaOf);
-        const auto worthAThread = std::ranges::count_if(
-            textures_, [](const Texture* texture) { return areaOf(texture) >= kAreaWorthAThread; });
+        const auto worthAThread = std::ranges::count_if(textures_, isLeftToThreads);
         const auto count = std::min<std::size_t>(worthAThread, kDecodingThreads);
         for (std::size_t i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
     }
@@ -68,10 +67,25 @@ public:
         {
             const std::lock_guard lock(mutex_);
             if (ready_.contains(texture)) return true;
-            if (areaOf(texture) >= kAreaWorthAThread || !started_.insert(texture).second) return false;
+            // A texture is only changed by whoever started it.
+            if (started_.contains(texture) || isLeftToThreads(texture)) return false;
+            started_.insert(texture);
         }
         finishDecoding(texture);
         return true;
+    }
+
+    /// Until `texture` has its pixels, decoding it here if no one has started.
+    void await(Texture* texture) {
+        if (!all_.contains(texture)) return;
+        {
+            std::unique_lock lock(mutex_);
+            if (!started_.insert(texture).second) {
+                decoded_.wait(lock, [&] { return ready_.contains(texture); });
+                return;
+            }
+        }
+        finishDecoding(texture);
     }
 
     std::size_t readyCount() {
@@ -85,20 +99,28 @@ public:
         decoded_.wait(lock, [&] { return ready_.size() > seen || ready_.size() == textures_.size(); });
     }
 
-    /// Decodes the rest here too, and waits for all.
-    void finish() {
-        work();
-        std::unique_lock lock(mutex_);
-        decoded_.wait(lock, [&] { return ready_.size() == textures_.size(); });
+    /// Leaves those that no one has started to be decoded ahead, beside the frames to come.
+    void handOverTheRest() {
+        next_ = textures_.size();
+        const std::lock_guard lock(mutex_);
+        for (Texture* texture : textures_) {
+            if (started_.insert(texture).second) texture->decodeAhead();
+        }
     }
 
 private:
+    static bool isLeftToThreads(const Texture* texture) {
+        return areaOf(texture) >= kAreaWorthAThread && !texture->isDecodingAhead();
+    }
+
     void work() {
         for (std::size_t i = next_++; i < textures_.size(); i = next_++) {
             Texture* texture = textures_[i];
             {
                 const std::lock_guard lock(mutex_);
-                if (!started_.insert(texture).second) continue;
+                // Its own worker may have started; one that is needed is taken over when asked for.
+                if (started_.contains(texture) || texture->isDecodingAhead()) continue;
+                started_.insert(texture);
             }
             finishDecoding(texture);
         }
@@ -196,7 +218,11 @@ void DrawList::prepare(const Rect& viewport) {
         }
         decoders.awaitMore(seen);
     }
-    decoders.finish();
+    for (const Mask& mask : masks) {
+        for (const DrawCommand& command : mask.commands) decoders.await(command.texture.get());
+    }
+    // Pictures hidden under the cover are not needed yet, and the frame does not wait for them.
+    decoders.handOverTheRest();
 }
 
 }  // namespace engine

@@ -80,6 +80,9 @@ std::optional<Image> decodeImage(std::string_view fileBytes);
 std::optional<AnyImage> decodeCompactly(std::string_view fileBytes);
 /// RGB shows the image over black. Favours speed over size. Empty when the image is.
 std::string encodePng(const Image& image, Channels channels);
+/// The pixels that the file `encodePng` makes of `image` gives back when it is decoded: its alpha is
+/// stored unpremultiplied, and RGB is opaque.
+Image readBack(Image image, Channels channels);
 /// Writes the file whole or not at all.
 bool savePng(const Image& image, const std::string& path, Channels channels = Channels::Rgba);
 

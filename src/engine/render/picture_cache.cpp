@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t kUnusedSteps = 10 * kStepsPerSecond;
+constexpr std::uint64_t kUnusedMadeSteps = kStepsPerSecond;
 constexpr std::size_t kUnusedBytes = std::size_t{24} << 20;
 
 }  // namespace
@@ -20,7 +21,7 @@ std::shared_ptr<Texture> PictureCache::load(const std::string& path) {
     tidy();
     const FileStamp stamp = stampOf(path);
     const auto found = entries_.find(path);
-    if (found != entries_.end() && found->second.stamp == stamp) {
+    if (found != entries_.end() && found->second.isCurrent(stamp)) {
         found->second.lastUsedStep = tidiedStep_;
         return found->second.texture;
     }
@@ -37,6 +38,28 @@ std::shared_ptr<Texture> PictureCache::load(const std::string& path) {
     return texture;
 }
 
+std::function<void()> PictureCache::keepWhileWriting(const std::string& path,
+                                                     std::shared_ptr<Texture> texture) {
+    tidy();
+    auto written = std::make_shared<Written>();
+    entries_[path] = {std::move(texture), {}, tidiedStep_, true, written};
+    return [path, written] {
+        const FileStamp stamp = stampOf(path);
+        const std::lock_guard lock(written->mutex);
+        written->stamp = stamp;
+    };
+}
+
+bool PictureCache::Entry::isCurrent(const FileStamp& now) {
+    if (written) {
+        const std::lock_guard lock(written->mutex);
+        if (!written->stamp) return true;
+        stamp = *written->stamp;
+    }
+    written.reset();
+    return stamp == now;
+}
+
 void PictureCache::tidy() {
     const std::uint64_t now = director().stepCount();
     if (now == tidiedStep_) return;
@@ -49,8 +72,9 @@ void PictureCache::tidy() {
     for (auto& [path, entry] : entries_) {
         if (!entry.isUnused()) entry.lastUsedStep = now;
     }
-    std::erase_if(entries_,
-                  [now](const auto& item) { return now - item.second.lastUsedStep > kUnusedSteps; });
+    std::erase_if(entries_, [now](const auto& item) {
+        return now - item.second.lastUsedStep > (item.second.isMade ? kUnusedMadeSteps : kUnusedSteps);
+    });
     dropOldestOverBudget();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/render/texture.h"
@@ -19,6 +22,10 @@ public:
     std::shared_ptr<Texture> load(const std::string& path);
     /// Later loads read the file again. Whoever holds its texture keeps it.
     void forget(const std::string& path) { entries_.erase(path); }
+    /// Later loads of `path` give `texture`, which holds what is being written there, while the file
+    /// stays as that write leaves it. Returns what the writing thread calls once the file is in place.
+    /// Unused, the texture goes sooner than one that was read, as the file can be read then.
+    std::function<void()> keepWhileWriting(const std::string& path, std::shared_ptr<Texture> texture);
 
     /// Drops what is due. Cheap enough for every frame.
     void tidy();
@@ -34,12 +41,22 @@ private:
 
         bool operator==(const FileStamp&) const = default;
     };
+    /// The stamp of a file that is being written, once it is.
+    struct Written {
+        std::mutex mutex;
+        std::optional<FileStamp> stamp;
+    };
     struct Entry {
         std::shared_ptr<Texture> texture;
         FileStamp stamp;
         std::uint64_t lastUsedStep = 0;
+        /// Made from pixels, before the file was written.
+        bool isMade = false;
+        /// Until the stamp that the write gave is known.
+        std::shared_ptr<Written> written;
 
         bool isUnused() const { return texture.use_count() == 1; }
+        bool isCurrent(const FileStamp& now);
     };
 
     static FileStamp stampOf(const std::string& path);

@@ -215,6 +215,17 @@ std::optional<AnyImage> decodePng(std::string_view bytes) {
     return reader.hasPalette() ? readIndexed(reader) : readTrueColor(reader);
 }
 
+Image readBack(Image image, Channels channels) {
+    for (Color& pixel : image.pixels) {
+        if (channels == Channels::Rgb) {
+            pixel.a = 255;
+        } else if (pixel.a != 255) {
+            pixel = premultipliedPixel(unpremultiplied(pixel));
+        }
+    }
+    return image;
+}
+
 std::string encodePng(const Image& image, Channels channels) {
     if (image.isEmpty()) return {};
     std::string bytes;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <variant>
 
 #include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/director.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -36,8 +40,28 @@ Image RenderTexture::read() const {
 bool RenderTexture::save(const std::string& name, Channels channels) const {
     const std::string path = files().writablePath(name);
     pictureCache().forget(path);
+    // What the file decodes to, which packs to the same file: one copy of the pixels serves both the
+    // writer and a sprite made from the file in the next steps, as a photo's often is. That sprite
+    // shows them at once rather than wait for the file and decode it. A new context decodes the file.
+    const auto pixels = std::make_shared<const AnyImage>(readBack(read(), channels));
+    std::weak_ptr<Texture> made;
+    std::function<void()> written;
+    if (!path.empty()) {
+        auto texture = std::make_shared<Texture>(path, pixels);
+        made = texture;
+        written = pictureCache().keepWhileWriting(path, std::move(texture));
+    }
     // Packing the pixels takes longer than a frame, and is done beside the game.
-    return files().writeSoon(path, [image = read(), channels] { return encodePng(image, channels); });
+    auto pack = [image = std::shared_ptr<const Image>(pixels, &std::get<Image>(*pixels)), channels,
+                 made]() mutable {
+        std::string bytes = encodePng(*image, channels);
+        image.reset();
+        director().post([made, file = bytes]() mutable {
+            if (const std::shared_ptr<Texture> texture = made.lock()) texture->keepFile(std::move(file));
+        });
+        return bytes;
+    };
+    return files().writeSoon(path, std::move(pack), std::move(written));
 }
 
 }  // namespace engine

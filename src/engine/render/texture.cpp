@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
@@ -75,6 +76,43 @@ AheadDecoders& aheadDecoders() {
     return decoders;
 }
 
+/// Files of one colour that were decoded, by their bytes. Such a file is small, but a dimmer over the
+/// whole screen takes longer to inflate than a frame may, and each popup loads it anew.
+class FlatFiles {
+public:
+    std::optional<FlatImage> find(std::string_view fileBytes) {
+        const std::lock_guard lock(mutex_);
+        const auto found = std::ranges::find(files_, fileBytes, &File::bytes);
+        return found == files_.end() ? std::nullopt : std::optional(found->image);
+    }
+
+    void note(std::string_view fileBytes, const FlatImage& image) {
+        if (fileBytes.size() > kLargestFile || image.width * image.height < kSmallestArea) return;
+        const std::lock_guard lock(mutex_);
+        if (std::ranges::find(files_, fileBytes, &File::bytes) != files_.end()) return;
+        if (files_.size() == kMostFiles) files_.pop_front();
+        files_.push_back({std::string(fileBytes), image});
+    }
+
+private:
+    static constexpr std::size_t kLargestFile = 64 * 1024;
+    static constexpr int kSmallestArea = 512 * 512;
+    static constexpr std::size_t kMostFiles = 16;
+
+    struct File {
+        std::string bytes;
+        FlatImage image;
+    };
+
+    std::mutex mutex_;
+    std::deque<File> files_;
+};
+
+FlatFiles& flatFiles() {
+    static FlatFiles files;
+    return files;
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, std::string fileBytes, Size size)
@@ -83,6 +121,16 @@ Texture::Texture(std::string name, std::string fileBytes, Size size)
 Texture::Texture(Image image) : size_(image.width, image.height) {
     keep(std::move(image));
 }
+
+Texture::Texture(std::string name, std::shared_ptr<const AnyImage> pixels)
+    : name_(std::move(name)),
+      size_(std::visit([](const auto& image) { return Size(image.width, image.height); }, *pixels)) {
+    Coverage coverage = coverageOf(*pixels);
+    keep(std::move(pixels), std::move(coverage));
+}
+
+Texture::Texture(std::string name, Size size, std::function<Image()> paint)
+    : name_(std::move(name)), paint_(std::move(paint)), size_(size) {}
 
 Texture::Texture(Size size, bool isSharp)
     : size_(size), storedBox_{0, 0, size.width, size.height}, isSharp_(isSharp) {}
@@ -98,7 +146,7 @@ std::size_t Texture::byteCount() const {
 }
 
 bool Texture::needsDecoding() const {
-    return !fileBytes_.empty() && !pending_ && !isUploaded();
+    return (!fileBytes_.empty() || paint_) && !pending_ && !isUploaded();
 }
 
 struct Texture::Decoded {
@@ -117,22 +165,34 @@ struct Texture::Decoding {
 };
 
 Texture::Decoded Texture::decodeAndScan(std::string_view fileBytes) {
-    std::optional<AnyImage> image = decodeCompactly(fileBytes);
+    std::optional<AnyImage> image = flatFiles().find(fileBytes);
+    if (!image) {
+        image = decodeCompactly(fileBytes);
+        if (const FlatImage* flat = image ? std::get_if<FlatImage>(&*image) : nullptr)
+            flatFiles().note(fileBytes, *flat);
+    }
     Decoded decoded{image ? std::move(*image) : Image(), {}, !image};
     decoded.coverage = coverageOf(decoded.image);
     return decoded;
 }
 
+Texture::Decoded Texture::make() const {
+    if (!paint_) return decodeAndScan(fileBytes_);
+    AnyImage image = paint_();
+    Coverage coverage = coverageOf(image);
+    return {std::move(image), std::move(coverage)};
+}
+
 void Texture::decode() {
     const std::shared_ptr<Decoding> ahead = std::move(ahead_);
-    if (!ahead) return keep(decodeAndScan(fileBytes_));
+    if (!ahead) return keep(make());
 
     std::unique_lock lock(ahead->mutex);
     if (ahead->stage == Decoding::Stage::Queued) {
         // Sooner done here than waited for.
         ahead->stage = Decoding::Stage::Taken;
         lock.unlock();
-        return keep(decodeAndScan(fileBytes_));
+        return keep(make());
     }
     ahead->finished.wait(lock, [&] { return ahead->stage == Decoding::Stage::Done; });
     keep(std::move(ahead->result));
@@ -146,7 +206,7 @@ void Texture::decodeAhead() {
         if (ahead->stage == Decoding::Stage::Queued) {
             ahead->stage = Decoding::Stage::Running;
             lock.unlock();
-            Decoded decoded = decodeAndScan(texture->fileBytes_);
+            Decoded decoded = texture->make();
             lock.lock();
             ahead->result = std::move(decoded);
             ahead->stage = Decoding::Stage::Done;
@@ -178,10 +238,14 @@ void Texture::keep(AnyImage image) {
 }
 
 void Texture::keep(AnyImage image, Coverage coverage) {
+    keep(std::make_shared<const AnyImage>(std::move(image)), std::move(coverage));
+}
+
+void Texture::keep(std::shared_ptr<const AnyImage> image, Coverage coverage) {
     coverage_ = std::move(coverage);
     if (coverage_.flatColor) {
         storedBox_ = {0, 0, 1, 1};
-        pending_ = Image(1, 1, *coverage_.flatColor);
+        pending_ = std::make_shared<const AnyImage>(Image(1, 1, *coverage_.flatColor));
     } else {
         storedBox_ = coverage_.bounds;
         pending_ = std::move(image);
@@ -192,7 +256,8 @@ unsigned Texture::glName() {
     if (isUploaded()) return glName_;
     glName_ = newGlTexture(!isSharp_);
     // A flat picture's one pixel is known, so a new context gets it again, whoever made the picture.
-    if (!pending_ && coverage_.flatColor) pending_ = Image(1, 1, *coverage_.flatColor);
+    if (!pending_ && coverage_.flatColor)
+        pending_ = std::make_shared<const AnyImage>(Image(1, 1, *coverage_.flatColor));
     uploadPixels();
 
     pending_.reset();
@@ -217,6 +282,11 @@ void Texture::uploadPixels() const {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         strip.pixels.data());
     }
+}
+
+void Texture::keepFile(std::string fileBytes) {
+    fileBytes_ = std::move(fileBytes);
+    if (!isUploaded()) pending_.reset();
 }
 
 void Texture::release() {

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +18,12 @@ public:
     /// `name` is for the log.
     Texture(std::string name, std::string fileBytes, Size size);
     explicit Texture(Image image);
+    /// `pixels` as decoded from a file that is not written yet. The writer may read them meanwhile.
+    Texture(std::string name, std::shared_ptr<const AnyImage> pixels);
     /// A transparent canvas. A sharp one is read one texel to a pixel, without smoothing.
     explicit Texture(Size size, bool isSharp = false);
+    /// Of the pixels that `paint` makes, on any thread, when they are needed or asked for ahead.
+    Texture(std::string name, Size size, std::function<Image()> paint);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -35,6 +39,7 @@ public:
     /// Has a worker decode the file, unless that is under way or done. The result joins the texture
     /// on the frame thread, through work posted to the director, or at the latest when it is drawn.
     void decodeAhead();
+    bool isDecodingAhead() const { return ahead_ != nullptr; }
     /// Known once it is decoded.
     const Coverage& coverage() const { return coverage_; }
     /// The part of the whole that GL holds.
@@ -42,6 +47,10 @@ public:
 
     /// Uploads first when need be.
     unsigned glName();
+    /// The file of a texture made from its pixels, from which a new context decodes them again. Pixels
+    /// that GL has not taken yet go, as they would only wait in memory for a sprite that may never be
+    /// drawn: the file gives them again.
+    void keepFile(std::string fileBytes);
     /// Whether GL holds its pixels now.
     bool isInGl() const { return isUploaded(); }
     /// Frees the pixels of a picture from a file, which is decoded again should it be drawn again.
@@ -67,9 +76,12 @@ private:
     struct Decoding;
 
     static Decoded decodeAndScan(std::string_view fileBytes);
+    /// From the file or the painter.
+    Decoded make() const;
     void keep(Decoded decoded);
     void keep(AnyImage image);
     void keep(AnyImage image, Coverage coverage);
+    void keep(std::shared_ptr<const AnyImage> image, Coverage coverage);
     /// What a worker decoded, on the frame thread.
     void takeDecodedAhead();
     void uploadPixels() const;
@@ -78,9 +90,10 @@ private:
 
     std::string name_;
     std::string fileBytes_;
+    std::function<Image()> paint_;
     Size size_;
-    /// Decoded, and not yet in GL.
-    std::optional<AnyImage> pending_;
+    /// Decoded, and not yet in GL. A saved canvas shares them with the writer of its file.
+    std::shared_ptr<const AnyImage> pending_;
     Coverage coverage_;
     Rect storedBox_;
     unsigned glName_ = 0;

@@ -67,6 +67,7 @@ struct Files::Folders {
     struct Writing {
         std::string path;
         std::function<std::string()> makeBytes;
+        std::function<void()> written;
     };
     std::deque<Writing> writings;  ///< The first is under way.
     std::multiset<std::string> unwritten;
@@ -91,6 +92,7 @@ struct Files::Folders {
             lock.unlock();
             const std::string bytes = writing.makeBytes();
             const bool isWritten = replaceFile(writing.path, bytes);
+            if (isWritten && writing.written) writing.written();
             lock.lock();
             if (!isWritten) inMemory[writing.path] = bytes;
             unwritten.erase(unwritten.find(writing.path));
@@ -210,7 +212,8 @@ bool Files::write(std::string_view name, std::string_view bytes) const {
     return true;
 }
 
-bool Files::writeSoon(std::string_view name, std::function<std::string()> makeBytes) {
+bool Files::writeSoon(std::string_view name, std::function<std::string()> makeBytes,
+                      std::function<void()> written) {
     const std::string path = pathToWrite(name);
     if (path.empty()) return false;
     Folders& folders = *folders_;
@@ -218,7 +221,7 @@ bool Files::writeSoon(std::string_view name, std::function<std::string()> makeBy
         const std::lock_guard lock(folders.mutex);
         folders.inMemory.erase(path);
         folders.unwritten.insert(path);
-        folders.writings.push_back({path, std::move(makeBytes)});
+        folders.writings.push_back({path, std::move(makeBytes), std::move(written)});
         if (!folders.writer.joinable())
             folders.writer =
                 std::jthread([&folders](const std::stop_token& stop) { folders.writeAll(stop); });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/text/fonts.h"
 #include "engine/text/text_image.h"
 
@@ -101,6 +102,27 @@ Size Label::measure() const {
     return measureText(text_, style_);
 }
 
+void Label::fill() {
+    if (style_.shadowColor.a != 0) {
+        TextImage made = rasterizeText(text_, style_, density_);
+        picture_ = Picture(std::move(made.image));
+        pictureBox_ = made.place;
+        return;
+    }
+    // Shaping needs this thread. The letters are painted beside it, at once and with other labels'
+    // letters, and at the latest when the frame uploads them.
+    auto traced = std::make_shared<const TracedText>(text_, style_, density_);
+    pictureBox_ = traced->place();
+    if (traced->imageSize() == Size()) {
+        picture_ = Picture();
+        return;
+    }
+    auto texture =
+        std::make_shared<Texture>(text_, traced->imageSize(), [traced] { return traced->paint(); });
+    texture->decodeAhead();
+    picture_ = Picture(std::move(texture));
+}
+
 void Label::draw(Renderer& renderer, const Affine& toTarget) {
     // Text is no file, and is made when it is first drawn.
     if (renderer.isLookingAhead()) return;
@@ -118,9 +140,7 @@ void Label::draw(Renderer& renderer, const Affine& toTarget) {
     if (density_ == 0 || base != baseDensity_ || zoom * base > density_ * kMostStretch) {
         baseDensity_ = base;
         density_ = zoom > kMostStretch ? base * zoom : base;
-        TextImage made = rasterizeText(text_, style_, density_);
-        picture_ = Picture(std::move(made.image));
-        pictureBox_ = made.place;
+        fill();
     }
     renderer.drawPicture(picture_, pictureBox_, snapped(toTarget, pictureBox_, density_), paintOf(*this));
 }

@@ -46,6 +46,8 @@ protected:
 private:
     template <class T>
     void change(T& field, T value);
+    /// Makes `picture_` at `density_`.
+    void fill();
 
     std::string text_;
     TextStyle style_;

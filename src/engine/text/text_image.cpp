@@ -58,6 +58,32 @@ void paintText(cairo_t* cairo, const TextBlock& block, const TextStyle& style) {
     paintPath(cairo, style.color, style.outlineColor, style.outlineWidth);
 }
 
+/// Scales and moves the letters of `area` to pixels from the image's top-left corner.
+void placeOnImage(cairo_t* cairo, float density, const Rect& area) {
+    cairo_scale(cairo, density, density);
+    cairo_translate(cairo, -area.x, -area.y);
+}
+
+/// How large the image of `ink` is drawn, and its pixels to a point.
+struct ImageFrame {
+    Rect area;
+    float density = 1;
+    int width = 0;
+    int height = 0;
+};
+
+ImageFrame frameInk(const Rect& ink, const TextStyle& style, float pixelsPerPoint) {
+    const Rect area = ink.grown(std::max(style.outlineWidth, 0.0f) + style.shadowOffset.length() + 1);
+    const float density = std::min(pixelsPerPoint, kMaxSide / std::max(area.width, area.height));
+    return {area, density, static_cast<int>(area.width * density) + 2,
+            static_cast<int>(area.height * density) + 2};
+}
+
+Rect placeOf(const TextBlock& block, const ImageFrame& frame) {
+    const Size size = Size{frame.width, frame.height} * (1 / frame.density);
+    return {frame.area.x, block.size().height - frame.area.y - size.height, size.width, size.height};
+}
+
 void reorderChannels(Image& image) {
     for (Color& pixel : image.pixels) {
         const auto argb = std::bit_cast<std::uint32_t>(pixel);
@@ -78,21 +104,65 @@ TextImage rasterizeText(const std::string& text, const TextStyle& style, float p
     const Rect ink = block.inkBox();
     if (ink.isEmpty()) return {};
 
-    const Rect area = ink.grown(std::max(style.outlineWidth, 0.0f) + style.shadowOffset.length() + 1);
-    const float density = std::min(pixelsPerPoint, kMaxSide / std::max(area.width, area.height));
-    Image image(static_cast<int>(area.width * density) + 2, static_cast<int>(area.height * density) + 2);
+    const ImageFrame frame = frameInk(ink, style, pixelsPerPoint);
+    Image image(frame.width, frame.height);
     {
         const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
             &image.pixels.front().r, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4));
         const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-        cairo_scale(cairo.get(), density, density);
-        cairo_translate(cairo.get(), -area.x, -area.y);
+        placeOnImage(cairo.get(), frame.density, frame.area);
         paintText(cairo.get(), block, style);
     }
     reorderChannels(image);
+    return {std::move(image), placeOf(block, frame)};
+}
 
-    const Size size = Size{image.width, image.height} * (1 / density);
-    return {std::move(image), {area.x, block.size().height - area.y - size.height, size.width, size.height}};
+struct TracedText::Path {
+    Owned<cairo_path_t, cairo_path_destroy> path;
+};
+
+TracedText::TracedText(const std::string& text, const TextStyle& style, float pixelsPerPoint)
+    : style_(style) {
+    const TextBlock block(text, style);
+    const Rect ink = block.inkBox();
+    if (ink.isEmpty()) return;
+
+    const ImageFrame frame = frameInk(ink, style, pixelsPerPoint);
+    density_ = frame.density;
+    area_ = frame.area;
+    imageSize_ = {frame.width, frame.height};
+    place_ = placeOf(block, frame);
+    // The path is kept in pixels, exactly as painting on the image would have traced it. Letters
+    // beyond the surface are left out, so it is as large as the image, but its pixels are never touched.
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height));
+    const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+    placeOnImage(cairo.get(), density_, area_);
+    traceLetters(cairo.get(), block, {});
+    cairo_identity_matrix(cairo.get());
+    letters_ =
+        std::make_unique<Path>(Path{Owned<cairo_path_t, cairo_path_destroy>(cairo_copy_path(cairo.get()))});
+}
+
+TracedText::TracedText(TracedText&&) noexcept = default;
+TracedText& TracedText::operator=(TracedText&&) noexcept = default;
+TracedText::~TracedText() = default;
+
+Image TracedText::paint() const {
+    if (!letters_) return {};
+    Image image(static_cast<int>(imageSize_.width), static_cast<int>(imageSize_.height));
+    {
+        const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+            &image.pixels.front().r, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4));
+        const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+        cairo_set_tolerance(cairo.get(), kCurveTolerance);
+        cairo_append_path(cairo.get(), letters_->path.get());
+        // The outline's width is in points.
+        placeOnImage(cairo.get(), density_, area_);
+        paintPath(cairo.get(), style_.color, style_.outlineColor, style_.outlineWidth);
+    }
+    reorderChannels(image);
+    return image;
 }
 
 }  // namespace engine
