@@ -109,8 +109,9 @@ private:
 };
 
 FlatFiles& flatFiles() {
-    static FlatFiles files;
-    return files;
+    // Never destroyed, as a decoder may still be looking in it while the process exits.
+    static auto* const kFiles = new FlatFiles;
+    return *kFiles;
 }
 
 }  // namespace
