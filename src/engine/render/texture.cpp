@@ -125,7 +125,8 @@ Texture::Texture(Image image) : size_(image.width, image.height) {
 
 Texture::Texture(std::string name, std::shared_ptr<const AnyImage> pixels)
     : name_(std::move(name)),
-      size_(std::visit([](const auto& image) { return Size(image.width, image.height); }, *pixels)) {
+      size_(std::visit([](const auto& image) { return Size(image.width, image.height); }, *pixels)),
+      awaitsFile_(true) {
     Coverage coverage = coverageOf(*pixels);
     keep(std::move(pixels), std::move(coverage));
 }
@@ -261,7 +262,7 @@ unsigned Texture::glName() {
         pending_ = std::make_shared<const AnyImage>(Image(1, 1, *coverage_.flatColor));
     uploadPixels();
 
-    pending_.reset();
+    if (!awaitsFile_) pending_.reset();
     context_ = uploads().context;
     uploads().bytes += storedBytes();
     return glName_;
@@ -287,7 +288,8 @@ void Texture::uploadPixels() const {
 
 void Texture::keepFile(std::string fileBytes) {
     fileBytes_ = std::move(fileBytes);
-    if (!isUploaded()) pending_.reset();
+    awaitsFile_ = false;
+    pending_.reset();
 }
 
 void Texture::release() {
