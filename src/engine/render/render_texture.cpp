@@ -57,7 +57,8 @@ bool RenderTexture::save(const std::string& name, Channels channels) const {
                  made]() mutable {
         std::string bytes = encodePng(*image, channels);
         image.reset();
-        director().post([made, file = bytes]() mutable {
+        // The file gives the very pixels that the picture shows.
+        director().postUnseen([made, file = bytes]() mutable {
             if (const std::shared_ptr<Texture> texture = made.lock()) texture->keepFile(std::move(file));
         });
         return bytes;

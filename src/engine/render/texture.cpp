@@ -215,8 +215,9 @@ void Texture::decodeAhead() {
             ahead->finished.notify_all();
         }
         lock.unlock();
-        // The texture goes to the frame thread whole, as it may be freed there.
-        director().post([texture = std::move(texture)] { texture->takeDecodedAhead(); });
+        // The texture goes to the frame thread whole, as it may be freed there. No frame has drawn
+        // what joins it there, as a frame that draws it waits for the worker and takes the pixels.
+        director().postUnseen([texture = std::move(texture)] { texture->takeDecodedAhead(); });
     });
 }
 
