@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/clip_node.h"
@@ -346,6 +347,27 @@ TEST_F(PictureFiles, TexturesComeWhenDrawnOutlastAFrameLoopAndGoWithTheScene) {
     step();
     shot();
     EXPECT_EQ(added(), 0u);
+}
+
+TEST_F(PictureFiles, TheNextScenesPicturesAndCanvasesShowOnlyTheirOwnPixelsInTheStorageOfTheLastOnes) {
+    savePng(quarters(), "quarters.png");
+    savePng(Image(40, 40, kBlue), "blue.png");
+    atCorner(scene->add<Sprite>("quarters.png"));
+    auto* painted = atCorner(scene->add<RenderTexture>(Size{40, 40}));
+    painted->setX(40);
+    painted->clear(kRed);
+    shot();
+
+    scene = make<Scene>();
+    director().replace(scene);
+    atCorner(scene->add<Sprite>("blue.png"));
+    atCorner(scene->add<RenderTexture>(Size{40, 40}))->setX(40);
+    step();
+    const Image frame = shot();
+    for (const auto& [x, y] : {std::pair{5, 5}, {25, 5}, {5, 25}, {25, 25}})
+        EXPECT_EQ(pixel(frame, x, y), kBlue);
+    EXPECT_EQ(pixel(frame, 45, 5), kBlack);
+    EXPECT_EQ(pixel(frame, 65, 25), kBlack);
 }
 
 TEST_F(PictureThreads, PicturesUnderACoverAreLeftToDecodeBesideTheFramesAndShowWholeOnceUncovered) {

@@ -108,10 +108,49 @@ constexpr float kPassCost = 64 * 64;
 constexpr float kCallCost = 30000;
 constexpr float kQuadCost = 100;
 
-/// Roughly what drawing `list` within `box`, from its command `firstCommand` on, costs software
-/// GL, in pixels: those it touches, and for each draw call and quad as `GlDevice` batches them, what
-/// software GL spends on it beside its pixels.
-float costWithin(const DrawList& list, const Rect& box, std::size_t firstCommand = 0) {
+/// A draw list, and in target pixels where each command and each quad that `GlDevice` would send
+/// for it lie, found once for the many boxes that are weighed in a frame.
+class PlacedList {
+public:
+    explicit PlacedList(const DrawList& list) : list_(list) {
+        commands_.reserve(list.commands.size());
+        for (const DrawCommand& command : list.commands) {
+            const bool needsPixels = command.needsPixels();
+            const std::size_t firstQuad = quads_.size();
+            command.forEachQuad(std::nullopt, [&](const Rect& piece, Blend blend) {
+                quads_.push_back({command.toTarget.apply(piece.intersection(command.region)), blend});
+            });
+            commands_.push_back({command.toTarget.apply(command.region), firstQuad, quads_.size(),
+                                 needsPixels ? command.texture.get() : nullptr,
+                                 needsPixels && command.isSmoothed()});
+        }
+    }
+
+    /// Roughly what drawing the list within `box`, from its command `firstCommand` on, costs
+    /// software GL, in pixels: those it touches, and for each draw call and quad as `GlDevice`
+    /// batches them, what software GL spends on it beside its pixels.
+    float costWithin(const Rect& box, std::size_t firstCommand = 0) const;
+
+private:
+    struct Quad {
+        Rect box;
+        Blend blend;
+    };
+    struct Command {
+        Rect box;
+        std::size_t firstQuad;
+        std::size_t endQuad;
+        /// None for a flat colour, which is drawn without its pixels.
+        const Texture* texture;
+        bool isSmoothed;
+    };
+
+    const DrawList& list_;
+    std::vector<Command> commands_;
+    std::vector<Quad> quads_;
+};
+
+float PlacedList::costWithin(const Rect& box, std::size_t firstCommand) const {
     // What one draw call of `GlDevice` shares: a new one starts where any of it changes.
     struct Batch {
         const Texture* texture = nullptr;
@@ -126,30 +165,31 @@ float costWithin(const DrawList& list, const Rect& box, std::size_t firstCommand
     int quads = 0;
     std::optional<Batch> batch;
     std::optional<Clip> clip;
-    for (std::size_t i = firstCommand; i < list.commands.size(); ++i) {
-        const DrawCommand& command = list.commands[i];
+    for (std::size_t i = firstCommand; i < list_.commands.size(); ++i) {
+        const DrawCommand& command = list_.commands[i];
+        const Command& placed = commands_[i];
         Clip wanted = command.clip;
         wanted.box = wanted.box.intersection(box);
-        if (!command.toTarget.apply(command.region).intersects(wanted.box)) continue;
+        if (!placed.box.intersects(wanted.box)) continue;
         if (clip != wanted) {
             clip = wanted;
             batch.reset();
-            for (int mask = wanted.mask; mask != kNoMask; mask = list.masks[mask].outer)
-                calls += static_cast<int>(list.masks[mask].commands.size());
+            for (int mask = wanted.mask; mask != kNoMask; mask = list_.masks[mask].outer)
+                calls += static_cast<int>(list_.masks[mask].commands.size());
         }
-        const bool needsPixels = command.needsPixels();
-        command.forEachQuad(box, [&](const Rect& piece, Blend blend) {
-            const Batch next{needsPixels ? command.texture.get() : nullptr,
-                             needsPixels && command.isSmoothed(), blend, command.paint.matrix};
+        for (std::size_t q = placed.firstQuad; q < placed.endQuad; ++q) {
+            const Quad& quad = quads_[q];
+            // As `DrawCommand::forEachQuad` leaves out those that miss the box.
+            if (!quad.box.grown(1).intersects(box)) continue;
+            const Batch next{placed.texture, placed.isSmoothed, quad.blend, command.paint.matrix};
             if (batch != next) {
                 batch = next;
                 ++calls;
             }
             ++quads;
-            const Rect drawn =
-                command.toTarget.apply(piece.intersection(command.region)).intersection(clip->box);
+            const Rect drawn = quad.box.intersection(clip->box);
             pixels += drawn.width * drawn.height;
-        });
+        }
     }
     return kPassCost + pixels + static_cast<float>(calls) * kCallCost + static_cast<float>(quads) * kQuadCost;
 }
@@ -245,16 +285,18 @@ public:
         boxes.reserve(runs.size());
         for (const ChangedBox& run : runs) boxes.push_back({run});
         joinFreely(boxes);
-        joinWhileCheaper(boxes, list);
+        // The model is rough, and a whole pass is what a frame costs anyway when much changes: the
+        // boxes must save a good part of it.
+        const PlacedList placed(list);
+        const float most = kWorthBoxes * placed.costWithin(target_);
+        if (!joinWhileCheaper(boxes, placed, most)) return {{target_}};
         float total = 0;
         std::vector<ChangedBox> chosen;
         for (const Candidate& box : boxes) {
             total += box.cost;
             chosen.push_back(box.changed);
         }
-        // The model is rough, and a whole pass is what a frame costs anyway when much changes: the
-        // boxes must save a good part of it.
-        if (total >= kWorthBoxes * costWithin(list, target_)) return {{target_}};
+        if (total >= most) return {{target_}};
         return chosen;
     }
 
@@ -330,9 +372,11 @@ private:
 
     /// Weighs pairs of boxes, the pair whose hull wastes least first, as the likeliest to be worth
     /// joining, and joins those that `weigh(one, other, waste)` says to. Only pairs that `isPair`
-    /// holds are weighed, and a pair kept apart is weighed again only when one of the two has grown.
+    /// holds and whose hull wastes less than `mostWaste` are weighed, and a pair kept apart is weighed
+    /// again only when one of the two has grown.
     template <typename IsPair, typename Weigh>
-    static void joinPairs(std::vector<Candidate>& boxes, const IsPair& isPair, const Weigh& weigh) {
+    static void joinPairs(std::vector<Candidate>& boxes, const IsPair& isPair, const Weigh& weigh,
+                          float mostWaste = std::numeric_limits<float>::infinity()) {
         struct Pair {
             float waste;
             std::size_t one;
@@ -350,7 +394,9 @@ private:
             if (!isPair(boxes[one], boxes[other])) return false;
             const Rect& a = boxes[one].changed.box;
             const Rect& b = boxes[other].changed.box;
-            pairs.push_back({area(hull(a, b)) - area(a) - area(b), one, other, growth[one], growth[other]});
+            const float waste = area(hull(a, b)) - area(a) - area(b);
+            if (waste >= mostWaste) return false;
+            pairs.push_back({waste, one, other, growth[one], growth[other]});
             return true;
         };
         for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -388,10 +434,13 @@ private:
         const auto isAlike = [](const Candidate& one, const Candidate& other) {
             return one.changed.firstCommand == other.changed.firstCommand;
         };
-        joinPairs(boxes, isAlike, [&](const Candidate& one, const Candidate& other, float waste) -> Verdict {
-            if (waste >= kPassCost) return {.stops = true};
-            return {joined(one, other)};
-        });
+        // Most pairs lie too far apart to be joined here, and are never weighed.
+        joinPairs(
+            boxes, isAlike,
+            [&](const Candidate& one, const Candidate& other, float) -> Verdict {
+                return {joined(one, other)};
+            },
+            kPassCost);
         std::size_t count = boxes.size();
         joinPairs(boxes, isAnyPair, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
             if (count-- <= kMostChangedBoxes) return {.stops = true};
@@ -400,17 +449,24 @@ private:
     }
 
     /// Joins boxes while one pass over the hull costs less than a pass over each, and gives each
-    /// box its cost.
-    void joinWhileCheaper(std::vector<Candidate>& boxes, const DrawList& list) const {
-        for (Candidate& box : boxes) box.cost = costWithin(list, box.changed.box, box.changed.firstCommand);
+    /// box its cost. A box costs no less once it is joined with another, so as soon as one costs
+    /// `most` or more, the boxes together will too: then it answers false and weighs no more.
+    bool joinWhileCheaper(std::vector<Candidate>& boxes, const PlacedList& placed, float most) const {
+        for (Candidate& box : boxes) {
+            box.cost = placed.costWithin(box.changed.box, box.changed.firstCommand);
+            if (box.cost >= most) return false;
+        }
         int weighed = 0;
+        bool isWorth = true;
         joinPairs(boxes, isAnyPair, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
             if (weighed++ == kMostJoinsWeighed) return {.stops = true};
             Candidate both = joined(one, other);
-            both.cost = costWithin(list, both.changed.box, both.changed.firstCommand);
+            both.cost = placed.costWithin(both.changed.box, both.changed.firstCommand);
             if (both.cost >= one.cost + other.cost) return {};
-            return {both};
+            if (both.cost >= most) isWorth = false;
+            return {.both = both, .stops = !isWorth};
         });
+        return isWorth;
     }
 
     Rect target_;

@@ -90,9 +90,15 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     state.drawnBoxes.clear();
     bool isNew = false;
     if (!aimAtShown(isNew)) return false;
+    const bool isNewScene = root != state.shownRoot;
     const bool isWhole =
-        isNew || state.drawsWhole || surface != state.shownSurface || world != state.shownWorld;
+        isNew || isNewScene || state.drawsWhole || surface != state.shownSurface || world != state.shownWorld;
     if (!Node::takeChanges() && !isWhole) return false;
+    // The last scene's pictures go before the new one's are uploaded, which may take their storage.
+    if (isNewScene) {
+        state.shown.clear();
+        pictureCache().dropUnused();
+    }
 
     if (root) recordFrame(*root, world);
     drawBoxes(chooseBoxes(isWhole));

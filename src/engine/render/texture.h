@@ -85,7 +85,9 @@ private:
     void keep(std::shared_ptr<const AnyImage> image, Coverage coverage);
     /// What a worker decoded, on the frame thread.
     void takeDecodedAhead();
-    void uploadPixels() const;
+    void uploadPixels(bool hasStorage) const;
+    /// Leaves its storage to a picture of the same size.
+    void letGoOfGl();
     bool isUploaded() const;
     std::size_t storedBytes() const;
 
@@ -110,5 +112,7 @@ private:
 /// Makes a GL texture clamped at its edges and leaves it bound. `smooth` samples it linearly;
 /// otherwise one texel is one pixel.
 unsigned newGlTexture(bool smooth);
+/// Binds `name` and gives it the parameters that `newGlTexture` gives.
+void setUpGlTexture(unsigned name, bool smooth);
 
 }  // namespace engine
