@@ -282,6 +282,31 @@ TEST_F(PictureFiles, ARewrittenFileReachesOnlyLaterSprites) {
     EXPECT_EQ(pixel(frame, 45, 5), kBlue);
 }
 
+TEST_F(PictureFiles, ASavedCanvasShowsOnANewContextBeforeItsFileIsPackedAndAfter) {
+    auto* canvas = make<RenderTexture>(Size{200, 200});
+    Sprite* painted = atCorner(make<Sprite>(Picture(halves(200, 200, kGreen, kRed))));
+    canvas->paint(*painted);
+    ASSERT_TRUE(canvas->save("photo.png"));
+    atCorner(scene->add<Sprite>("photo.png"));
+    const Image drawn = shot();
+    EXPECT_EQ(pixel(drawn, 150, 50), kRed);
+
+    // As a new context, whose frame is drawn anew.
+    const auto onNewContext = [&] {
+        Texture::forgetUploads();
+        Node::noteChange();
+        renderer().setDrawsWhole(true);
+        Image frame = shot();
+        renderer().setDrawsWhole(false);
+        return frame;
+    };
+    EXPECT_EQ(onNewContext().pixels, drawn.pixels) << "before the file is packed";
+    files().finishWriting();
+    step();
+    EXPECT_EQ(shot().pixels, drawn.pixels) << "the packed file arrived";
+    EXPECT_EQ(onNewContext().pixels, drawn.pixels) << "from the file";
+}
+
 TEST_F(PictureFiles, MissingAndDamagedFilesDrawNothing) {
     const std::string file = encodePng(ring(), Channels::Rgba);
     folder.write("cut.png", file.substr(0, 200));

@@ -120,8 +120,9 @@ private:
 };
 
 FlatFiles& flatFiles() {
-    static FlatFiles files;
-    return files;
+    // Never destroyed, as a decoder may still be looking in it while the process exits.
+    static auto* const kFiles = new FlatFiles;
+    return *kFiles;
 }
 
 }  // namespace
@@ -135,7 +136,8 @@ Texture::Texture(Image image) : size_(image.width, image.height) {
 
 Texture::Texture(std::string name, std::shared_ptr<const AnyImage> pixels)
     : name_(std::move(name)),
-      size_(std::visit([](const auto& image) { return Size(image.width, image.height); }, *pixels)) {
+      size_(std::visit([](const auto& image) { return Size(image.width, image.height); }, *pixels)),
+      awaitsFile_(true) {
     Coverage coverage = coverageOf(*pixels);
     keep(std::move(pixels), std::move(coverage));
 }
@@ -232,8 +234,9 @@ void Texture::decodeAhead() {
             ahead->finished.notify_all();
         }
         lock.unlock();
-        // The texture goes to the frame thread whole, as it may be freed there.
-        director().post([texture = std::move(texture)] { texture->takeDecodedAhead(); });
+        // The texture goes to the frame thread whole, as it may be freed there. No frame has drawn
+        // what joins it there, as a frame that draws it waits for the worker and takes the pixels.
+        director().postUnseen([texture = std::move(texture)] { texture->takeDecodedAhead(); });
     });
 }
 
@@ -291,7 +294,7 @@ unsigned Texture::glName() {
         pending_ = std::make_shared<const AnyImage>(Image(1, 1, *coverage_.flatColor));
     uploadPixels(hasStorage);
 
-    pending_.reset();
+    if (!awaitsFile_) pending_.reset();
     context_ = uploads().context;
     uploads().bytes += storedBytes();
     return glName_;
@@ -319,7 +322,8 @@ void Texture::uploadPixels(bool hasStorage) const {
 
 void Texture::keepFile(std::string fileBytes) {
     fileBytes_ = std::move(fileBytes);
-    if (!isUploaded()) pending_.reset();
+    awaitsFile_ = false;
+    pending_.reset();
 }
 
 void Texture::release() {
