@@ -1,9 +1,12 @@
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "engine/render/clip_node.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
 #include "engine/text/label.h"
 #include "engine/text/text_language.h"
 #include "engine/ui/button.h"
@@ -153,6 +156,34 @@ TEST_F(Redrawing, ButtonsAndLabelsNoteNoChangeWhileTheyAreDrawn) {
     update();
     EXPECT_FALSE(Node::takeChanges()) << "a label in another language";
     setTextLanguage("en");
+}
+
+TEST_F(Redrawing, PixelsThatJoinPicturesFromOtherThreadsNoteNoChange) {
+    update();
+    // A label's letters are painted beside the frame that first shows it.
+    scene->add<Label>("Wembleton", "Noto Sans", 20)->setPosition({100, 350});
+    update();
+    // A picture that no frame has drawn yet, decoded ahead.
+    folder.write("ahead.png", encodePng(halves(120, 120, kRed, kBlue), Channels::Rgba));
+    const std::shared_ptr<Texture> ahead = loadPicture("ahead.png").texture();
+    ahead->decodeAhead();
+    for (int tries = 0; ahead->isDecodingAhead() && tries < 400; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        step();
+        EXPECT_FALSE(Node::takeChanges()) << "a picture decoded ahead, or the label's letters";
+    }
+    ASSERT_FALSE(ahead->isDecodingAhead());
+    // A saved canvas's file, which gives the pixels that its picture shows.
+    ASSERT_TRUE(built.canvas->save("photo.png"));
+    scene->add<Sprite>("photo.png")->setPosition({300, 300});
+    update();
+    files().finishWriting();
+    step();
+    EXPECT_FALSE(Node::takeChanges()) << "a saved canvas's file";
+
+    // The picture decoded ahead shows once a frame draws it.
+    scene->add<Sprite>(Picture(ahead))->setPosition({250, 150});
+    EXPECT_LT(patchedShare([this] { return update(); }), 1);
 }
 
 TEST_F(Redrawing, AChangeRedrawsOnlyItsBoxesAndGivesTheBytesOfAWholeFrame) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/clip_node.h"
@@ -281,6 +282,31 @@ TEST_F(PictureFiles, ARewrittenFileReachesOnlyLaterSprites) {
     EXPECT_EQ(pixel(frame, 45, 5), kBlue);
 }
 
+TEST_F(PictureFiles, ASavedCanvasShowsOnANewContextBeforeItsFileIsPackedAndAfter) {
+    auto* canvas = make<RenderTexture>(Size{200, 200});
+    Sprite* painted = atCorner(make<Sprite>(Picture(halves(200, 200, kGreen, kRed))));
+    canvas->paint(*painted);
+    ASSERT_TRUE(canvas->save("photo.png"));
+    atCorner(scene->add<Sprite>("photo.png"));
+    const Image drawn = shot();
+    EXPECT_EQ(pixel(drawn, 150, 50), kRed);
+
+    // As a new context, whose frame is drawn anew.
+    const auto onNewContext = [&] {
+        Texture::forgetUploads();
+        Node::noteChange();
+        renderer().setDrawsWhole(true);
+        Image frame = shot();
+        renderer().setDrawsWhole(false);
+        return frame;
+    };
+    EXPECT_EQ(onNewContext().pixels, drawn.pixels) << "before the file is packed";
+    files().finishWriting();
+    step();
+    EXPECT_EQ(shot().pixels, drawn.pixels) << "the packed file arrived";
+    EXPECT_EQ(onNewContext().pixels, drawn.pixels) << "from the file";
+}
+
 TEST_F(PictureFiles, MissingAndDamagedFilesDrawNothing) {
     const std::string file = encodePng(ring(), Channels::Rgba);
     folder.write("cut.png", file.substr(0, 200));
@@ -323,17 +349,39 @@ TEST_F(PictureFiles, TexturesComeWhenDrawnOutlastAFrameLoopAndGoWithTheScene) {
     EXPECT_EQ(added(), 0u);
 }
 
+TEST_F(PictureFiles, TheNextScenesPicturesAndCanvasesShowOnlyTheirOwnPixelsInTheStorageOfTheLastOnes) {
+    savePng(quarters(), "quarters.png");
+    savePng(Image(40, 40, kBlue), "blue.png");
+    atCorner(scene->add<Sprite>("quarters.png"));
+    auto* painted = atCorner(scene->add<RenderTexture>(Size{40, 40}));
+    painted->setX(40);
+    painted->clear(kRed);
+    shot();
+
+    scene = make<Scene>();
+    director().replace(scene);
+    atCorner(scene->add<Sprite>("blue.png"));
+    atCorner(scene->add<RenderTexture>(Size{40, 40}))->setX(40);
+    step();
+    const Image frame = shot();
+    for (const auto& [x, y] : {std::pair{5, 5}, {25, 5}, {5, 25}, {25, 25}})
+        EXPECT_EQ(pixel(frame, x, y), kBlue);
+    EXPECT_EQ(pixel(frame, 45, 5), kBlack);
+    EXPECT_EQ(pixel(frame, 65, 25), kBlack);
+}
+
 TEST_F(PictureThreads, PicturesUnderACoverAreLeftToDecodeBesideTheFramesAndShowWholeOnceUncovered) {
+    // Too small to be worth a thread of the frame's own, so that only a frame that waited for them
+    // would have decoded them by the time it is drawn, however busy the machine.
     std::vector<Image> pictures;
     for (int i = 0; i < 12; ++i) {
-        Image picture(200, 200, {static_cast<std::uint8_t>(20 * i), 0, 255});
-        std::fill_n(picture.pixels.begin(), 200 * 100, Color{0, static_cast<std::uint8_t>(20 * i), 0});
+        Image picture(100, 100, {static_cast<std::uint8_t>(20 * i), 0, 255});
+        std::fill_n(picture.pixels.begin(), 100 * 50, Color{0, static_cast<std::uint8_t>(20 * i), 0});
         savePng(picture, "under " + std::to_string(i) + ".png");
         pictures.push_back(std::move(picture));
     }
     const auto lay = [this](Sprite* sprite, int i) {
-        atCorner(sprite)->setScale(0.5f);
-        sprite->setPosition({i % 4 * 100.0f, i / 4 * 100.0f});
+        atCorner(sprite)->setPosition({i % 4 * 100.0f, i / 4 * 100.0f});
         return sprite;
     };
     std::vector<const Texture*> under;
@@ -344,8 +392,8 @@ TEST_F(PictureThreads, PicturesUnderACoverAreLeftToDecodeBesideTheFramesAndShowW
     Sprite* cover = atCorner(scene->add<Sprite>("cover.png"));
     cover->setScale(kSide / 2.0f);
     EXPECT_EQ(shot().pixels, Image(kSide, kSide, kRed).pixels);
-    // The frame waited for none but those that it had already begun.
-    EXPECT_TRUE(std::ranges::any_of(under, &Texture::isDecodingAhead));
+    // The frame waited for none of them.
+    EXPECT_TRUE(std::ranges::all_of(under, &Texture::isDecodingAhead));
 
     cover->setVisible(false);
     const Image uncovered = shot();

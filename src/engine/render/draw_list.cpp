@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kDecodingThreads = 4;
+constexpr std::size_t kDecodingThreads = 8;
 /// In pixels. Anything smaller is decoded sooner than a thread starts.
 constexpr float kAreaWorthAThread = 128 * 128;
 

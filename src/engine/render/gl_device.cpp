@@ -61,17 +61,10 @@ bool GlDevice::aimAtWindow(Size pixels) {
     return true;
 }
 
-bool GlDevice::aimAtCanvas(Texture& canvas) {
+bool GlDevice::aimAtPicture(Texture& picture, Rows rows) {
     if (!attach()) return false;
-    aim(canvasFramebuffer_, canvas.size(), true);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.glName(), 0);
-    return true;
-}
-
-bool GlDevice::aimAtLayer(Texture& layer) {
-    if (!attach()) return false;
-    aim(canvasFramebuffer_, layer.size());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.glName(), 0);
+    aim(canvasFramebuffer_, picture.size(), rows == Rows::Upright);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.glName(), 0);
     return true;
 }
 
@@ -123,12 +116,12 @@ void GlDevice::showFrame() {
 
 void GlDevice::aim(unsigned framebuffer, Size pixels, bool isUpsideDown) {
     // An attached canvas would stay in memory after its end.
-    if (isCanvas_ && framebuffer != canvasFramebuffer_) {
+    if (isAtPicture_ && framebuffer != canvasFramebuffer_) {
         glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     }
     target_ = pixels;
-    isCanvas_ = framebuffer == canvasFramebuffer_;
+    isAtPicture_ = framebuffer == canvasFramebuffer_;
     isUpsideDown_ = isUpsideDown;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, whole(pixels.width), whole(pixels.height));
@@ -139,7 +132,7 @@ void GlDevice::warmUp(Size surface) {
     warmUpTarget();
     // The kept frame and the canvases are pictures, which the driver may store unlike the window.
     Texture canvas(Size{4, 4});
-    aimAtCanvas(canvas);
+    aimAtPicture(canvas, Rows::Upright);
     lendStencilToCanvas();
     warmUpTarget();
     dropCanvasStencil();
@@ -196,7 +189,7 @@ void GlDevice::clear(Color color, const std::optional<Rect>& within) {
 
 int GlDevice::draw(const DrawList& list, const std::optional<Rect>& within, std::size_t firstCommand) {
     drawCalls_ = 0;
-    if (isCanvas_ && !list.masks.empty()) lendStencilToCanvas();
+    if (isAtPicture_ && !list.masks.empty()) lendStencilToCanvas();
 
     glEnable(GL_SCISSOR_TEST);
     std::optional<Clip> clip;

@@ -14,10 +14,10 @@ class GlDevice {
 public:
     /// Each of these makes its target the one that the other calls work on. False without a context.
     bool aimAtWindow(Size pixels);
-    bool aimAtCanvas(Texture& canvas);
-    /// A canvas that is drawn the way up of the window and the kept frame, pixel for pixel as they
-    /// are, rather than upright.
-    bool aimAtLayer(Texture& layer);
+    /// A canvas is upright; a still layer is drawn the way up of the window and the kept frame, pixel
+    /// for pixel as they are.
+    enum class Rows { Upright, AsTheFrame };
+    bool aimAtPicture(Texture& picture, Rows rows);
     /// The kept frame: a picture of the window's size that keeps what was drawn on it until the
     /// next frame. `isNew` tells whether it was made just now, and holds nothing yet.
     bool aimAtFrame(Size pixels, bool& isNew);
@@ -77,9 +77,9 @@ private:
     Size frameSize_;
 
     Size target_;
-    /// A canvas or a layer is drawn into a texture of its own, which needs a stencil lent to it.
-    bool isCanvas_ = false;
-    /// A canvas is drawn upside down, which leaves its rows in the order of an image's.
+    /// A picture is drawn into a texture of its own, which needs a stencil lent to it.
+    bool isAtPicture_ = false;
+    /// An upright picture is drawn upside down, which leaves its rows in the order of an image's.
     bool isUpsideDown_ = false;
     Batch batch_;
     std::vector<Vertex> vertices_;

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t kUnusedSteps = 10 * kStepsPerSecond;
-constexpr std::uint64_t kUnusedMadeSteps = kStepsPerSecond;
+constexpr std::uint64_t kUnusedSavedSteps = kStepsPerSecond;
 constexpr std::size_t kUnusedBytes = std::size_t{24} << 20;
 
 }  // namespace
@@ -73,7 +73,7 @@ void PictureCache::tidy() {
         if (!entry.isUnused()) entry.lastUsedStep = now;
     }
     std::erase_if(entries_, [now](const auto& item) {
-        return now - item.second.lastUsedStep > (item.second.isMade ? kUnusedMadeSteps : kUnusedSteps);
+        return now - item.second.lastUsedStep > (item.second.isSaved ? kUnusedSavedSteps : kUnusedSteps);
     });
     dropOldestOverBudget();
 }

@@ -50,8 +50,8 @@ private:
         std::shared_ptr<Texture> texture;
         FileStamp stamp;
         std::uint64_t lastUsedStep = 0;
-        /// Made from pixels, before the file was written.
-        bool isMade = false;
+        /// Of a canvas's saved pixels, made before the file was written.
+        bool isSaved = false;
         /// Until the stamp that the write gave is known.
         std::shared_ptr<Written> written;
 

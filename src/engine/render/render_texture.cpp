@@ -42,7 +42,8 @@ bool RenderTexture::save(const std::string& name, Channels channels) const {
     pictureCache().forget(path);
     // What the file decodes to, which packs to the same file: one copy of the pixels serves both the
     // writer and a sprite made from the file in the next steps, as a photo's often is. That sprite
-    // shows them at once rather than wait for the file and decode it. A new context decodes the file.
+    // shows them at once rather than wait for the file and decode it, and so does a new context until
+    // the file is packed.
     const auto pixels = std::make_shared<const AnyImage>(readBack(read(), channels));
     std::weak_ptr<Texture> made;
     std::function<void()> written;
@@ -56,7 +57,8 @@ bool RenderTexture::save(const std::string& name, Channels channels) const {
                  made]() mutable {
         std::string bytes = encodePng(*image, channels);
         image.reset();
-        director().post([made, file = bytes]() mutable {
+        // The file gives the very pixels that the picture shows.
+        director().postUnseen([made, file = bytes]() mutable {
             if (const std::shared_ptr<Texture> texture = made.lock()) texture->keepFile(std::move(file));
         });
         return bytes;

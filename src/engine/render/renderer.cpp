@@ -38,9 +38,6 @@ struct Renderer::State {
     bool isLookingAhead = false;
     /// The incoming scene that has been looked through.
     const Node* lookedAhead = nullptr;
-
-    /// A still layer was painted during the pass, which aimed GL at it.
-    bool isAimedAway = false;
     /// The pictures that still layers were painted with, whose pixels go once the frame is drawn.
     std::vector<std::shared_ptr<Texture>> stillPictures;
 };
@@ -93,9 +90,15 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     state.drawnBoxes.clear();
     bool isNew = false;
     if (!aimAtShown(isNew)) return false;
+    const bool isNewScene = root != state.shownRoot;
     const bool isWhole =
-        isNew || state.drawsWhole || surface != state.shownSurface || world != state.shownWorld;
+        isNew || isNewScene || state.drawsWhole || surface != state.shownSurface || world != state.shownWorld;
     if (!Node::takeChanges() && !isWhole) return false;
+    // The last scene's pictures go before the new one's are uploaded, which may take their storage.
+    if (isNewScene) {
+        state.shown.clear();
+        pictureCache().dropUnused();
+    }
 
     if (root) recordFrame(*root, world);
     drawBoxes(chooseBoxes(isWhole));
@@ -119,9 +122,6 @@ void Renderer::recordFrame(Node& root, Size world) {
         state.lookedAhead = next;
         decodeAhead(*next, viewport, scale);
     }
-    // Painting a still layer aimed GL at its picture.
-    bool isStillNew = false;
-    if (std::exchange(state.isAimedAway, false)) aimAtShown(isStillNew);
 }
 
 std::vector<ChangedBox> Renderer::chooseBoxes(bool isWhole) const {
@@ -181,7 +181,7 @@ void Renderer::setDrawsWhole(bool whole) {
 }
 
 void Renderer::drawInto(Texture& target, Node& root, const Affine& parentToTarget) {
-    if (!state_->device.aimAtCanvas(target)) return;
+    if (!state_->device.aimAtPicture(target, GlDevice::Rows::Upright)) return;
     // Whatever shows the canvas now looks different.
     Node::noteChange();
     const Rect whole{0, 0, target.size().width, target.size().height};
@@ -320,14 +320,16 @@ void Renderer::paintStill(Node& nodes, const Affine& toTarget, StillPicture& pai
     if (!painted.picture || painted.picture->size() != whole.size()) {
         painted.picture = std::make_shared<Texture>(whole.size(), true);
     }
-    if (!state.device.aimAtLayer(*painted.picture)) {
+    if (!state.device.aimAtPicture(*painted.picture, GlDevice::Rows::AsTheFrame)) {
         painted.picture = nullptr;
         return;
     }
-    state.isAimedAway = true;
     // As a frame is.
     state.device.clear(kBlack);
     state.device.draw(list);
+    // Back to the frame that is being recorded, which was there before.
+    bool isNew = false;
+    aimAtShown(isNew);
     painted.picture->notePainted(whole);
     painted.toTarget = toTarget;
     painted.clip = state.clip.box;
@@ -350,7 +352,7 @@ bool Renderer::isLookingAhead() const {
 }
 
 void Renderer::clear(Texture& target, Color color) {
-    if (!state_->device.aimAtCanvas(target)) return;
+    if (!state_->device.aimAtPicture(target, GlDevice::Rows::Upright)) return;
     state_->device.clear(premultiplied(color));
     target.noteCleared();
     Node::noteChange();
@@ -358,7 +360,7 @@ void Renderer::clear(Texture& target, Color color) {
 }
 
 Image Renderer::read(Texture& target) {
-    if (state_->device.aimAtCanvas(target)) return state_->device.read();
+    if (state_->device.aimAtPicture(target, GlDevice::Rows::Upright)) return state_->device.read();
     return {static_cast<int>(target.size().width), static_cast<int>(target.size().height)};
 }
 

@@ -6,14 +6,15 @@
 namespace engine {
 
 /// Shows nodes that no longer change as one picture of the window's own pixels, painted the first
-/// time it is drawn and again only when the window's size or GL context changes. A box of the frame
-/// over it then costs one opaque copy of those pixels in place of every picture that made them.
+/// time it is drawn and again only when it holds another node, or when its place on the window, the
+/// window's size or the GL context changes. A box of the frame over it then costs one opaque copy of
+/// those pixels in place of every picture that made them.
 ///
-/// It must be the first thing that its screen draws, at place 0 and scale 1: it is painted over
-/// black, as the frame is, and copied over whatever lies under it. The nodes that it holds leave
-/// the scene: they run no actions and get no touches. Once they are painted, their pictures give
-/// their pixels back; they are read from their files again should the layer be painted again.
-/// Drawn into a canvas, or looked through ahead, it draws its nodes as they are.
+/// It must be the first thing that its screen draws: it is painted over black, as the frame is, and
+/// copied over whatever lies under it. The nodes that it holds leave the scene: they run no actions
+/// and get no touches. Once they are painted, their pictures give their pixels back; they are read
+/// from their files again should the layer be painted again. Turned, scaled more one way than the
+/// other, drawn into a canvas or a clip, or looked through ahead, it draws its nodes as they are.
 class StillLayer : public Node {
 public:
     StillLayer();

@@ -19,10 +19,21 @@ namespace {
 /// Pixels go to GL in strips of this many, so that no second copy of a large picture is ever made.
 constexpr int kStripPixels = 64 * 1024;
 
+/// GL storage that a picture let go of, by its size.
+struct Spare {
+    GLuint name = 0;
+    int width = 0;
+    int height = 0;
+};
+
 struct Uploads {
     int context = 1;
     std::size_t bytes = 0;
     std::vector<GLuint> garbage;
+    /// Kept until GL is next aimed at a frame or canvas, for a new picture of the same size: storage that
+    /// the driver makes anew is fresh memory, which it clears, and a scene's first frame may make tens
+    /// of MB.
+    std::vector<Spare> spares;
 };
 
 Uploads& uploads() {
@@ -109,8 +120,9 @@ private:
 };
 
 FlatFiles& flatFiles() {
-    static FlatFiles files;
-    return files;
+    // Never destroyed, as a decoder may still be looking in it while the process exits.
+    static auto* const kFiles = new FlatFiles;
+    return *kFiles;
 }
 
 }  // namespace
@@ -124,7 +136,8 @@ Texture::Texture(Image image) : size_(image.width, image.height) {
 
 Texture::Texture(std::string name, std::shared_ptr<const AnyImage> pixels)
     : name_(std::move(name)),
-      size_(std::visit([](const auto& image) { return Size(image.width, image.height); }, *pixels)) {
+      size_(std::visit([](const auto& image) { return Size(image.width, image.height); }, *pixels)),
+      awaitsFile_(true) {
     Coverage coverage = coverageOf(*pixels);
     keep(std::move(pixels), std::move(coverage));
 }
@@ -136,9 +149,17 @@ Texture::Texture(Size size, bool isSharp)
     : size_(size), storedBox_{0, 0, size.width, size.height}, isSharp_(isSharp) {}
 
 Texture::~Texture() {
-    if (!isUploaded()) return;
+    if (isUploaded()) letGoOfGl();
+}
+
+void Texture::letGoOfGl() {
     uploads().bytes -= storedBytes();
-    uploads().garbage.push_back(glName_);
+    if (storedBox_.isEmpty()) {
+        uploads().garbage.push_back(glName_);
+    } else {
+        uploads().spares.push_back(
+            {glName_, static_cast<int>(storedBox_.width), static_cast<int>(storedBox_.height)});
+    }
 }
 
 std::size_t Texture::byteCount() const {
@@ -213,8 +234,9 @@ void Texture::decodeAhead() {
             ahead->finished.notify_all();
         }
         lock.unlock();
-        // The texture goes to the frame thread whole, as it may be freed there.
-        director().post([texture = std::move(texture)] { texture->takeDecodedAhead(); });
+        // The texture goes to the frame thread whole, as it may be freed there. No frame has drawn
+        // what joins it there, as a frame that draws it waits for the worker and takes the pixels.
+        director().postUnseen([texture = std::move(texture)] { texture->takeDecodedAhead(); });
     });
 }
 
@@ -254,23 +276,37 @@ void Texture::keep(std::shared_ptr<const AnyImage> image, Coverage coverage) {
 
 unsigned Texture::glName() {
     if (isUploaded()) return glName_;
-    glName_ = newGlTexture(!isSharp_);
+    std::vector<Spare>& spares = uploads().spares;
+    const auto spare = std::ranges::find_if(spares, [&](const Spare& candidate) {
+        return candidate.width == static_cast<int>(storedBox_.width) &&
+               candidate.height == static_cast<int>(storedBox_.height);
+    });
+    const bool hasStorage = spare != spares.end();
+    if (hasStorage) {
+        glName_ = spare->name;
+        spares.erase(spare);
+        setUpGlTexture(glName_, !isSharp_);
+    } else {
+        glName_ = newGlTexture(!isSharp_);
+    }
     // A flat picture's one pixel is known, so a new context gets it again, whoever made the picture.
     if (!pending_ && coverage_.flatColor)
         pending_ = std::make_shared<const AnyImage>(Image(1, 1, *coverage_.flatColor));
-    uploadPixels();
+    uploadPixels(hasStorage);
 
-    pending_.reset();
+    if (!awaitsFile_) pending_.reset();
     context_ = uploads().context;
     uploads().bytes += storedBytes();
     return glName_;
 }
 
-/// Transparent ones where none are pending.
-void Texture::uploadPixels() const {
+/// Transparent ones where none are pending. Every texel is written, so storage of the right size that
+/// held another picture serves as well as new.
+void Texture::uploadPixels(bool hasStorage) const {
     const int width = static_cast<int>(storedBox_.width);
     const int height = static_cast<int>(storedBox_.height);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (!hasStorage)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (storedBox_.isEmpty()) return;
 
     Image strip(width, std::clamp(kStripPixels / width, 1, height));
@@ -286,7 +322,8 @@ void Texture::uploadPixels() const {
 
 void Texture::keepFile(std::string fileBytes) {
     fileBytes_ = std::move(fileBytes);
-    if (!isUploaded()) pending_.reset();
+    awaitsFile_ = false;
+    pending_.reset();
 }
 
 void Texture::release() {
@@ -294,8 +331,7 @@ void Texture::release() {
     if (fileBytes_.empty() || ahead_) return;
     pending_.reset();
     if (!isUploaded()) return;
-    uploads().bytes -= storedBytes();
-    uploads().garbage.push_back(glName_);
+    letGoOfGl();
     glName_ = 0;
     context_ = 0;
 }
@@ -320,6 +356,8 @@ std::size_t Texture::uploadedBytes() {
 
 void Texture::collectGarbage() {
     std::vector<GLuint>& garbage = uploads().garbage;
+    for (const Spare& spare : uploads().spares) garbage.push_back(spare.name);
+    uploads().spares.clear();
     if (!garbage.empty()) glDeleteTextures(static_cast<GLsizei>(garbage.size()), garbage.data());
     garbage.clear();
 }
@@ -331,13 +369,17 @@ void Texture::forgetUploads() {
 unsigned newGlTexture(bool smooth) {
     GLuint name = 0;
     glGenTextures(1, &name);
+    setUpGlTexture(name, smooth);
+    return name;
+}
+
+void setUpGlTexture(unsigned name, bool smooth) {
     glBindTexture(GL_TEXTURE_2D, name);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return name;
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ public:
     /// `name` is for the log.
     Texture(std::string name, std::string fileBytes, Size size);
     explicit Texture(Image image);
-    /// `pixels` as decoded from a file that is not written yet. The writer may read them meanwhile.
+    /// `pixels` as decoded from a file that is not written yet. The writer may read them meanwhile, and
+    /// they stay until the file comes, for a new context to take.
     Texture(std::string name, std::shared_ptr<const AnyImage> pixels);
     /// A transparent canvas. A sharp one is read one texel to a pixel, without smoothing.
     explicit Texture(Size size, bool isSharp = false);
@@ -47,9 +48,9 @@ public:
 
     /// Uploads first when need be.
     unsigned glName();
-    /// The file of a texture made from its pixels, from which a new context decodes them again. Pixels
-    /// that GL has not taken yet go, as they would only wait in memory for a sprite that may never be
-    /// drawn: the file gives them again.
+    /// The file of a texture made from its pixels, from which a new context decodes them again. The
+    /// pixels go, even those that GL has not taken yet, as they would only wait in memory for a sprite
+    /// that may never be drawn: the file gives them again.
     void keepFile(std::string fileBytes);
     /// Whether GL holds its pixels now.
     bool isInGl() const { return isUploaded(); }
@@ -84,7 +85,9 @@ private:
     void keep(std::shared_ptr<const AnyImage> image, Coverage coverage);
     /// What a worker decoded, on the frame thread.
     void takeDecodedAhead();
-    void uploadPixels() const;
+    void uploadPixels(bool hasStorage) const;
+    /// Leaves its storage to a picture of the same size.
+    void letGoOfGl();
     bool isUploaded() const;
     std::size_t storedBytes() const;
 
@@ -92,7 +95,8 @@ private:
     std::string fileBytes_;
     std::function<Image()> paint_;
     Size size_;
-    /// Decoded, and not yet in GL. A saved canvas shares them with the writer of its file.
+    /// Decoded, and not yet in GL. A saved canvas shares them with the writer of its file, and keeps
+    /// them in GL too until the file comes.
     std::shared_ptr<const AnyImage> pending_;
     Coverage coverage_;
     Rect storedBox_;
@@ -100,6 +104,7 @@ private:
     int context_ = 0;
     std::uint64_t version_ = 0;
     bool isSharp_ = false;
+    bool awaitsFile_ = false;
     /// Shared with the worker that decodes the file ahead.
     std::shared_ptr<Decoding> ahead_;
 };
@@ -107,5 +112,7 @@ private:
 /// Makes a GL texture clamped at its edges and leaves it bound. `smooth` samples it linearly;
 /// otherwise one texel is one pixel.
 unsigned newGlTexture(bool smooth);
+/// Binds `name` and gives it the parameters that `newGlTexture` gives.
+void setUpGlTexture(unsigned name, bool smooth);
 
 }  // namespace engine

@@ -9,10 +9,20 @@
 namespace engine {
 
 struct Director::Mailbox {
-    std::mutex mutex;
-    std::vector<Callback> work;
+    struct Posted {
+        Callback work;
+        bool isSeen;
+    };
 
-    std::vector<Callback> takeAll() {
+    std::mutex mutex;
+    std::vector<Posted> work;
+
+    void add(Callback work, bool isSeen) {
+        const std::lock_guard lock(mutex);
+        this->work.push_back({std::move(work), isSeen});
+    }
+
+    std::vector<Posted> takeAll() {
         const std::lock_guard lock(mutex);
         return std::exchange(work, {});
     }
@@ -28,14 +38,17 @@ Director::Director() : mailbox_(std::make_unique<Mailbox>()) {}
 Director::~Director() = default;
 
 void Director::post(Callback work) {
-    const std::lock_guard lock(mailbox_->mutex);
-    mailbox_->work.push_back(std::move(work));
+    mailbox_->add(std::move(work), true);
+}
+
+void Director::postUnseen(Callback work) {
+    mailbox_->add(std::move(work), false);
 }
 
 void Director::step() {
-    for (const Callback& work : mailbox_->takeAll()) {
-        Node::noteChange();
-        work();
+    for (const Mailbox::Posted& posted : mailbox_->takeAll()) {
+        if (posted.isSeen) Node::noteChange();
+        posted.work();
     }
     const bool advances = !paused_;
     if (advances) {

@@ -38,6 +38,9 @@ public:
     std::uint64_t stepCount() const { return stepCount_; }
     /// Runs `work` at the start of the next step. Any thread may call this.
     void post(Callback work);
+    /// The same for work that changes nothing a frame shows, such as pixels that join a picture no
+    /// frame has drawn yet: it notes no change, so the next frame is not recorded for it.
+    void postUnseen(Callback work);
 
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }

@@ -198,18 +198,11 @@ void Node::changeScale(std::optional<float> x, std::optional<float> y) {
 }
 
 void Node::setOpacity(int opacity) {
-    const auto value = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
-    if (value == opacity_) return;
-    opacity_ = value;
-    noteChange();
-    onPaintSet();
+    if (change(opacity_, static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)))) onPaintSet();
 }
 
 void Node::setTint(Color tint) {
-    if (tint == tint_) return;
-    tint_ = tint;
-    noteChange();
-    onPaintSet();
+    if (change(tint_, tint)) onPaintSet();
 }
 
 }  // namespace engine

@@ -226,12 +226,13 @@ protected:
     /// Called each step while on stage and not paused, once `setUpdating` has asked for it.
     virtual void update(float /*seconds*/) {}
     void setUpdating(bool updating) { updating_ = updating; }
-    /// Sets a field that drawing reads, and notes the change if there is one.
+    /// Sets a field that drawing reads, and notes the change if there is one. Answers whether there was.
     template <class T>
-    static void change(T& field, const T& value) {
-        if (field == value) return;
+    static bool change(T& field, const T& value) {
+        if (field == value) return false;
         field = value;
         noteChange();
+        return true;
     }
 
     /// Places the node by its lower-left corner, whatever its anchor.
