@@ -371,16 +371,17 @@ TEST_F(PictureFiles, TheNextScenesPicturesAndCanvasesShowOnlyTheirOwnPixelsInThe
 }
 
 TEST_F(PictureThreads, PicturesUnderACoverAreLeftToDecodeBesideTheFramesAndShowWholeOnceUncovered) {
+    // Too small to be worth a thread of the frame's own, so that only a frame that waited for them
+    // would have decoded them by the time it is drawn, however busy the machine.
     std::vector<Image> pictures;
     for (int i = 0; i < 12; ++i) {
-        Image picture(200, 200, {static_cast<std::uint8_t>(20 * i), 0, 255});
-        std::fill_n(picture.pixels.begin(), 200 * 100, Color{0, static_cast<std::uint8_t>(20 * i), 0});
+        Image picture(100, 100, {static_cast<std::uint8_t>(20 * i), 0, 255});
+        std::fill_n(picture.pixels.begin(), 100 * 50, Color{0, static_cast<std::uint8_t>(20 * i), 0});
         savePng(picture, "under " + std::to_string(i) + ".png");
         pictures.push_back(std::move(picture));
     }
     const auto lay = [this](Sprite* sprite, int i) {
-        atCorner(sprite)->setScale(0.5f);
-        sprite->setPosition({i % 4 * 100.0f, i / 4 * 100.0f});
+        atCorner(sprite)->setPosition({i % 4 * 100.0f, i / 4 * 100.0f});
         return sprite;
     };
     std::vector<const Texture*> under;
@@ -391,8 +392,8 @@ TEST_F(PictureThreads, PicturesUnderACoverAreLeftToDecodeBesideTheFramesAndShowW
     Sprite* cover = atCorner(scene->add<Sprite>("cover.png"));
     cover->setScale(kSide / 2.0f);
     EXPECT_EQ(shot().pixels, Image(kSide, kSide, kRed).pixels);
-    // The frame waited for none but those that it had already begun.
-    EXPECT_TRUE(std::ranges::any_of(under, &Texture::isDecodingAhead));
+    // The frame waited for none of them.
+    EXPECT_TRUE(std::ranges::all_of(under, &Texture::isDecodingAhead));
 
     cover->setVisible(false);
     const Image uncovered = shot();
