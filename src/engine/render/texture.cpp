@@ -149,7 +149,7 @@ Texture::Texture(Size size, bool isSharp)
     : size_(size), storedBox_{0, 0, size.width, size.height}, isSharp_(isSharp) {}
 
 Texture::~Texture() {
-    if (isUploaded()) letGoOfGl();
+    if (isInGl()) letGoOfGl();
 }
 
 void Texture::letGoOfGl() {
@@ -167,7 +167,7 @@ std::size_t Texture::byteCount() const {
 }
 
 bool Texture::needsDecoding() const {
-    return (!fileBytes_.empty() || paint_) && !pending_ && !isUploaded();
+    return (!fileBytes_.empty() || paint_) && !pending_ && !isInGl();
 }
 
 struct Texture::Decoded {
@@ -197,7 +197,7 @@ Texture::Decoded Texture::decodeAndScan(std::string_view fileBytes) {
     return decoded;
 }
 
-Texture::Decoded Texture::make() const {
+Texture::Decoded Texture::decodeOrPaint() const {
     if (!paint_) return decodeAndScan(fileBytes_);
     AnyImage image = paint_();
     Coverage coverage = coverageOf(image);
@@ -206,14 +206,14 @@ Texture::Decoded Texture::make() const {
 
 void Texture::decode() {
     const std::shared_ptr<Decoding> ahead = std::move(ahead_);
-    if (!ahead) return keep(make());
+    if (!ahead) return keep(decodeOrPaint());
 
     std::unique_lock lock(ahead->mutex);
     if (ahead->stage == Decoding::Stage::Queued) {
         // Sooner done here than waited for.
         ahead->stage = Decoding::Stage::Taken;
         lock.unlock();
-        return keep(make());
+        return keep(decodeOrPaint());
     }
     ahead->finished.wait(lock, [&] { return ahead->stage == Decoding::Stage::Done; });
     keep(std::move(ahead->result));
@@ -227,7 +227,7 @@ void Texture::decodeAhead() {
         if (ahead->stage == Decoding::Stage::Queued) {
             ahead->stage = Decoding::Stage::Running;
             lock.unlock();
-            Decoded decoded = texture->make();
+            Decoded decoded = texture->decodeOrPaint();
             lock.lock();
             ahead->result = std::move(decoded);
             ahead->stage = Decoding::Stage::Done;
@@ -267,7 +267,7 @@ void Texture::keep(std::shared_ptr<const AnyImage> image, Coverage coverage) {
     coverage_ = std::move(coverage);
     if (coverage_.flatColor) {
         storedBox_ = {0, 0, 1, 1};
-        pending_ = std::make_shared<const AnyImage>(Image(1, 1, *coverage_.flatColor));
+        pending_ = flatTexel();
     } else {
         storedBox_ = coverage_.bounds;
         pending_ = std::move(image);
@@ -275,7 +275,7 @@ void Texture::keep(std::shared_ptr<const AnyImage> image, Coverage coverage) {
 }
 
 unsigned Texture::glName() {
-    if (isUploaded()) return glName_;
+    if (isInGl()) return glName_;
     std::vector<Spare>& spares = uploads().spares;
     const auto spare = std::ranges::find_if(spares, [&](const Spare& candidate) {
         return candidate.width == static_cast<int>(storedBox_.width) &&
@@ -290,8 +290,7 @@ unsigned Texture::glName() {
         glName_ = newGlTexture(!isSharp_);
     }
     // A flat picture's one pixel is known, so a new context gets it again, whoever made the picture.
-    if (!pending_ && coverage_.flatColor)
-        pending_ = std::make_shared<const AnyImage>(Image(1, 1, *coverage_.flatColor));
+    if (!pending_ && coverage_.flatColor) pending_ = flatTexel();
     uploadPixels(hasStorage);
 
     if (!awaitsFile_) pending_.reset();
@@ -330,7 +329,7 @@ void Texture::release() {
     // A worker may be decoding it, and a canvas has no file to read again.
     if (fileBytes_.empty() || ahead_) return;
     pending_.reset();
-    if (!isUploaded()) return;
+    if (!isInGl()) return;
     letGoOfGl();
     glName_ = 0;
     context_ = 0;
@@ -341,8 +340,12 @@ void Texture::notePainted(const Rect& box) {
     ++version_;
 }
 
-bool Texture::isUploaded() const {
+bool Texture::isInGl() const {
     return context_ == uploads().context;
+}
+
+std::shared_ptr<const AnyImage> Texture::flatTexel() const {
+    return std::make_shared<const AnyImage>(Image(1, 1, *coverage_.flatColor));
 }
 
 std::size_t Texture::storedBytes() const {

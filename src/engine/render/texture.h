@@ -53,7 +53,7 @@ public:
     /// that may never be drawn: the file gives them again.
     void keepFile(std::string fileBytes);
     /// Whether GL holds its pixels now.
-    bool isInGl() const { return isUploaded(); }
+    bool isInGl() const;
     /// Frees the pixels of a picture from a file, which is decoded again should it be drawn again.
     void release();
     /// Tells a canvas that `box` may no longer be transparent.
@@ -77,8 +77,7 @@ private:
     struct Decoding;
 
     static Decoded decodeAndScan(std::string_view fileBytes);
-    /// From the file or the painter.
-    Decoded make() const;
+    Decoded decodeOrPaint() const;
     void keep(Decoded decoded);
     void keep(AnyImage image);
     void keep(AnyImage image, Coverage coverage);
@@ -88,7 +87,8 @@ private:
     void uploadPixels(bool hasStorage) const;
     /// Leaves its storage to a picture of the same size.
     void letGoOfGl();
-    bool isUploaded() const;
+    /// All that GL gets of a flat picture.
+    std::shared_ptr<const AnyImage> flatTexel() const;
     std::size_t storedBytes() const;
 
     std::string name_;
