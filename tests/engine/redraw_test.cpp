@@ -7,6 +7,7 @@
 #include "engine/render/color_layer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
+#include "engine/scene/ref.h"
 #include "engine/text/label.h"
 #include "engine/text/text_language.h"
 #include "engine/ui/button.h"
@@ -159,6 +160,8 @@ TEST_F(Redrawing, ButtonsAndLabelsNoteNoChangeWhileTheyAreDrawn) {
 }
 
 TEST_F(Redrawing, PixelsThatJoinPicturesFromOtherThreadsNoteNoChange) {
+    // The canvas is in no tree, and the steps below would free it.
+    const Ref<RenderTexture> canvas(built.canvas);
     update();
     // A label's letters are painted beside the frame that first shows it.
     scene->add<Label>("Wembleton", "Noto Sans", 20)->setPosition({100, 350});
@@ -174,7 +177,7 @@ TEST_F(Redrawing, PixelsThatJoinPicturesFromOtherThreadsNoteNoChange) {
     }
     ASSERT_FALSE(ahead->isDecodingAhead());
     // A saved canvas's file, which gives the pixels that its picture shows.
-    ASSERT_TRUE(built.canvas->save("photo.png"));
+    ASSERT_TRUE(canvas->save("photo.png"));
     scene->add<Sprite>("photo.png")->setPosition({300, 300});
     update();
     files().finishWriting();
