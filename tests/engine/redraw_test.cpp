@@ -248,6 +248,37 @@ TEST_F(Redrawing, ChangesCloseTogetherAreJoinedIntoOneBox) {
     EXPECT_EQ(boxes, 1U);
 }
 
+TEST_F(Redrawing, BoxesOfABusyScreenSendNoMoreDrawCallsThanTheWholeFrame) {
+    // Many faint pictures over all of it, each a draw call of its own in every box it reaches.
+    for (int i = 0; i < 150; ++i) {
+        const auto shade = static_cast<std::uint8_t>(i);
+        auto* layer = scene->add<Sprite>(Picture(halves(2, 2, Color{shade, 0, 0, 8}, Color{0, shade, 0, 8})));
+        layer->setPosition({kSide / 2.0f, kSide / 2.0f});
+        layer->setScale(kSide / 2.0f);
+    }
+    // Two dots in far corners, which would each be a box of their own.
+    auto* low = scene->add<ColorLayer>(kWhite, Size{4, 4});
+    low->setPosition({6, 6});
+    auto* high = scene->add<ColorLayer>(kWhite, Size{4, 4});
+    high->setPosition({390, 390});
+    update();
+    renderer().setDrawsWhole(true);
+    update();
+    renderer().setDrawsWhole(false);
+    const int whole = renderer().stats().drawCalls;
+
+    low->setOpacity(120);
+    high->setOpacity(120);
+    int patched = 0;
+    patchedShare([&] {
+        const bool isDrawn = update();
+        if (patched == 0) patched = renderer().stats().drawCalls;
+        return isDrawn;
+    });
+    EXPECT_GT(patched, 0);
+    EXPECT_LE(patched, whole);
+}
+
 TEST_F(Redrawing, AWindowThatKeepsItsBufferIsPatchedInPlace) {
     renderer().setDrawsInWindow(true);
     checkEveryChange(built, [this] { return update(); });

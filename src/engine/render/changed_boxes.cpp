@@ -16,7 +16,7 @@ constexpr float kWorthBoxes = 0.75f;
 /// How many pairs of boxes are weighed for joining in a frame at most.
 constexpr int kMostJoinsWeighed = 24;
 /// More boxes than this are merged further, whatever it wastes: each box is sent every picture that
-/// reaches it again, and the driver holds all that it was sent until the frame is drawn.
+/// reaches it again, and the driver holds all that it was sent until the next frame is drawn.
 constexpr std::size_t kMostChangedBoxes = 8;
 
 bool sameMap(const Affine& a, const Affine& b) {
@@ -112,6 +112,9 @@ constexpr float kPassCost = 512;
 /// What software GL spends on a draw call and on a quad beside drawing their pixels.
 constexpr float kCallCost = 1500;
 constexpr float kQuadCost = 100;
+/// Software GL keeps what it was given for each draw call, some 60 KB, until the next frame is drawn.
+/// Up to this many calls hold too little to matter beside the pictures of a screen.
+constexpr int kFewCalls = 128;
 
 /// A draw list, and in target pixels where each command and each quad that `GlDevice` would send
 /// for it lie, found once for the many boxes that are weighed in a frame.
@@ -131,10 +134,15 @@ public:
         }
     }
 
-    /// Roughly what drawing the list within `box`, from its command `firstCommand` on, costs
-    /// software GL, in pixels: those it touches, and for each draw call and quad as `GlDevice`
-    /// batches them, what software GL spends on it beside its pixels.
-    float costWithin(const Rect& box, std::size_t firstCommand = 0) const;
+    /// What drawing the list within a box sends software GL.
+    struct Pass {
+        /// Roughly what it costs, in pixels: those it touches, and for each draw call and quad as
+        /// `GlDevice` batches them, what software GL spends on it beside its pixels.
+        float cost = 0;
+        int calls = 0;
+    };
+    /// Drawing the list within `box`, from its command `firstCommand` on.
+    Pass costWithin(const Rect& box, std::size_t firstCommand = 0) const;
 
 private:
     struct Quad {
@@ -155,7 +163,7 @@ private:
     std::vector<Quad> quads_;
 };
 
-float PlacedList::costWithin(const Rect& box, std::size_t firstCommand) const {
+PlacedList::Pass PlacedList::costWithin(const Rect& box, std::size_t firstCommand) const {
     // What one draw call of `GlDevice` shares: a new one starts where any of it changes.
     struct Batch {
         const Texture* texture = nullptr;
@@ -196,7 +204,9 @@ float PlacedList::costWithin(const Rect& box, std::size_t firstCommand) const {
             pixels += drawn.width * drawn.height;
         }
     }
-    return kPassCost + pixels + static_cast<float>(calls) * kCallCost + static_cast<float>(quads) * kQuadCost;
+    return {
+        kPassCost + pixels + static_cast<float>(calls) * kCallCost + static_cast<float>(quads) * kQuadCost,
+        calls};
 }
 
 /// Which cells of the target changed, and the first command that shows in each, gathered into a
@@ -293,12 +303,14 @@ public:
         // The model is rough, and a whole pass is what a frame costs anyway when much changes: the
         // boxes must save a good part of it.
         const PlacedList placed(list);
-        const float most = kWorthBoxes * placed.costWithin(target_);
+        const PlacedList::Pass whole = placed.costWithin(target_);
+        const float most = kWorthBoxes * whole.cost;
         if (!joinWhileCheaper(boxes, placed, most)) return {{target_}};
+        joinWhileCallsExceed(boxes, placed, std::max(whole.calls, kFewCalls));
         float total = 0;
         std::vector<ChangedBox> chosen;
         for (const Candidate& box : boxes) {
-            total += box.cost;
+            total += box.pass.cost;
             chosen.push_back(box.changed);
         }
         if (total >= most) return {{target_}};
@@ -362,7 +374,7 @@ private:
     /// A box, and what drawing it costs once that is weighed.
     struct Candidate {
         ChangedBox changed;
-        float cost = 0;
+        PlacedList::Pass pass;
     };
     /// Whether to join a pair, into `both`, and whether to weigh no more.
     struct Verdict {
@@ -458,20 +470,35 @@ private:
     /// `most` or more, the boxes together will too: then it answers false and weighs no more.
     bool joinWhileCheaper(std::vector<Candidate>& boxes, const PlacedList& placed, float most) const {
         for (Candidate& box : boxes) {
-            box.cost = placed.costWithin(box.changed.box, box.changed.firstCommand);
-            if (box.cost >= most) return false;
+            box.pass = placed.costWithin(box.changed.box, box.changed.firstCommand);
+            if (box.pass.cost >= most) return false;
         }
         int weighed = 0;
         bool isWorth = true;
         joinPairs(boxes, isAnyPair, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
             if (weighed++ == kMostJoinsWeighed) return {.stops = true};
             Candidate both = joined(one, other);
-            both.cost = placed.costWithin(both.changed.box, both.changed.firstCommand);
-            if (both.cost >= one.cost + other.cost) return {};
-            if (both.cost >= most) isWorth = false;
+            both.pass = placed.costWithin(both.changed.box, both.changed.firstCommand);
+            if (both.pass.cost >= one.pass.cost + other.pass.cost) return {};
+            if (both.pass.cost >= most) isWorth = false;
             return {.both = both, .stops = !isWorth};
         });
         return isWorth;
+    }
+
+    /// Joins boxes, whatever it costs, while together they send more draw calls than `most`: boxes
+    /// that each send the many pictures of a busy screen again held several MB more than the whole
+    /// frame does. One box never sends more calls than the whole target.
+    void joinWhileCallsExceed(std::vector<Candidate>& boxes, const PlacedList& placed, int most) const {
+        int calls = 0;
+        for (const Candidate& box : boxes) calls += box.pass.calls;
+        joinPairs(boxes, isAnyPair, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
+            if (calls <= most) return {.stops = true};
+            Candidate both = joined(one, other);
+            both.pass = placed.costWithin(both.changed.box, both.changed.firstCommand);
+            calls += both.pass.calls - one.pass.calls - other.pass.calls;
+            return {both};
+        });
     }
 
     Rect target_;

@@ -7,7 +7,8 @@
 // a command after all the changed ones paints over is left as it is. Runs of changed cells are
 // joined into boxes, the pair whose hull wastes least first: freely while the waste is small or
 // the boxes are many, then while one pass over the hull costs software GL less than a pass over
-// each. When the boxes would not save a good part of a whole pass, the whole target is drawn.
+// each, then while they send many more draw calls than the whole target would. When the boxes would
+// not save a good part of a whole pass, the whole target is drawn.
 
 #include <cstddef>
 #include <vector>
