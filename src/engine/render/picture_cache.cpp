@@ -33,7 +33,7 @@ std::shared_ptr<Texture> PictureCache::load(const std::string& path) {
         logWarning("Damaged picture: %s", path.c_str());
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(path, std::move(bytes), *size);
+    auto texture = Texture::fromFile(path, std::move(bytes), *size);
     entries_[path] = {texture, stamp, tidiedStep_};
     return texture;
 }

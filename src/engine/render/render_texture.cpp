@@ -20,7 +20,7 @@ float canvasSide(float wanted) {
 }  // namespace
 
 RenderTexture::RenderTexture(Size size)
-    : canvas_(std::make_shared<Texture>(Size{canvasSide(size.width), canvasSide(size.height)})) {
+    : canvas_(Texture::canvas(Size{canvasSide(size.width), canvasSide(size.height)})) {
     setPicture(Picture(canvas_));
 }
 
@@ -45,8 +45,7 @@ bool RenderTexture::save(const std::string& name, Channels channels) const {
     // the file is written.
     const auto pixels = std::make_shared<const AnyImage>(readBack(read(), channels));
     std::function<void(const std::string&)> written;
-    if (!path.empty())
-        written = pictureCache().keepWhileWriting(path, std::make_shared<Texture>(path, pixels));
+    if (!path.empty()) written = pictureCache().keepWhileWriting(path, Texture::ofPixels(pixels, path));
     // Packing the pixels takes longer than a frame, and is done beside the game.
     auto pack = [image = std::shared_ptr<const Image>(pixels, &std::get<Image>(*pixels)),
                  channels]() mutable {

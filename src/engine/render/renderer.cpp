@@ -318,7 +318,7 @@ void Renderer::paintStill(Node& nodes, const Affine& toTarget, StillPicture& pai
 
     const Rect whole{0, 0, state.surface.width, state.surface.height};
     if (!painted.picture || painted.picture->size() != whole.size()) {
-        painted.picture = std::make_shared<Texture>(whole.size(), true);
+        painted.picture = Texture::canvas(whole.size(), true);
     }
     if (!state.device.aimAtPicture(*painted.picture, GlDevice::Rows::AsTheFrame)) {
         painted.picture = nullptr;
