@@ -146,8 +146,7 @@ void Renderer::keepFrame(const Node* root, Size world) {
     state.list.clear();
     state.shown.keep();
     releaseStillPictures();
-    // At a change of scene the cache kept what the last frame still showed: that goes now.
-    if (std::exchange(state.shownRoot, root) != root) pictureCache().dropUnused();
+    state.shownRoot = root;
     state.shownSurface = state.surface;
     state.shownWorld = world;
 }

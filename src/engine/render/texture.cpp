@@ -30,7 +30,7 @@ struct Uploads {
     int context = 1;
     std::size_t bytes = 0;
     std::vector<GLuint> garbage;
-    /// Kept until GL is next aimed at a frame or canvas, for a new picture of the same size: storage that
+    /// Kept until GL is next aimed at a target, for a new picture of the same size: storage that
     /// the driver makes anew is fresh memory, which it clears, and a scene's first frame may make tens
     /// of MB.
     std::vector<Spare> spares;
