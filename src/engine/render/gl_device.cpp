@@ -30,9 +30,10 @@ void setBlend(Blend blend) {
     if (blend == Blend::Erase) glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-Shader shaderFor(const DrawCommand& command) {
+Shader shaderFor(const DrawCommand& command, Color color) {
     if (command.paint.matrix) return Shader::Matrix;
-    return command.isSmoothed() ? Shader::Reduced : Shader::Textured;
+    if (command.isSmoothed()) return Shader::Reduced;
+    return color == kWhite ? Shader::Plain : Shader::Textured;
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ void GlDevice::dropFrame() {
 void GlDevice::showFrame() {
     if (!attach() || frameTexture_ == 0) return;
     aim(0, frameSize_);
-    batch_ = {Shader::Textured, frameTexture_, Blend::Copy};
+    batch_ = {Shader::Plain, frameTexture_, Blend::Copy};
     const Vertex bottomLeft{{-1, -1}, {0, 0}, kWhite};
     const Vertex topRight{{1, 1}, {1, 1}, kWhite};
     const Vertex bottomRight{{1, -1}, {1, 0}, kWhite};
@@ -131,8 +132,8 @@ void GlDevice::warmUp(Size surface) {
     if (!aimAtWindow(surface)) return;
     warmUpTarget();
     // The kept frame and the canvases are pictures, which the driver may store unlike the window.
-    Texture canvas(Size{4, 4});
-    aimAtPicture(canvas, Rows::Upright);
+    const std::shared_ptr<Texture> canvas = Texture::canvas(Size{4, 4});
+    aimAtPicture(*canvas, Rows::Upright);
     lendStencilToCanvas();
     warmUpTarget();
     dropCanvasStencil();
@@ -145,12 +146,13 @@ void GlDevice::warmUpTarget() {
     // The driver's code differs for flat pictures and for sides that are powers of two.
     Image pixels(3, 3, kWhite);
     pixels.at(1, 1) = kBlack;
-    Texture picture(std::move(pixels));
+    const std::shared_ptr<Texture> picture =
+        Texture::ofPixels(std::make_shared<const AnyImage>(std::move(pixels)));
     static constexpr ColorMatrix kSame{1, 0, 0, 0, 1, 0, 0, 0, 1};
     const float right = -1 + 2 / target_.width;
     const float top = -1 + 2 / target_.height;
     const auto drawPixel = [&](Shader shader, Blend blend) {
-        batch_ = {shader, shader == Shader::Flat ? 0 : picture.glName(), blend, &kSame, 0.5f};
+        batch_ = {shader, shader == Shader::Flat ? 0 : picture->glName(), blend, &kSame, 0.5f};
         vertices_ = {{{-1, -1}, {0, 0}, kWhite}, {{right, -1}, {1, 0}, kWhite}, {{-1, top}, {0, 1}, kWhite}};
         flush();
     };
@@ -276,7 +278,7 @@ void GlDevice::add(const DrawCommand& command, const std::optional<Rect>& within
     if (!command.needsPixels()) {
         color = multiplied(color, *command.texture->coverage().flatColor);
     } else {
-        batch.shader = shaderFor(command);
+        batch.shader = shaderFor(command, color);
         batch.texture = command.texture->glName();
     }
     command.forEachQuad(within, [&](const Rect& piece, Blend blend) {
