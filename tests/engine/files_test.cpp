@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/storage/file_replacement.h"
 #include "engine/storage/property_list.h"
@@ -71,7 +73,10 @@ TEST_F(FilesTest, AFileWrittenSoonIsThereAtOnceAndTheLastBytesWin) {
         allowed.get_future().wait();
         return "first"s;
     }));
-    ASSERT_TRUE(search.writeSoon("photo.png", [] { return "second"s; }));
+    std::vector<std::string> told;
+    const auto tell = [&](const std::string& bytes) { told.push_back(bytes); };
+    ASSERT_TRUE(search.writeSoon(
+        "photo.png", [] { return "second"s; }, tell));
     started.get_future().wait();
     EXPECT_EQ(search.find("photo.png"), search.writablePath("photo.png"));
     EXPECT_FALSE(std::filesystem::exists(search.writablePath("photo.png")));
@@ -83,9 +88,12 @@ TEST_F(FilesTest, AFileWrittenSoonIsThereAtOnceAndTheLastBytesWin) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "second");
 
     folder.write("data/new/taken/file", "");
-    ASSERT_TRUE(search.writeSoon("taken", [] { return "kept"s; }));
+    ASSERT_TRUE(search.writeSoon(
+        "taken", [] { return "kept"s; }, tell));
     search.finishWriting();
     EXPECT_EQ(search.read("taken"), "kept") << "a failed write is kept in memory";
+    EXPECT_EQ(told, (std::vector<std::string>{"second", "kept"}))
+        << "each write tells its bytes, kept or not";
 
     search.reset();
     EXPECT_FALSE(search.writeSoon("photo.png", [] { return "nowhere"s; }));

@@ -131,8 +131,8 @@ void GlDevice::warmUp(Size surface) {
     if (!aimAtWindow(surface)) return;
     warmUpTarget();
     // The kept frame and the canvases are pictures, which the driver may store unlike the window.
-    Texture canvas(Size{4, 4});
-    aimAtPicture(canvas, Rows::Upright);
+    const std::shared_ptr<Texture> canvas = Texture::canvas(Size{4, 4});
+    aimAtPicture(*canvas, Rows::Upright);
     lendStencilToCanvas();
     warmUpTarget();
     dropCanvasStencil();
@@ -145,12 +145,13 @@ void GlDevice::warmUpTarget() {
     // The driver's code differs for flat pictures and for sides that are powers of two.
     Image pixels(3, 3, kWhite);
     pixels.at(1, 1) = kBlack;
-    Texture picture(std::move(pixels));
+    const std::shared_ptr<Texture> picture =
+        Texture::ofPixels(std::make_shared<const AnyImage>(std::move(pixels)));
     static constexpr ColorMatrix kSame{1, 0, 0, 0, 1, 0, 0, 0, 1};
     const float right = -1 + 2 / target_.width;
     const float top = -1 + 2 / target_.height;
     const auto drawPixel = [&](Shader shader, Blend blend) {
-        batch_ = {shader, shader == Shader::Flat ? 0 : picture.glName(), blend, &kSame, 0.5f};
+        batch_ = {shader, shader == Shader::Flat ? 0 : picture->glName(), blend, &kSame, 0.5f};
         vertices_ = {{{-1, -1}, {0, 0}, kWhite}, {{right, -1}, {1, 0}, kWhite}, {{-1, top}, {0, 1}, kWhite}};
         flush();
     };

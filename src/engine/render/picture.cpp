@@ -21,7 +21,8 @@ Picture::Picture(std::shared_ptr<Texture> texture) : texture_(std::move(texture)
 }
 
 Picture::Picture(Image image)
-    : Picture(image.isEmpty() ? nullptr : std::make_shared<Texture>(std::move(image))) {}
+    : Picture(image.isEmpty() ? nullptr
+                              : Texture::ofPixels(std::make_shared<const AnyImage>(std::move(image)))) {}
 
 Picture Picture::part(const Rect& box) const {
     Picture piece = *this;

@@ -33,20 +33,27 @@ std::shared_ptr<Texture> PictureCache::load(const std::string& path) {
         logWarning("Damaged picture: %s", path.c_str());
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(path, std::move(bytes), *size);
+    auto texture = Texture::fromFile(path, std::move(bytes), *size);
     entries_[path] = {texture, stamp, tidiedStep_};
     return texture;
 }
 
-std::function<void()> PictureCache::keepWhileWriting(const std::string& path,
-                                                     std::shared_ptr<Texture> texture) {
+std::function<void(const std::string& bytes)> PictureCache::keepWhileWriting(
+    const std::string& path, std::shared_ptr<Texture> texture) {
     tidy();
     auto written = std::make_shared<Written>();
+    const std::weak_ptr<Texture> saved = texture;
     entries_[path] = {std::move(texture), {}, tidiedStep_, true, written};
-    return [path, written] {
+    return [path, written, saved](const std::string& bytes) {
         const FileStamp stamp = stampOf(path);
-        const std::lock_guard lock(written->mutex);
-        written->stamp = stamp;
+        {
+            const std::lock_guard lock(written->mutex);
+            written->stamp = stamp;
+        }
+        // The file gives the very pixels that the texture shows.
+        director().postUnseen([saved, file = bytes]() mutable {
+            if (const std::shared_ptr<Texture> texture = saved.lock()) texture->keepFile(std::move(file));
+        });
     };
 }
 

@@ -23,9 +23,11 @@ public:
     /// Later loads read the file again. Whoever holds its texture keeps it.
     void forget(const std::string& path) { entries_.erase(path); }
     /// Later loads of `path` give `texture`, which holds what is being written there, while the file
-    /// stays as that write leaves it. Returns what the writing thread calls once the file is in place.
-    /// Unused, the texture goes sooner than one that was read, as the file can be read then.
-    std::function<void()> keepWhileWriting(const std::string& path, std::shared_ptr<Texture> texture);
+    /// stays as that write leaves it. Returns what the writing thread calls with the file's bytes once
+    /// they are in place, which hands them to the texture too. Unused, the texture goes sooner than
+    /// one that was read, as the file can be read then.
+    std::function<void(const std::string& bytes)> keepWhileWriting(const std::string& path,
+                                                                   std::shared_ptr<Texture> texture);
 
     /// Drops what is due. Cheap enough for every frame.
     void tidy();

@@ -8,7 +8,6 @@
 
 #include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/director.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -21,7 +20,7 @@ float canvasSide(float wanted) {
 }  // namespace
 
 RenderTexture::RenderTexture(Size size)
-    : canvas_(std::make_shared<Texture>(Size{canvasSide(size.width), canvasSide(size.height)})) {
+    : canvas_(Texture::canvas(Size{canvasSide(size.width), canvasSide(size.height)})) {
     setPicture(Picture(canvas_));
 }
 
@@ -43,24 +42,15 @@ bool RenderTexture::save(const std::string& name, Channels channels) const {
     // What the file decodes to, which packs to the same file: one copy of the pixels serves both the
     // writer and a sprite made from the file in the next steps, as a photo's often is. That sprite
     // shows them at once rather than wait for the file and decode it, and so does a new context until
-    // the file is packed.
+    // the file is written.
     const auto pixels = std::make_shared<const AnyImage>(readBack(read(), channels));
-    std::weak_ptr<Texture> made;
-    std::function<void()> written;
-    if (!path.empty()) {
-        auto texture = std::make_shared<Texture>(path, pixels);
-        made = texture;
-        written = pictureCache().keepWhileWriting(path, std::move(texture));
-    }
+    std::function<void(const std::string&)> written;
+    if (!path.empty()) written = pictureCache().keepWhileWriting(path, Texture::ofPixels(pixels, path));
     // Packing the pixels takes longer than a frame, and is done beside the game.
-    auto pack = [image = std::shared_ptr<const Image>(pixels, &std::get<Image>(*pixels)), channels,
-                 made]() mutable {
+    auto pack = [image = std::shared_ptr<const Image>(pixels, &std::get<Image>(*pixels)),
+                 channels]() mutable {
         std::string bytes = encodePng(*image, channels);
         image.reset();
-        // The file gives the very pixels that the picture shows.
-        director().postUnseen([made, file = bytes]() mutable {
-            if (const std::shared_ptr<Texture> texture = made.lock()) texture->keepFile(std::move(file));
-        });
         return bytes;
     };
     return files().writeSoon(path, std::move(pack), std::move(written));

@@ -156,8 +156,7 @@ void Renderer::keepFrame(const Node* root, Size world) {
     state.list.clear();
     state.shown.keep();
     releaseStillPictures();
-    // At a change of scene the cache kept what the last frame still showed: that goes now.
-    if (std::exchange(state.shownRoot, root) != root) pictureCache().dropUnused();
+    state.shownRoot = root;
     state.shownSurface = state.surface;
     state.shownWorld = world;
 }
@@ -333,7 +332,7 @@ void Renderer::paintStill(Node& nodes, const Affine& toTarget, StillPicture& pai
 
     const Rect whole{0, 0, state.surface.width, state.surface.height};
     if (!painted.picture || painted.picture->size() != whole.size()) {
-        painted.picture = std::make_shared<Texture>(whole.size(), true);
+        painted.picture = Texture::canvas(whole.size(), true);
     }
     if (!state.device.aimAtPicture(*painted.picture, GlDevice::Rows::AsTheFrame)) {
         painted.picture = nullptr;

@@ -30,7 +30,7 @@ struct Uploads {
     int context = 1;
     std::size_t bytes = 0;
     std::vector<GLuint> garbage;
-    /// Kept until GL is next aimed at a frame or canvas, for a new picture of the same size: storage that
+    /// Kept until GL is next aimed at a target, for a new picture of the same size: storage that
     /// the driver makes anew is fresh memory, which it clears, and a scene's first frame may make tens
     /// of MB.
     std::vector<Spare> spares;
@@ -127,26 +127,35 @@ FlatFiles& flatFiles() {
 
 }  // namespace
 
-Texture::Texture(std::string name, std::string fileBytes, Size size)
-    : name_(std::move(name)), fileBytes_(std::move(fileBytes)), size_(size) {}
+Texture::Texture(Made /*unused*/, std::string name, Size size) : name_(std::move(name)), size_(size) {}
 
-Texture::Texture(Image image) : size_(image.width, image.height) {
-    keep(std::move(image));
+std::shared_ptr<Texture> Texture::fromFile(std::string path, std::string fileBytes, Size size) {
+    auto texture = std::make_shared<Texture>(Made{}, std::move(path), size);
+    texture->fileBytes_ = std::move(fileBytes);
+    return texture;
 }
 
-Texture::Texture(std::string name, std::shared_ptr<const AnyImage> pixels)
-    : name_(std::move(name)),
-      size_(std::visit([](const auto& image) { return Size(image.width, image.height); }, *pixels)),
-      awaitsFile_(true) {
+std::shared_ptr<Texture> Texture::painted(std::string name, Size size, std::function<Image()> paint) {
+    auto texture = std::make_shared<Texture>(Made{}, std::move(name), size);
+    texture->paint_ = std::move(paint);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::ofPixels(std::shared_ptr<const AnyImage> pixels, std::string savedAs) {
+    const Size size = std::visit([](const auto& image) { return Size(image.width, image.height); }, *pixels);
+    auto texture = std::make_shared<Texture>(Made{}, std::move(savedAs), size);
+    texture->awaitsFile_ = !texture->name_.empty();
     Coverage coverage = coverageOf(*pixels);
-    keep(std::move(pixels), std::move(coverage));
+    texture->keep(std::move(pixels), std::move(coverage));
+    return texture;
 }
 
-Texture::Texture(std::string name, Size size, std::function<Image()> paint)
-    : name_(std::move(name)), paint_(std::move(paint)), size_(size) {}
-
-Texture::Texture(Size size, bool isSharp)
-    : size_(size), storedBox_{0, 0, size.width, size.height}, isSharp_(isSharp) {}
+std::shared_ptr<Texture> Texture::canvas(Size size, bool isSharp) {
+    auto texture = std::make_shared<Texture>(Made{}, std::string(), size);
+    texture->storedBox_ = {0, 0, size.width, size.height};
+    texture->isSharp_ = isSharp;
+    return texture;
+}
 
 Texture::~Texture() {
     if (isInGl()) letGoOfGl();
@@ -258,11 +267,6 @@ void Texture::takeDecodedAhead() {
 void Texture::keep(Decoded decoded) {
     if (decoded.isDamaged) logWarning("Damaged picture: %s", name_.c_str());
     keep(std::move(decoded.image), std::move(decoded.coverage));
-}
-
-void Texture::keep(AnyImage image) {
-    Coverage coverage = coverageOf(image);
-    keep(std::move(image), std::move(coverage));
 }
 
 void Texture::keep(AnyImage image, Coverage coverage) {

@@ -15,17 +15,25 @@ namespace engine {
 /// The pixels behind pictures. They pass from file bytes to an image to GL, each step only when
 /// drawing needs it. GL gets no transparent margins, and of a flat image one pixel.
 class Texture : public std::enable_shared_from_this<Texture> {
+    /// Only the makers below can give it, so that every texture is shared, as decoding ahead needs.
+    struct Made {
+        explicit Made() = default;
+    };
+
 public:
-    /// `name` is for the log.
-    Texture(std::string name, std::string fileBytes, Size size);
-    explicit Texture(Image image);
-    /// `pixels` as decoded from a file that is not written yet. The writer may read them meanwhile, and
-    /// they stay until the file comes, for a new context to take.
-    Texture(std::string name, std::shared_ptr<const AnyImage> pixels);
+    /// Decoded from `fileBytes`, on any thread, when it is drawn or asked for ahead. `path` is for the
+    /// log.
+    static std::shared_ptr<Texture> fromFile(std::string path, std::string fileBytes, Size size);
+    /// Of the pixels that `paint` makes, on any thread, when they are drawn or asked for ahead.
+    static std::shared_ptr<Texture> painted(std::string name, Size size, std::function<Image()> paint);
+    /// Of `pixels` as they are. Those that a canvas is being saved as, to the file at `savedAs`, are
+    /// shared with its writer, and stay until `keepFile` gives that file, for a new context to take.
+    static std::shared_ptr<Texture> ofPixels(std::shared_ptr<const AnyImage> pixels,
+                                             std::string savedAs = {});
     /// A transparent canvas. A sharp one is read one texel to a pixel, without smoothing.
-    explicit Texture(Size size, bool isSharp = false);
-    /// Of the pixels that `paint` makes, on any thread, when they are needed or asked for ahead.
-    Texture(std::string name, Size size, std::function<Image()> paint);
+    static std::shared_ptr<Texture> canvas(Size size, bool isSharp = false);
+
+    Texture(Made, std::string name, Size size);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -82,7 +90,6 @@ private:
     static Decoded decodeAndScan(std::string_view fileBytes);
     Decoded decodeOrPaint() const;
     void keep(Decoded decoded);
-    void keep(AnyImage image);
     void keep(AnyImage image, Coverage coverage);
     void keep(std::shared_ptr<const AnyImage> image, Coverage coverage);
     /// What a worker decoded, on the frame thread.

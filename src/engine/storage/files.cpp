@@ -67,7 +67,7 @@ struct Files::Folders {
     struct Writing {
         std::string path;
         std::function<std::string()> makeBytes;
-        std::function<void()> onWritten;
+        std::function<void(const std::string& bytes)> onWritten;
     };
     std::deque<Writing> writings;  ///< The first is under way.
     std::multiset<std::string> unwritten;
@@ -92,7 +92,7 @@ struct Files::Folders {
             lock.unlock();
             const std::string bytes = writing.makeBytes();
             const bool isWritten = replaceFile(writing.path, bytes);
-            if (isWritten && writing.onWritten) writing.onWritten();
+            if (writing.onWritten) writing.onWritten(bytes);
             lock.lock();
             if (!isWritten) inMemory[writing.path] = bytes;
             unwritten.erase(unwritten.find(writing.path));
@@ -213,7 +213,7 @@ bool Files::write(std::string_view name, std::string_view bytes) const {
 }
 
 bool Files::writeSoon(std::string_view name, std::function<std::string()> makeBytes,
-                      std::function<void()> onWritten) {
+                      std::function<void(const std::string& bytes)> onWritten) {
     const std::string path = pathToWrite(name);
     if (path.empty()) return false;
     Folders& folders = *folders_;

@@ -45,9 +45,10 @@ public:
     /// Makes the bytes and writes them as `write` does, one file after another on a thread of its own,
     /// so that a caller on the frame thread need not wait. Meanwhile `find` sees the file and `read`
     /// waits for it. A write that fails keeps the bytes in memory. Returns false, after a warning, if
-    /// there is no place for the file. `onWritten` is called on that thread once the file is in place.
+    /// there is no place for the file. `onWritten` is given the bytes on that thread once the file is
+    /// in place, or kept in memory.
     bool writeSoon(std::string_view name, std::function<std::string()> makeBytes,
-                   std::function<void()> onWritten = {});
+                   std::function<void(const std::string& bytes)> onWritten = {});
     /// Returns once every file that `writeSoon` was given is written, as before anyone outside the
     /// process is told of one.
     void finishWriting() const;

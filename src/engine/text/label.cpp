@@ -111,8 +111,7 @@ void Label::fill() {
         picture_ = Picture();
         return;
     }
-    auto texture =
-        std::make_shared<Texture>(text_, traced->imageSize(), [traced] { return traced->paint(); });
+    auto texture = Texture::painted(text_, traced->imageSize(), [traced] { return traced->paint(); });
     texture->decodeAhead();
     picture_ = Picture(std::move(texture));
 }
