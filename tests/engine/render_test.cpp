@@ -145,6 +145,20 @@ TEST_F(Drawing, SpritesOfOnePictureShareADrawCall) {
     EXPECT_EQ(renderer().stats().drawCalls, 1);
 }
 
+TEST_F(Drawing, ATintedSpriteAmongWhiteOnesOfItsPictureKeepsItsTint) {
+    const Picture picture(quarters());
+    const Color tints[] = {kWhite, {64, 255, 255}, kWhite};
+    for (int i = 0; i < 3; ++i) {
+        Sprite* sprite = scene->add<Sprite>(picture);
+        sprite->setPosition({50.0f * (i + 1), 100});
+        sprite->setTint(tints[i]);
+    }
+    const Image frame = shot();
+    EXPECT_EQ(pixel(frame, 45, 105), kRed);
+    EXPECT_EQ(pixel(frame, 95, 105), (Color{64, 0, 0}));
+    EXPECT_EQ(pixel(frame, 145, 105), kRed);
+}
+
 TEST_F(Drawing, BlendsWorkOnAlphaAndUnderTransparentMargins) {
     constexpr Color kGround{0, 0, 200, 200};
     const struct {

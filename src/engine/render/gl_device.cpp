@@ -30,9 +30,10 @@ void setBlend(Blend blend) {
     if (blend == Blend::Erase) glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-Shader shaderFor(const DrawCommand& command) {
+Shader shaderFor(const DrawCommand& command, Color color) {
     if (command.paint.matrix) return Shader::Matrix;
-    return command.isSmoothed() ? Shader::Reduced : Shader::Textured;
+    if (command.isSmoothed()) return Shader::Reduced;
+    return color == kWhite ? Shader::Plain : Shader::Textured;
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ void GlDevice::dropFrame() {
 void GlDevice::showFrame() {
     if (!attach() || frameTexture_ == 0) return;
     aim(0, frameSize_);
-    batch_ = {Shader::Textured, frameTexture_, Blend::Copy};
+    batch_ = {Shader::Plain, frameTexture_, Blend::Copy};
     const Vertex bottomLeft{{-1, -1}, {0, 0}, kWhite};
     const Vertex topRight{{1, 1}, {1, 1}, kWhite};
     const Vertex bottomRight{{1, -1}, {1, 0}, kWhite};
@@ -277,7 +278,7 @@ void GlDevice::add(const DrawCommand& command, const std::optional<Rect>& within
     if (!command.needsPixels()) {
         color = multiplied(color, *command.texture->coverage().flatColor);
     } else {
-        batch.shader = shaderFor(command);
+        batch.shader = shaderFor(command, color);
         batch.texture = command.texture->glName();
     }
     command.forEachQuad(within, [&](const Rect& piece, Blend blend) {

@@ -10,17 +10,13 @@
 namespace engine {
 namespace {
 
-constexpr const char* kVertexSource = R"(
-attribute vec2 position;
-attribute vec2 texel;
-attribute vec4 color;
-varying vec2 at;
-varying vec4 tint;
-void main() {
-    gl_Position = vec4(position, 0.0, 1.0);
-    at = texel;
-    tint = color;
-})";
+std::string vertexSource(bool isTinted) {
+    std::string source = "attribute vec2 position;\nattribute vec2 texel;\nvarying vec2 at;\n";
+    if (isTinted) source += "attribute vec4 color;\nvarying vec4 tint;\n";
+    source += "void main() {\n    gl_Position = vec4(position, 0.0, 1.0);\n    at = texel;\n";
+    if (isTinted) source += "    tint = color;\n";
+    return source + "}";
+}
 
 // Software GL emulates medium precision with 16-bit floats, which is slower than high precision.
 constexpr const char* kFragmentHead = R"(
@@ -32,7 +28,6 @@ precision mediump float;
 #endif
 uniform sampler2D picture;
 varying vec2 at;
-varying vec4 tint;
 )";
 
 /// In the order of `Shader`.
@@ -40,6 +35,8 @@ constexpr std::array<const char*, kShaderCount> kFragmentBodies{
     "void main() { gl_FragColor = tint; }",
 
     "void main() { gl_FragColor = texture2D(picture, at) * tint; }",
+
+    "void main() { gl_FragColor = texture2D(picture, at); }",
 
     // Four samples to a pixel keep a much reduced picture smooth, without the memory of mipmaps.
     R"(void main() {
@@ -81,9 +78,11 @@ void attach(GLuint program, GLenum kind, const std::string& source) {
 
 Program compile(Shader shader) {
     const GLuint program = glCreateProgram();
-    attach(program, GL_VERTEX_SHADER, kVertexSource);
+    const bool isTinted = shader != Shader::Plain;
+    attach(program, GL_VERTEX_SHADER, vertexSource(isTinted));
     attach(program, GL_FRAGMENT_SHADER,
-           std::string(kFragmentHead) + kFragmentBodies[static_cast<int>(shader)]);
+           std::string(kFragmentHead) + (isTinted ? "varying vec4 tint;\n" : "") +
+               kFragmentBodies[static_cast<int>(shader)]);
     glBindAttribLocation(program, kPositionAttribute, "position");
     glBindAttribLocation(program, kTexelAttribute, "texel");
     glBindAttribLocation(program, kColorAttribute, "color");

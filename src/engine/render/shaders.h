@@ -2,8 +2,10 @@
 
 namespace engine {
 
-enum class Shader { Flat, Textured, Reduced, Matrix, Threshold };
-inline constexpr int kShaderCount = 5;
+/// `Plain` is `Textured` for quads whose colour is white: software GL would interpolate that colour
+/// and multiply by it at every pixel, for the same bytes.
+enum class Shader { Flat, Textured, Plain, Reduced, Matrix, Threshold };
+inline constexpr int kShaderCount = 6;
 
 inline constexpr unsigned kPositionAttribute = 0;
 inline constexpr unsigned kTexelAttribute = 1;
