@@ -440,6 +440,29 @@ TEST_F(PictureThreads, PicturesUnderACoverAreLeftToDecodeBesideTheFramesAndShowW
     EXPECT_EQ(uncovered.pixels, shot().pixels);
 }
 
+TEST_F(PictureFiles, TheLastFrameOfASceneLeavesTheNextScenesPicturesDecoded) {
+    // Noise, so that inflating it takes a while, yet far less than the frame may wait.
+    Image noise(500, 500);
+    std::uint32_t seed = 1;
+    for (Color& pixel : noise.pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+                 static_cast<std::uint8_t>(seed >> 8)};
+    }
+    savePng(noise, "noise.png");
+    auto* next = make<Scene>();
+    const Texture& coming = *atCorner(next->add<Sprite>("noise.png"))->picture().texture();
+    shot();
+
+    // Nothing in the shown scene changed, and the next one is still looked through.
+    director().replace(next);
+    shot();
+    EXPECT_TRUE(coming.isDecodingAhead());
+    // Only what the workers posted joins it here.
+    director().step();
+    EXPECT_FALSE(coming.needsDecoding());
+}
+
 TEST_F(PictureThreads, TheNextSceneIsDecodedAheadToTheSamePixelsAsOnDemand) {
     const std::string ringFile = encodePng(ring(), Channels::Rgba);
     for (const char* name : {"ring.png", "ring copy.png", "far.png"}) folder.write(name, ringFile);

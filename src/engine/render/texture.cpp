@@ -257,6 +257,12 @@ void Texture::decodeAhead() {
     });
 }
 
+void Texture::awaitDecodedAhead(std::chrono::steady_clock::time_point until) const {
+    if (!ahead_) return;
+    std::unique_lock lock(ahead_->mutex);
+    ahead_->finished.wait_until(lock, until, [&] { return ahead_->stage == Decoding::Stage::Done; });
+}
+
 void Texture::takeDecodedAhead() {
     if (!ahead_) return;
     {
