@@ -209,8 +209,11 @@ std::vector<std::pair<TracedText, Image>> tracedTexts() {
     fitted.box = {120, 50};
     fitted.shrinksToFit = true;
     fitted.hAlign = HAlign::Right;
+    TextStyle shadowed = fitted;
+    shadowed.shadowColor = {0, 0, 0, 120};
+    shadowed.shadowOffset = {3, -4};
     std::vector<std::pair<TracedText, Image>> texts;
-    for (const TextStyle& style : {outlined, fitted, TextStyle{.font = kFont, .fontSize = 25}}) {
+    for (const TextStyle& style : {outlined, fitted, shadowed, TextStyle{.font = kFont, .fontSize = 25}}) {
         for (const std::string& text : {std::string("Hello"), std::string("هل تريد"), std::string(60, 'W')}) {
             for (const float density : {1.0f, 2.5f})
                 texts.emplace_back(TracedText(text, style, density),

@@ -363,6 +363,28 @@ TEST_F(PictureFiles, TexturesComeWhenDrawnOutlastAFrameLoopAndGoWithTheScene) {
     EXPECT_EQ(added(), 0u);
 }
 
+TEST_F(PictureFiles, ALargePictureLoadedAgainIsDrawnAsItsOwnFileSays) {
+    // Clear but for a square, and large enough to be drawn in patches, which only its pixels give.
+    savePng(imageOf(600, [](int x, int row) { return x < 100 && row < 100 ? kRed : kTransparent; }),
+            "big.png");
+    atCorner(scene->add<Sprite>("big.png"));
+    const Image first = shot();
+    const auto inNewScene = [&] {
+        scene = make<Scene>();
+        director().replace(scene);
+        step();
+        atCorner(scene->add<Sprite>("big.png"));
+        return shot();
+    };
+    EXPECT_EQ(inNewScene().pixels, first.pixels) << "the same file";
+
+    savePng(imageOf(600, [](int x, int row) { return x >= 200 && row >= 200 ? kGreen : kTransparent; }),
+            "big.png");
+    const Image other = inNewScene();
+    EXPECT_EQ(pixel(other, 250, 250), kGreen) << "the file written again";
+    EXPECT_EQ(pixel(other, 50, 50), kBlack);
+}
+
 TEST_F(PictureFiles, TheNextScenesPicturesAndCanvasesShowOnlyTheirOwnPixelsInTheStorageOfTheLastOnes) {
     savePng(quarters(), "quarters.png");
     savePng(Image(40, 40, kBlue), "blue.png");
@@ -416,6 +438,29 @@ TEST_F(PictureThreads, PicturesUnderACoverAreLeftToDecodeBesideTheFramesAndShowW
     for (int i = 0; i < 12; ++i) lay(scene->add<Sprite>(Picture(pictures[i])), i);
     step();
     EXPECT_EQ(uncovered.pixels, shot().pixels);
+}
+
+TEST_F(PictureFiles, TheLastFrameOfASceneLeavesTheNextScenesPicturesDecoded) {
+    // Noise, so that inflating it takes a while, yet far less than the frame may wait.
+    Image noise(500, 500);
+    std::uint32_t seed = 1;
+    for (Color& pixel : noise.pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+                 static_cast<std::uint8_t>(seed >> 8)};
+    }
+    savePng(noise, "noise.png");
+    auto* next = make<Scene>();
+    const Texture& coming = *atCorner(next->add<Sprite>("noise.png"))->picture().texture();
+    shot();
+
+    // Nothing in the shown scene changed, and the next one is still looked through.
+    director().replace(next);
+    shot();
+    EXPECT_TRUE(coming.isDecodingAhead());
+    // Only what the workers posted joins it here.
+    director().step();
+    EXPECT_FALSE(coming.needsDecoding());
 }
 
 TEST_F(PictureThreads, TheNextSceneIsDecodedAheadToTheSamePixelsAsOnDemand) {

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -44,6 +45,17 @@ struct Renderer::State {
 
 namespace {
 
+/// How long the last frame of a scene waits for the workers that decode the next scene's files. That
+/// frame seldom has much else to do, and the next scene's first frame then mostly uploads.
+constexpr std::chrono::milliseconds kLookAheadTime{14};
+
+/// In pixels: a background or so, whose decoding takes longer than handing it to a worker.
+constexpr float kLeastAreaDecodedAtOnce = 512 * 512;
+
+float areaOf(const Texture& texture) {
+    return texture.size().width * texture.size().height;
+}
+
 /// Whether the box's first command copies a picture over all of it, which leaves nothing to clear.
 bool isCopiedOver(const DrawList& list, const ChangedBox& changed) {
     if (changed.firstCommand >= list.commands.size()) return false;
@@ -79,6 +91,7 @@ Renderer::~Renderer() = default;
 bool Renderer::drawFrame(Node* root, Size surface, Size world) {
     const bool changed = updateFrame(root, surface, world);
     showFrame();
+    lookAhead(world);
     return changed;
 }
 
@@ -117,11 +130,15 @@ void Renderer::recordFrame(Node& root, Size world) {
     const Rect viewport = letterbox(state.surface, world);
     const Vec2 scale{viewport.width / world.width, viewport.height / world.height};
     recordPass(root, viewport, scale, nullptr);
-    // The workers decode the next scene's files while GL draws this frame.
-    if (Scene* next = director().incomingScene(); next && next != state.lookedAhead) {
-        state.lookedAhead = next;
-        decodeAhead(*next, viewport, scale);
-    }
+}
+
+void Renderer::lookAhead(Size world) {
+    State& state = *state_;
+    Scene* next = director().incomingScene();
+    if (!next || next == state.lookedAhead) return;
+    state.lookedAhead = next;
+    const Rect viewport = letterbox(state.surface, world);
+    decodeAhead(*next, viewport, {viewport.width / world.width, viewport.height / world.height});
 }
 
 std::vector<ChangedBox> Renderer::chooseBoxes(bool isWhole) const {
@@ -214,10 +231,15 @@ void Renderer::decodeAhead(Node& scene, const Rect& viewport, Vec2 scale) {
     std::swap(list, state_->list);
 
     std::ranges::stable_sort(list.commands, {}, &DrawCommand::globalZ);
+    std::vector<Texture*> inOrder;
     for (const Mask& mask : list.masks) {
-        for (const DrawCommand& command : mask.commands) command.texture->decodeAhead();
+        for (const DrawCommand& command : mask.commands) inOrder.push_back(command.texture.get());
     }
-    for (const DrawCommand& command : list.commands) command.texture->decodeAhead();
+    for (const DrawCommand& command : list.commands) inOrder.push_back(command.texture.get());
+    for (Texture* texture : inOrder) texture->decodeAhead();
+    // The next scene's first frame would wait for them, and this one is shown.
+    const auto until = std::chrono::steady_clock::now() + kLookAheadTime;
+    for (const Texture* texture : inOrder) texture->awaitDecodedAhead(until);
 }
 
 int Renderer::submitPass() {
@@ -280,6 +302,9 @@ void Renderer::drawPicture(const Picture& picture, const Rect& where, const Affi
         toTarget * Affine{across, 0, 0, down, where.x - region.x * across, where.top() - region.y * down};
     if (!isInSight(region, fromTexture)) return;
     const std::shared_ptr<Texture>& texture = picture.texture();
+    // A large file starts decoding at once, beside the rest of the walk, which shapes new labels.
+    if (texture->needsDecoding() && !state_->isLookingAhead && areaOf(*texture) >= kLeastAreaDecodedAtOnce)
+        texture->decodeAhead();
     state_->list.commands.push_back(
         {texture, texture->version(), region, fromTexture, paint, state_->clip, state_->globalZ});
 }

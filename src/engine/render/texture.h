@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,8 @@ public:
     /// on the frame thread, through work posted to the director, or at the latest when it is drawn.
     void decodeAhead();
     bool isDecodingAhead() const { return ahead_ != nullptr; }
+    /// Until the worker that decodes it ahead is done, or `until`; the result joins it as before.
+    void awaitDecodedAhead(std::chrono::steady_clock::time_point until) const;
     /// Known once it is decoded.
     const Coverage& coverage() const { return coverage_; }
     /// The part of the whole that GL holds.

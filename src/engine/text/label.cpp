@@ -103,12 +103,6 @@ Size Label::measure() const {
 }
 
 void Label::fill() {
-    if (style_.shadowColor.a != 0) {
-        TextImage made = rasterizeText(text_, style_, density_);
-        picture_ = Picture(std::move(made.image));
-        pictureBox_ = made.place;
-        return;
-    }
     // Shaping needs this thread. The letters are painted beside it, at once and with other labels'
     // letters, and at the latest when the frame uploads them.
     auto traced = std::make_shared<const TracedText>(text_, style_, density_);

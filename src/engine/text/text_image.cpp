@@ -132,16 +132,22 @@ TracedText::TracedText(const std::string& text, const TextStyle& style, float pi
     area_ = frame.area;
     imageSize_ = {frame.width, frame.height};
     place_ = placeOf(block, frame);
-    // The path is kept in pixels, exactly as painting on the image would have traced it. Letters
+    // The paths are kept in pixels, exactly as painting on the image would have traced them. Letters
     // beyond the surface are left out, so it is as large as the image, but its pixels are never touched.
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height));
     const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-    placeOnImage(cairo.get(), density_, area_);
-    traceLetters(cairo.get(), block, {});
-    cairo_identity_matrix(cairo.get());
-    letters_ =
-        std::make_unique<Path>(Path{Owned<cairo_path_t, cairo_path_destroy>(cairo_copy_path(cairo.get()))});
+    const auto trace = [&](Vec2 offset) {
+        placeOnImage(cairo.get(), density_, area_);
+        traceLetters(cairo.get(), block, offset);
+        cairo_identity_matrix(cairo.get());
+        auto path = std::make_unique<Path>(
+            Path{Owned<cairo_path_t, cairo_path_destroy>(cairo_copy_path(cairo.get()))});
+        cairo_new_path(cairo.get());
+        return path;
+    };
+    if (style.shadowColor.a != 0) shadow_ = trace(style.shadowOffset);
+    letters_ = trace({});
 }
 
 TracedText::TracedText(TracedText&&) noexcept = default;
@@ -156,9 +162,23 @@ Image TracedText::paint() const {
             &image.pixels.front().r, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4));
         const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
         cairo_set_tolerance(cairo.get(), kCurveTolerance);
-        cairo_append_path(cairo.get(), letters_->path.get());
-        // The outline's width is in points.
+        // The paths are in pixels, the outline's width in points; every step stands where painting at
+        // once has it, down to the transform that the shadow's group is laid down with.
+        const auto append = [&](const Path& traced) {
+            cairo_identity_matrix(cairo.get());
+            cairo_append_path(cairo.get(), traced.path.get());
+            placeOnImage(cairo.get(), density_, area_);
+        };
         placeOnImage(cairo.get(), density_, area_);
+        if (shadow_) {
+            const Color solid{style_.shadowColor.r, style_.shadowColor.g, style_.shadowColor.b};
+            cairo_push_group(cairo.get());
+            append(*shadow_);
+            paintPath(cairo.get(), solid, solid, style_.outlineWidth);
+            cairo_pop_group_to_source(cairo.get());
+            cairo_paint_with_alpha(cairo.get(), style_.shadowColor.a / 255.0);
+        }
+        append(*letters_);
         paintPath(cairo.get(), style_.color, style_.outlineColor, style_.outlineWidth);
     }
     reorderChannels(image);

@@ -19,7 +19,6 @@ struct TextImage {
 /// frame thread, and painting takes most of the time.
 class TracedText {
 public:
-    /// The text must have no shadow.
     TracedText(const std::string& text, const TextStyle& style, float pixelsPerPoint);
     TracedText(TracedText&&) noexcept;
     TracedText& operator=(TracedText&&) noexcept;
@@ -40,6 +39,7 @@ private:
     Rect area_;
     Size imageSize_;
     Rect place_;
+    std::unique_ptr<Path> shadow_;
     std::unique_ptr<Path> letters_;
 };
 
