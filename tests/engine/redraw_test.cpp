@@ -227,6 +227,14 @@ TEST_F(Redrawing, OnlyWhatAPictureShowsIsDrawnAgainAndWhatLiesInFrontHidesTheRes
     const float share = patchedShare([this] { return update(); });
     EXPECT_GT(share, 0);
     EXPECT_LT(share, 0.09f) << "only the green corner, as the red one lies under the layer";
+
+    // Over all of the frame but a strip, which it cannot then drop what lies under it for.
+    scene->add<ColorLayer>(kBlue, Size{kSide, kSide - 40});
+    update();
+    built.backdrop->setOpacity(200);
+    const float strip = patchedShare([this] { return update(); });
+    EXPECT_GT(strip, 0);
+    EXPECT_LT(strip, 0.2f) << "a change over all of the frame, of which the layer hides most";
 }
 
 TEST_F(Redrawing, ChangesCloseTogetherAreJoinedIntoOneBox) {

@@ -363,6 +363,28 @@ TEST_F(PictureFiles, TexturesComeWhenDrawnOutlastAFrameLoopAndGoWithTheScene) {
     EXPECT_EQ(added(), 0u);
 }
 
+TEST_F(PictureFiles, ALargePictureLoadedAgainIsDrawnAsItsOwnFileSays) {
+    // Clear but for a square, and large enough to be drawn in patches, which only its pixels give.
+    savePng(imageOf(600, [](int x, int row) { return x < 100 && row < 100 ? kRed : kTransparent; }),
+            "big.png");
+    atCorner(scene->add<Sprite>("big.png"));
+    const Image first = shot();
+    const auto inNewScene = [&] {
+        scene = make<Scene>();
+        director().replace(scene);
+        step();
+        atCorner(scene->add<Sprite>("big.png"));
+        return shot();
+    };
+    EXPECT_EQ(inNewScene().pixels, first.pixels) << "the same file";
+
+    savePng(imageOf(600, [](int x, int row) { return x >= 200 && row >= 200 ? kGreen : kTransparent; }),
+            "big.png");
+    const Image other = inNewScene();
+    EXPECT_EQ(pixel(other, 250, 250), kGreen) << "the file written again";
+    EXPECT_EQ(pixel(other, 50, 50), kBlack);
+}
+
 TEST_F(PictureFiles, TheNextScenesPicturesAndCanvasesShowOnlyTheirOwnPixelsInTheStorageOfTheLastOnes) {
     savePng(quarters(), "quarters.png");
     savePng(Image(40, 40, kBlue), "blue.png");

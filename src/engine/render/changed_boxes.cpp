@@ -210,12 +210,17 @@ public:
           cells_(static_cast<std::size_t>(std::max(columns_ * rows_, 0))) {}
 
     void add(const Rect& box) {
-        forEachCell(box, false, [](Cell& cell) { cell.isChanged = true; });
+        forEachCell(box, false, [&](Cell& cell, int column, int row) {
+            if (!std::exchange(cell.isChanged, true)) changedArea_ += areaWithin(column, row);
+        });
     }
+    /// Whether the cells that changed cover so much of the target that boxes would not save enough
+    /// for the time spent weighing them, as long as none of them looks as it did.
+    bool isMostlyChanged() const { return changedArea_ >= kWorthBoxes * target_.width * target_.height; }
     /// The command paints over every cell that lies wholly inside `box`, whatever lay there.
     /// Commands come in their order.
     void cover(const Rect& box, std::size_t command) {
-        forEachCell(box, true, [&](Cell& cell) {
+        forEachCell(box, true, [&](Cell& cell, int /*column*/, int /*row*/) {
             cell.isCovered = true;
             cell.drawnFrom = command;
         });
@@ -318,6 +323,12 @@ private:
                static_cast<std::size_t>(column);
     }
     const Cell& at(int column, int row) const { return cells_[indexOf(column, row)]; }
+    /// Of the cell, in pixels: those at the target's far edges may lie partly outside.
+    float areaWithin(int column, int row) const {
+        const float width = std::min<float>(kCell, target_.width - static_cast<float>(column * kCell));
+        const float height = std::min<float>(kCell, target_.height - static_cast<float>(row * kCell));
+        return width * height;
+    }
 
     /// Of the cells that `box` touches, or only of those that it holds wholly.
     void forEachCell(const Rect& box, bool onlyWhole, const auto& each) {
@@ -338,7 +349,7 @@ private:
             std::min(rows_, static_cast<int>(onlyWhole && !reachesTop ? std::floor(top) : std::ceil(top)));
         for (int row = fromRow; row < toRow; ++row) {
             for (int column = fromColumn; column < toColumn; ++column) {
-                each(cells_[indexOf(column, row)]);
+                each(cells_[indexOf(column, row)], column, row);
             }
         }
     }
@@ -478,6 +489,7 @@ private:
     int columns_;
     int rows_;
     std::vector<Cell> cells_;
+    float changedArea_ = 0;
 };
 
 }  // namespace
@@ -503,16 +515,23 @@ std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now
     };
     const std::size_t oldEnd = old.size() - last;
     const std::size_t freshEnd = fresh.size() - last;
+    // Where the common tail paints over, it looks the same whatever lies under it. Where it paints
+    // over nothing, every cell that the changed commands touch changed, and once most did, the whole
+    // target is drawn without marking the rest.
+    bool isTailOver = false;
+    for (std::size_t i = freshEnd; i < fresh.size(); ++i) {
+        forEachHiddenBox(fresh[i], [&](const Rect& /*box*/) { isTailOver = true; });
+    }
     for (std::size_t i = first; i < std::max(oldEnd, freshEnd); ++i) {
         const bool isInBoth = i < oldEnd && i < freshEnd;
         if (oldEnd == freshEnd && isInBoth && alike(i, i)) continue;
         if (i < oldEnd) add(old[i]);
         if (i < freshEnd) add(fresh[i]);
+        if (!isTailOver && cells.isMostlyChanged()) return {{target}};
     }
     for (std::size_t i = 0; i < fresh.size(); ++i) {
         forEachHiddenBox(fresh[i], [&](const Rect& box) { cells.cover(box, i); });
     }
-    // Where the common tail paints over, it looks the same whatever lies under it.
     return cells.cheapest(cells.runs(freshEnd), now);
 }
 

@@ -87,41 +87,51 @@ AheadDecoders& aheadDecoders() {
     return decoders;
 }
 
-/// Files of one colour that were decoded, by their bytes. Such a file is small, but a dimmer over the
-/// whole screen takes longer to inflate than a frame may, and each popup loads it anew.
-class FlatFiles {
+/// What small files of large pictures hold, found when they were first decoded, by their bytes: where
+/// they have something to show, and the colour of one that is all one colour. A dimmer over the whole
+/// screen takes longer to inflate than a frame may, and scanning a background takes a millisecond or
+/// two, yet each popup and each return to a screen loads its pictures anew. At most 2 MiB of files.
+class SurveyedFiles {
 public:
-    std::optional<FlatImage> find(std::string_view fileBytes) {
+    struct Survey {
+        Coverage coverage;
+        std::optional<FlatImage> flat;
+    };
+
+    std::optional<Survey> find(std::string_view fileBytes) {
         const std::lock_guard lock(mutex_);
         const auto found = std::ranges::find(files_, fileBytes, &File::bytes);
-        return found == files_.end() ? std::nullopt : std::optional(found->image);
+        return found == files_.end() ? std::nullopt : std::optional(found->survey);
     }
 
-    void note(std::string_view fileBytes, const FlatImage& image) {
-        if (fileBytes.size() > kLargestFile || image.width * image.height < kSmallestArea) return;
+    void note(std::string_view fileBytes, const AnyImage& image, const Coverage& coverage) {
+        const Size size =
+            std::visit([](const auto& pixels) { return Size(pixels.width, pixels.height); }, image);
+        if (fileBytes.size() > kLargestFile || size.width * size.height < kSmallestArea) return;
+        const FlatImage* flat = std::get_if<FlatImage>(&image);
         const std::lock_guard lock(mutex_);
         if (std::ranges::find(files_, fileBytes, &File::bytes) != files_.end()) return;
         if (files_.size() == kMostFiles) files_.pop_front();
-        files_.push_back({std::string(fileBytes), image});
+        files_.push_back({std::string(fileBytes), {coverage, flat ? std::optional(*flat) : std::nullopt}});
     }
 
 private:
     static constexpr std::size_t kLargestFile = 64 * 1024;
-    static constexpr int kSmallestArea = 512 * 512;
-    static constexpr std::size_t kMostFiles = 16;
+    static constexpr float kSmallestArea = 512 * 512;
+    static constexpr std::size_t kMostFiles = 32;
 
     struct File {
         std::string bytes;
-        FlatImage image;
+        Survey survey;
     };
 
     std::mutex mutex_;
     std::deque<File> files_;
 };
 
-FlatFiles& flatFiles() {
+SurveyedFiles& surveyedFiles() {
     // Never destroyed, as a decoder may still be looking in it while the process exits.
-    static auto* const kFiles = new FlatFiles;
+    static auto* const kFiles = new SurveyedFiles;
     return *kFiles;
 }
 
@@ -195,15 +205,13 @@ struct Texture::Decoding {
 };
 
 Texture::Decoded Texture::decodeAndScan(std::string_view fileBytes) {
-    std::optional<AnyImage> image = flatFiles().find(fileBytes);
-    if (!image) {
-        image = decodeCompactly(fileBytes);
-        if (const FlatImage* flat = image ? std::get_if<FlatImage>(&*image) : nullptr)
-            flatFiles().note(fileBytes, *flat);
-    }
-    Decoded decoded{image ? std::move(*image) : Image(), {}, !image};
-    decoded.coverage = coverageOf(decoded.image);
-    return decoded;
+    std::optional<SurveyedFiles::Survey> known = surveyedFiles().find(fileBytes);
+    if (known && known->flat) return {*known->flat, std::move(known->coverage)};
+    std::optional<AnyImage> image = decodeCompactly(fileBytes);
+    if (!image) return {Image(), coverageOf(Image()), true};
+    Coverage coverage = known ? std::move(known->coverage) : coverageOf(*image);
+    if (!known) surveyedFiles().note(fileBytes, *image, coverage);
+    return {std::move(*image), std::move(coverage)};
 }
 
 Texture::Decoded Texture::decodeOrPaint() const {
