@@ -257,34 +257,58 @@ TEST_F(Redrawing, ChangesCloseTogetherAreJoinedIntoOneBox) {
 }
 
 TEST_F(Redrawing, BoxesOfABusyScreenSendNoMoreDrawCallsThanTheWholeFrame) {
-    // Many faint pictures over all of it, each a draw call of its own in every box it reaches.
-    for (int i = 0; i < 150; ++i) {
-        const auto shade = static_cast<std::uint8_t>(i);
-        auto* layer = scene->add<Sprite>(Picture(halves(2, 2, Color{shade, 0, 0, 8}, Color{0, shade, 0, 8})));
-        layer->setPosition({kSide / 2.0f, kSide / 2.0f});
-        layer->setScale(kSide / 2.0f);
-    }
-    // Two dots in far corners, which would each be a box of their own.
-    auto* low = scene->add<ColorLayer>(kWhite, Size{4, 4});
-    low->setPosition({6, 6});
-    auto* high = scene->add<ColorLayer>(kWhite, Size{4, 4});
-    high->setPosition({390, 390});
-    update();
-    renderer().setDrawsWhole(true);
-    update();
-    renderer().setDrawsWhole(false);
-    const int whole = renderer().stats().drawCalls;
+    // Over all of it, pictures that are each a draw call of their own in every box they reach.
+    const Picture faint(halves(2, 2, Color{90, 0, 0, 8}, Color{0, 90, 0, 8}));
+    const struct {
+        const char* what;
+        Sprite* (*make)(Scene&, const Picture&, int);
+    } screens[] = {
+        {"many faint pictures",
+         [](Scene& on, const Picture&, int i) {
+             const auto shade = static_cast<std::uint8_t>(i);
+             return on.add<Sprite>(Picture(halves(2, 2, Color{shade, 0, 0, 8}, Color{0, shade, 0, 8})));
+         }},
+        {"one picture, white and tinted by turns, which take programs of their own",
+         [](Scene& on, const Picture& picture, int i) {
+             auto* sprite = on.add<Sprite>(picture);
+             if (i % 2 == 1) sprite->setTint({200, 200, 200});
+             return sprite;
+         }},
+    };
+    for (const auto& [what, make] : screens) {
+        SCOPED_TRACE(what);
+        std::vector<Node*> added;
+        for (int i = 0; i < 150; ++i) {
+            Sprite* layer = make(*scene, faint, i);
+            layer->setPosition({kSide / 2.0f, kSide / 2.0f});
+            layer->setScale(kSide / 2.0f);
+            added.push_back(layer);
+        }
+        // Two dots in far corners, which would each be a box of their own.
+        auto* low = scene->add<ColorLayer>(kWhite, Size{4, 4});
+        low->setPosition({6, 6});
+        auto* high = scene->add<ColorLayer>(kWhite, Size{4, 4});
+        high->setPosition({390, 390});
+        added.insert(added.end(), {low, high});
+        update();
+        renderer().setDrawsWhole(true);
+        update();
+        renderer().setDrawsWhole(false);
+        const int whole = renderer().stats().drawCalls;
 
-    low->setOpacity(120);
-    high->setOpacity(120);
-    int patched = 0;
-    patchedShare([&] {
-        const bool isDrawn = update();
-        if (patched == 0) patched = renderer().stats().drawCalls;
-        return isDrawn;
-    });
-    EXPECT_GT(patched, 0);
-    EXPECT_LE(patched, whole);
+        low->setOpacity(120);
+        high->setOpacity(120);
+        int patched = 0;
+        patchedShare([&] {
+            const bool isDrawn = update();
+            if (patched == 0) patched = renderer().stats().drawCalls;
+            return isDrawn;
+        });
+        EXPECT_GT(patched, 0);
+        EXPECT_LE(patched, whole);
+        for (Node* node : added) node->removeFromParent();
+        update();
+    }
 }
 
 TEST_F(Redrawing, AWindowThatKeepsItsBufferIsPatchedInPlace) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/render/gl_device.h"
+
 namespace engine {
 namespace {
 
@@ -130,7 +132,7 @@ public:
             });
             commands_.push_back({command.toTarget.apply(command.region), firstQuad, quads_.size(),
                                  needsPixels ? command.texture.get() : nullptr,
-                                 needsPixels && command.isSmoothed()});
+                                 needsPixels ? shaderFor(command) : Shader::Flat});
         }
     }
 
@@ -155,7 +157,7 @@ private:
         std::size_t endQuad;
         /// None for a flat colour, which is drawn without its pixels.
         const Texture* texture;
-        bool isSmoothed;
+        Shader shader;
     };
 
     const DrawList& list_;
@@ -167,7 +169,7 @@ PlacedList::Pass PlacedList::costWithin(const Rect& box, std::size_t firstComman
     // What one draw call of `GlDevice` shares: a new one starts where any of it changes.
     struct Batch {
         const Texture* texture = nullptr;
-        bool isSmoothed = false;
+        Shader shader = Shader::Flat;
         Blend blend = Blend::Normal;
         const ColorMatrix* matrix = nullptr;
 
@@ -194,7 +196,7 @@ PlacedList::Pass PlacedList::costWithin(const Rect& box, std::size_t firstComman
             const Quad& quad = quads_[q];
             // As `DrawCommand::forEachQuad` leaves out those that miss the box.
             if (!quad.box.grown(1).intersects(box)) continue;
-            const Batch next{placed.texture, placed.isSmoothed, quad.blend, command.paint.matrix};
+            const Batch next{placed.texture, placed.shader, quad.blend, command.paint.matrix};
             if (batch != next) {
                 batch = next;
                 ++calls;

@@ -30,13 +30,13 @@ void setBlend(Blend blend) {
     if (blend == Blend::Erase) glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-Shader shaderFor(const DrawCommand& command, Color color) {
+}  // namespace
+
+Shader shaderFor(const DrawCommand& command) {
     if (command.paint.matrix) return Shader::Matrix;
     if (command.isSmoothed()) return Shader::Reduced;
-    return color == kWhite ? Shader::Plain : Shader::Textured;
+    return premultiplied(command.paint.color) == kWhite ? Shader::Plain : Shader::Textured;
 }
-
-}  // namespace
 
 bool GlDevice::attach() {
     if (!glGetString(GL_VERSION)) return false;
@@ -278,7 +278,7 @@ void GlDevice::add(const DrawCommand& command, const std::optional<Rect>& within
     if (!command.needsPixels()) {
         color = multiplied(color, *command.texture->coverage().flatColor);
     } else {
-        batch.shader = shaderFor(command, color);
+        batch.shader = shaderFor(command);
         batch.texture = command.texture->glName();
     }
     command.forEachQuad(within, [&](const Rect& piece, Blend blend) {

@@ -86,4 +86,7 @@ private:
     int drawCalls_ = 0;
 };
 
+/// The program that `GlDevice` draws a command that needs its picture's pixels with.
+Shader shaderFor(const DrawCommand& command);
+
 }  // namespace engine
