@@ -458,6 +458,7 @@ TEST_F(PictureFiles, TheLastFrameOfASceneLeavesTheNextScenesPicturesDecoded) {
     director().replace(next);
     shot();
     EXPECT_TRUE(coming.isDecodingAhead());
+    renderer().awaitLookAhead();
     // Only what the workers posted joins it here.
     director().step();
     EXPECT_FALSE(coming.needsDecoding());

@@ -183,6 +183,8 @@ void GameRun::playFrame(const std::function<void()>& work) {
 void GameRun::draw() {
     launch();
     renderer().drawFrame(director().runningScene(), options_.size, director().screenSize());
+    // As the window's loop does once it has presented; the frame's time counts the wait.
+    renderer().awaitLookAhead();
     renderer().finish();
     const RenderStats stats = renderer().stats();
     record_.mostDrawCalls = std::max(record_.mostDrawCalls, stats.drawCalls);

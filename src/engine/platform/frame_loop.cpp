@@ -51,6 +51,7 @@ void runFrameLoop(Window& window, Application& application) {
         } else {
             playFrame(window, events, pacer.takeSteps(StepPacer::Clock::now()));
             renderer().lookAhead(director().screenSize());
+            renderer().awaitLookAhead();
             // The benchmark of the start waits for this line.
             if (!std::exchange(hasDrawn, true)) logDebug("The first frame is on the screen");
             std::this_thread::sleep_until(pacer.nextStep());

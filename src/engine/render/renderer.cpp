@@ -39,6 +39,8 @@ struct Renderer::State {
     bool isLookingAhead = false;
     /// The incoming scene that has been looked through.
     const Node* lookedAhead = nullptr;
+    /// What the look at `lookedAhead` gave the workers, until it is waited for.
+    std::vector<std::weak_ptr<const Texture>> awaitedAhead;
     /// The pictures that still layers were painted with, whose pixels go once the frame is drawn.
     std::vector<std::shared_ptr<Texture>> stillPictures;
 };
@@ -231,15 +233,22 @@ void Renderer::decodeAhead(Node& scene, const Rect& viewport, Vec2 scale) {
     std::swap(list, state_->list);
 
     std::ranges::stable_sort(list.commands, {}, &DrawCommand::globalZ);
-    std::vector<Texture*> inOrder;
-    for (const Mask& mask : list.masks) {
-        for (const DrawCommand& command : mask.commands) inOrder.push_back(command.texture.get());
-    }
-    for (const DrawCommand& command : list.commands) inOrder.push_back(command.texture.get());
-    for (Texture* texture : inOrder) texture->decodeAhead();
-    // The next scene's first frame would wait for them, and this one is shown.
+    std::vector<std::weak_ptr<const Texture>>& awaited = state_->awaitedAhead;
+    awaited.clear();
+    const auto ask = [&](const DrawCommand& command) {
+        command.texture->decodeAhead();
+        awaited.push_back(command.texture);
+    };
+    for (const Mask& mask : list.masks) std::ranges::for_each(mask.commands, ask);
+    std::ranges::for_each(list.commands, ask);
+}
+
+void Renderer::awaitLookAhead() {
+    // The next scene's first frame would wait for them, and this one is on the screen.
     const auto until = std::chrono::steady_clock::now() + kLookAheadTime;
-    for (const Texture* texture : inOrder) texture->awaitDecodedAhead(until);
+    for (const std::weak_ptr<const Texture>& picture : std::exchange(state_->awaitedAhead, {})) {
+        if (const auto texture = picture.lock()) texture->awaitDecodedAhead(until);
+    }
 }
 
 int Renderer::submitPass() {

@@ -39,7 +39,8 @@ public:
 
     /// Fills the window, `surface` pixels large, with the `world` points of `root` (which may be
     /// null), between black bars where the two differ in shape: `updateFrame`, `showFrame`, then
-    /// `lookAhead`. Answers whether the picture changed.
+    /// `lookAhead`, which does not wait, as the host presents the frame once this returns. Answers
+    /// whether the picture changed.
     bool drawFrame(Node* root, Size surface, Size world);
     /// Brings the kept frame up to date. It draws only when a change was noted since the last frame
     /// (`Node::noteChange`), then only where the pictures in sight differ from the last frame's.
@@ -47,9 +48,12 @@ public:
     bool updateFrame(Node* root, Size surface, Size world);
     /// Puts the kept frame on the window, which may then be presented.
     void showFrame();
-    /// Once the frame is shown: the first time a change of scene is pending, decodes what the next
-    /// scene's first frame will draw, for at most a part of a frame, and leaves the rest to workers.
+    /// Once the frame is shown: the first time a change of scene is pending, has workers decode what
+    /// the next scene's first frame will draw, in its order.
     void lookAhead(Size world);
+    /// Once the frame is presented: waits for what `lookAhead` gave the workers, for at most a part
+    /// of a frame, so that the next scene's first frame mostly uploads. The wait comes once a scene.
+    void awaitLookAhead();
     /// Keeps the frame in the window's own buffer rather than in a picture of its own, for a
     /// window that keeps that buffer from frame to frame. `showFrame` then has nothing to do.
     void setDrawsInWindow(bool inWindow);
@@ -106,8 +110,7 @@ private:
     void keepFrame(const Node* root, Size world);
     void recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas,
                     const Affine& parentToWorld = {});
-    /// Has workers decode the files that the first frame of `scene` will draw, in their order, and
-    /// waits for them a while.
+    /// Has workers decode the files that the first frame of `scene` will draw, in their order.
     void decodeAhead(Node& scene, const Rect& viewport, Vec2 scale);
     int submitPass();
     void paintStill(Node& nodes, const Affine& toTarget, StillPicture& painted);
