@@ -51,13 +51,6 @@ namespace {
 /// frame seldom has much else to do, and the next scene's first frame then mostly uploads.
 constexpr std::chrono::milliseconds kLookAheadTime{14};
 
-/// In pixels: a background or so, whose decoding takes longer than handing it to a worker.
-constexpr float kLeastAreaDecodedAtOnce = 512 * 512;
-
-float areaOf(const Texture& texture) {
-    return texture.size().width * texture.size().height;
-}
-
 /// Whether the box's first command copies a picture over all of it, which leaves nothing to clear.
 bool isCopiedOver(const DrawList& list, const ChangedBox& changed) {
     if (changed.firstCommand >= list.commands.size()) return false;
@@ -311,9 +304,6 @@ void Renderer::drawPicture(const Picture& picture, const Rect& where, const Affi
         toTarget * Affine{across, 0, 0, down, where.x - region.x * across, where.top() - region.y * down};
     if (!isInSight(region, fromTexture)) return;
     const std::shared_ptr<Texture>& texture = picture.texture();
-    // A large file starts decoding at once, beside the rest of the walk, which shapes new labels.
-    if (texture->needsDecoding() && !state_->isLookingAhead && areaOf(*texture) >= kLeastAreaDecodedAtOnce)
-        texture->decodeAhead();
     state_->list.commands.push_back(
         {texture, texture->version(), region, fromTexture, paint, state_->clip, state_->globalZ});
 }
