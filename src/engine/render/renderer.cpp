@@ -47,8 +47,8 @@ struct Renderer::State {
 
 namespace {
 
-/// How long the last frame of a scene waits for the workers that decode the next scene's files. That
-/// frame seldom has much else to do, and the next scene's first frame then mostly uploads.
+/// How long a loop that has presented a scene's last frame waits for the workers that decode the next
+/// scene's files. Little else is left to do then, and the next scene's first frame mostly uploads.
 constexpr std::chrono::milliseconds kLookAheadTime{14};
 
 /// Whether the box's first command copies a picture over all of it, which leaves nothing to clear.
@@ -93,6 +93,8 @@ bool Renderer::drawFrame(Node* root, Size surface, Size world) {
 bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     pictureCache().tidy();
     State& state = *state_;
+    // Waiting for them once the next frame has begun would be of no use.
+    state.awaitedAhead.clear();
     state.surface = surface;
     state.drawCalls = 0;
     state.drawnBoxes.clear();
