@@ -441,7 +441,7 @@ TEST_F(PictureThreads, PicturesUnderACoverAreLeftToDecodeBesideTheFramesAndShowW
 }
 
 TEST_F(PictureFiles, TheLastFrameOfASceneLeavesTheNextScenesPicturesDecoded) {
-    // Noise, so that inflating it takes a while, yet far less than the frame may wait.
+    // Noise, so that inflating it takes a while.
     Image noise(500, 500);
     std::uint32_t seed = 1;
     for (Color& pixel : noise.pixels) {
@@ -458,7 +458,8 @@ TEST_F(PictureFiles, TheLastFrameOfASceneLeavesTheNextScenesPicturesDecoded) {
     director().replace(next);
     shot();
     EXPECT_TRUE(coming.isDecodingAhead());
-    renderer().awaitLookAhead();
+    // Longer than a loop waits, as a busy machine may take more than a part of a frame for it.
+    renderer().awaitLookAhead(std::chrono::seconds{10});
     // Only what the workers posted joins it here.
     director().step();
     EXPECT_FALSE(coming.needsDecoding());

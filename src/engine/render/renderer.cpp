@@ -47,10 +47,6 @@ struct Renderer::State {
 
 namespace {
 
-/// How long a loop that has presented a scene's last frame waits for the workers that decode the next
-/// scene's files. Little else is left to do then, and the next scene's first frame mostly uploads.
-constexpr std::chrono::milliseconds kLookAheadTime{14};
-
 /// Whether the box's first command copies a picture over all of it, which leaves nothing to clear.
 bool isCopiedOver(const DrawList& list, const ChangedBox& changed) {
     if (changed.firstCommand >= list.commands.size()) return false;
@@ -238,9 +234,9 @@ void Renderer::decodeAhead(Node& scene, const Rect& viewport, Vec2 scale) {
     std::ranges::for_each(list.commands, ask);
 }
 
-void Renderer::awaitLookAhead() {
+void Renderer::awaitLookAhead(std::chrono::milliseconds longest) {
     // The next scene's first frame would wait for them, and this one is on the screen.
-    const auto until = std::chrono::steady_clock::now() + kLookAheadTime;
+    const auto until = std::chrono::steady_clock::now() + longest;
     for (const std::weak_ptr<const Texture>& picture : std::exchange(state_->awaitedAhead, {})) {
         if (const auto texture = picture.lock()) texture->awaitDecodedAhead(until);
     }

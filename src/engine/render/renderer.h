@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -51,9 +52,13 @@ public:
     /// Once the frame is shown: the first time a change of scene is pending, has workers decode what
     /// the next scene's first frame will draw, in its order.
     void lookAhead(Size world);
-    /// Once the frame is presented: waits for what `lookAhead` gave the workers, for at most a part
-    /// of a frame, so that the next scene's first frame mostly uploads. The wait comes once a scene.
-    void awaitLookAhead();
+    /// How long a loop that has presented a scene's last frame waits for the workers that decode the
+    /// next scene's files. Little else is left to do then, and the next scene's first frame mostly
+    /// uploads.
+    static constexpr std::chrono::milliseconds kLookAheadTime{14};
+    /// Once the frame is presented: waits for what `lookAhead` gave the workers, for at most
+    /// `longest`, so that the next scene's first frame mostly uploads. The wait comes once a scene.
+    void awaitLookAhead(std::chrono::milliseconds longest = kLookAheadTime);
     /// Keeps the frame in the window's own buffer rather than in a picture of its own, for a
     /// window that keeps that buffer from frame to frame. `showFrame` then has nothing to do.
     void setDrawsInWindow(bool inWindow);

@@ -250,9 +250,10 @@ void Texture::decodeAhead() {
             ahead->stage = Decoding::Stage::Done;
             ahead->finished.notify_all();
         }
-        lock.unlock();
         // The texture goes to the frame thread whole, as it may be freed there. No frame has drawn
         // what joins it there, as a frame that draws it waits for the worker and takes the pixels.
+        // It is posted before the lock is let go, so that whoever saw the decoding done finds it
+        // in the next step.
         director().postUnseen([texture = std::move(texture)] { texture->takeDecodedAhead(); });
     });
 }
