@@ -217,8 +217,12 @@ TEST_F(Drawing, ACanvasKeepsWhatAnotherShowedWhenPaintedWhateverThatOneShowsLate
     first->paint(*stamp);
 
     const Image frame = shot();
-    for (const auto& [x, y, color] : {std::tuple{5, 5, kGreen}, {25, 5, kGreen}, {15, 5, kBlue},
-                                      {105, 5, kGreen}, {125, 5, kRed}, {115, 25, kRed}}) {
+    for (const auto& [x, y, color] : {std::tuple{5, 5, kGreen},
+                                      {25, 5, kGreen},
+                                      {15, 5, kBlue},
+                                      {105, 5, kGreen},
+                                      {125, 5, kRed},
+                                      {115, 25, kRed}}) {
         EXPECT_EQ(pixel(frame, x, y), color) << x << ", " << y;
     }
     EXPECT_EQ(first->read().at(5, 39), kGreen);

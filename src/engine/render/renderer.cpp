@@ -68,7 +68,8 @@ void upload(const DrawList& list) {
 bool showsUnpaintedCanvas(const DrawList& list) {
     const auto awaits = [](const DrawCommand& command) { return command.texture->awaitsPainting(); };
     return std::ranges::any_of(list.commands, awaits) ||
-           std::ranges::any_of(list.masks, [&](const Mask& mask) { return std::ranges::any_of(mask.commands, awaits); });
+           std::ranges::any_of(list.masks,
+                               [&](const Mask& mask) { return std::ranges::any_of(mask.commands, awaits); });
 }
 
 /// Whether the box's first command copies a picture over all of it, which leaves nothing to clear.
@@ -239,7 +240,7 @@ void Renderer::drawInto(Texture& target, Node& root, const Affine& parentToTarge
     // GL draws it once the canvas is needed. A scene that paints in its set-up then decodes and
     // uploads nothing before its first frame, which the last scene's pictures have left their storage
     // to, and nothing at all for a canvas that goes unseen.
-    Painting& painting = state_->paintings.emplace_back(target.weak_from_this());
+    Painting& painting = state_->paintings.emplace_back(Painting{target.weak_from_this(), {}});
     std::swap(painting.list, state_->list);
     painting.list.keep();
     target.setAwaitsPainting(true);
