@@ -558,11 +558,100 @@ private:
                 return {joined(one, other)};
             },
             kPassCost);
-        std::size_t count = boxes.size();
-        joinPairs(boxes, isAnyPair, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
-            if (count-- <= kMostChangedBoxes) return {.stops = true};
-            return {joined(one, other)};
-        });
+        joinClosest(boxes, kMostChangedBoxes);
+    }
+
+    /// Joins the pair whose hull wastes least, again and again, until `most` boxes are left. A busy
+    /// screen has a hundred or more, so each box remembers the one beside which its hull wastes
+    /// least, which is looked for again only when that one was joined, and the first command of a
+    /// joined box is found once it is left.
+    void joinClosest(std::vector<Candidate>& boxes, std::size_t most) const {
+        if (boxes.size() <= most) return;
+        struct Box {
+            float left;
+            float bottom;
+            float right;
+            float top;
+            float area;
+            /// What its hull with the nearest box wastes, and where that box is.
+            float closest;
+            std::size_t nearest;
+            std::size_t candidate;
+            bool isJoined;
+        };
+        std::vector<Box> live;
+        live.reserve(boxes.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Rect& box = boxes[i].changed.box;
+            live.push_back(
+                {box.left(), box.bottom(), box.right(), box.top(), box.width * box.height, 0, 0, i, false});
+        }
+        const auto waste = [&](const Box& a, const Box& b) {
+            const float width = std::max(a.right, b.right) - std::min(a.left, b.left);
+            const float height = std::max(a.top, b.top) - std::min(a.bottom, b.bottom);
+            return width * height - a.area - b.area;
+        };
+        const auto findNearest = [&](std::size_t one) {
+            Box& box = live[one];
+            box.closest = std::numeric_limits<float>::infinity();
+            for (std::size_t other = 0; other < live.size(); ++other) {
+                if (other == one) continue;
+                const float wasted = waste(box, live[other]);
+                if (wasted < box.closest) {
+                    box.closest = wasted;
+                    box.nearest = other;
+                }
+            }
+        };
+        for (std::size_t one = 0; one < live.size(); ++one) findNearest(one);
+        while (live.size() > most) {
+            std::size_t one = 0;
+            for (std::size_t next = 1; next < live.size(); ++next) {
+                if (live[next].closest < live[one].closest) one = next;
+            }
+            const std::size_t other = live[one].nearest;
+            Box& grown = live[one];
+            const Box& gone = live[other];
+            grown = {std::min(grown.left, gone.left),
+                     std::min(grown.bottom, gone.bottom),
+                     std::max(grown.right, gone.right),
+                     std::max(grown.top, gone.top),
+                     0,
+                     0,
+                     0,
+                     grown.candidate,
+                     true};
+            grown.area = (grown.right - grown.left) * (grown.top - grown.bottom);
+            // The last box takes the place of the one that is gone.
+            const std::size_t moved = live.size() - 1;
+            const std::size_t joinedAt = one == moved ? other : one;
+            live[other] = live[moved];
+            live.pop_back();
+            for (std::size_t next = 0; next < live.size(); ++next) {
+                if (next == joinedAt) continue;
+                Box& box = live[next];
+                if (box.nearest == one || box.nearest == other) {
+                    findNearest(next);
+                    continue;
+                }
+                if (box.nearest == moved) box.nearest = other;
+                if (const float wasted = waste(box, live[joinedAt]); wasted < box.closest) {
+                    box.closest = wasted;
+                    box.nearest = joinedAt;
+                }
+            }
+            findNearest(joinedAt);
+        }
+        std::vector<Candidate> kept;
+        kept.reserve(live.size());
+        for (const Box& box : live) {
+            kept.push_back(boxes[box.candidate]);
+            if (!box.isJoined) continue;
+            ChangedBox& changed = kept.back().changed;
+            changed.box = {box.left, box.bottom, box.right - box.left, box.top - box.bottom};
+            changed.firstCommand = firstCommandIn(changed.box);
+        }
+        boxes = std::move(kept);
     }
 
     /// Joins boxes while one pass over the hull costs less than a pass over each, and gives each
