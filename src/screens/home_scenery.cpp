@@ -1,5 +1,7 @@
 #include "screens/home_scenery.h"
 
+#include <algorithm>
+
 #include "engine/render/color_layer.h"
 #include "engine/render/still_layer.h"
 #include "framework/toolkit.h"
@@ -37,8 +39,11 @@ constexpr TitleLine kTitleLines[] = {
 
 constexpr const char* kTitleVoice = "wembleton.mp3";
 
-/// In seconds: by then the sky has zoomed in.
-constexpr float kSkySettles = 1;
+/// In seconds: the sky and its trees zoom in to their size, stretched upward at first.
+constexpr float kSkyZooms = 0.7f;
+constexpr float kSkyStretches = 0.5f;
+/// By then the sky has zoomed in.
+constexpr float kSkySettles = std::max(kSkyZooms, kSkyStretches);
 
 Action fun_Tree_Effect(float rest) {
     return forever(delay(rest), rotateTo(1, 2), delay(0.1f), rotateTo(1, -2));
@@ -66,8 +71,8 @@ void addSky(Node* screen) {
     for (Node* zooming : {static_cast<Node*>(sky), trees}) {
         zooming->setScale(1.5f);
         // The second stretches the sky while it lasts, and the first then settles it.
-        zooming->run(scaleTo(0.7f, 1));
-        zooming->run(scaleTo(0.5f, 1, 1.3f));
+        zooming->run(scaleTo(kSkyZooms, 1));
+        zooming->run(scaleTo(kSkyStretches, 1, 1.3f));
     }
 
     for (const Cloud& cloud : kClouds) {
@@ -79,6 +84,7 @@ void addSky(Node* screen) {
     addTree(trees, "tree (1).png", 20, 0);
     addTree(trees, "tree (2).png", trees->width() + 30, 0.3f);
 
+    // In the step in which the zoom ends, after the sky's own last step, as the sky came first.
     trees->after(kSkySettles, [=] {
         still->hold(*highSky);
         still->hold(*sky);

@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/render/clip_node.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/render_texture.h"
@@ -158,6 +159,23 @@ TEST_F(Redrawing, ButtonsAndLabelsNoteNoChangeWhileTheyAreDrawn) {
     update();
     EXPECT_FALSE(Node::takeChanges()) << "a label in another language";
     setTextLanguage("en");
+}
+
+TEST_F(Redrawing, AButtonsPressedFaceGoesWhenThePressEnds) {
+    folder.write("face.png", encodePng(patchwork(), Channels::Rgba));
+    folder.write("pressed.png", encodePng(halves(40, 40, kBlue, kWhite), Channels::Rgba));
+    auto* button = scene->add<Button>("face.png");
+    button->setPressedPicture("pressed.png");
+    button->setZoomsOnPress(false);
+    button->setPosition({300, 100});
+    input().touchDown(0, {300, 100});
+    step();
+    ASSERT_TRUE(button->isPressed());
+    update();
+    const Image pressed = renderer().readFrame();
+    button->setEnabled(false);
+    EXPECT_TRUE(update());
+    EXPECT_NE(renderer().readFrame().pixels, pressed.pixels);
 }
 
 TEST_F(Redrawing, PixelsThatJoinPicturesFromOtherThreadsNoteNoChange) {

@@ -465,6 +465,22 @@ TEST_F(PictureFiles, TheLastFrameOfASceneLeavesTheNextScenesPicturesDecoded) {
     EXPECT_FALSE(coming.needsDecoding());
 }
 
+TEST_F(PictureFiles, AScenePendingAgainIsLookedThroughAgain) {
+    auto* covered = make<Scene>();
+    director().push(covered);
+    shot();
+    step();
+    shot();
+    // Shown and gone between two frames, as when a late loop takes two steps at once.
+    director().push(make<Scene>());
+    step();
+    savePng(Image(8, 8, kRed), "later.png");
+    const Texture& later = *atCorner(covered->add<Sprite>("later.png"))->picture().texture();
+    director().pop();
+    shot();
+    EXPECT_TRUE(later.isDecodingAhead());
+}
+
 TEST_F(PictureThreads, TheNextSceneIsDecodedAheadToTheSamePixelsAsOnDemand) {
     const std::string ringFile = encodePng(ring(), Channels::Rgba);
     for (const char* name : {"ring.png", "ring copy.png", "far.png"}) folder.write(name, ringFile);

@@ -37,7 +37,7 @@ struct Renderer::State {
     Clip clip;
     float globalZ = 0;
     bool isLookingAhead = false;
-    /// The incoming scene that has been looked through.
+    /// The incoming scene that has been looked through, while the change to it is pending.
     const Node* lookedAhead = nullptr;
     /// What the look at `lookedAhead` gave the workers, until it is waited for.
     std::vector<std::weak_ptr<const Texture>> awaitedAhead;
@@ -128,6 +128,9 @@ void Renderer::recordFrame(Node& root, Size world) {
 void Renderer::lookAhead(Size world) {
     State& state = *state_;
     Scene* next = director().incomingScene();
+    // Once no change is pending, the next one is looked through, even to this scene again or to a
+    // new one where a freed one stood.
+    if (!next) state.lookedAhead = nullptr;
     if (!next || next == state.lookedAhead) return;
     state.lookedAhead = next;
     const Rect viewport = letterbox(state.surface, world);

@@ -98,7 +98,8 @@ void Button::letGo() {
 }
 
 void Button::setPressed(bool pressed) {
-    pressed_ = pressed;
+    // The pressed face is another picture, which may show though nothing else about the button changes.
+    change(pressed_, pressed);
     dressFaces();
 }
 
