@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -200,6 +201,31 @@ TEST_F(Drawing, ACanvasIgnoresAncestorsKeepsItsContentAndShowsUpright) {
     EXPECT_EQ(pixel(frame, 49, 39), kGreen);
     EXPECT_EQ(pixel(frame, 50, 39), kBlack);
     EXPECT_EQ(pixel(frame, 160, 99), kRed);
+}
+
+TEST_F(Drawing, ACanvasKeepsWhatAnotherShowedWhenPaintedWhateverThatOneShowsLater) {
+    RenderTexture* first = atCorner(scene->add<RenderTexture>(Size{40, 40}));
+    RenderTexture* second = atCorner(scene->add<RenderTexture>(Size{40, 40}));
+    second->setX(100);
+    first->clear(kRed);
+    second->paint(*first);
+    first->clear(kBlue);
+    Sprite* stamp = atCorner(make<Sprite>(Picture(Image(10, 10, kGreen))));
+    first->paint(*stamp);
+    second->paint(*stamp);
+    stamp->setX(20);
+    first->paint(*stamp);
+
+    const Image frame = shot();
+    for (const auto& [x, y, color] : {std::tuple{5, 5, kGreen},
+                                      {25, 5, kGreen},
+                                      {15, 5, kBlue},
+                                      {105, 5, kGreen},
+                                      {125, 5, kRed},
+                                      {115, 25, kRed}}) {
+        EXPECT_EQ(pixel(frame, x, y), color) << x << ", " << y;
+    }
+    EXPECT_EQ(first->read().at(5, 39), kGreen);
 }
 
 TEST_F(Drawing, ClipsHoldDescendantsWithTheirOwnGlobalZ) {
@@ -463,6 +489,36 @@ TEST_F(PictureFiles, TheLastFrameOfASceneLeavesTheNextScenesPicturesDecoded) {
     // Only what the workers posted joins it here.
     director().step();
     EXPECT_FALSE(coming.needsDecoding());
+}
+
+TEST_F(PictureFiles, ACanvasPaintedInTheNextScenesSetUpIsDecodedAheadAndShownInItsFirstFrame) {
+    Image noise(500, 500);
+    std::uint32_t seed = 7;
+    for (Color& pixel : noise.pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+                 static_cast<std::uint8_t>(seed >> 8)};
+    }
+    savePng(noise, "noise.png");
+    shot();
+
+    Scene* last = scene;
+    scene = make<Scene>();
+    Sprite* subject = atCorner(make<Sprite>("noise.png"));
+    const Texture& coming = *subject->picture().texture();
+    atCorner(scene->add<RenderTexture>(Size{100, 100}))->paint(*subject);
+    // The step that built the scene decoded nothing.
+    EXPECT_TRUE(coming.needsDecoding());
+    director().replace(scene);
+    renderer().drawFrame(last, {kSide, kSide}, {kSide, kSide});
+    EXPECT_TRUE(coming.isDecodingAhead() || !coming.needsDecoding());
+
+    renderer().awaitLookAhead(std::chrono::seconds{10});
+    step();
+    const Image frame = shot();
+    // The canvas shows the lowest rows of the picture, y up.
+    for (const auto& [x, y] : {std::pair{0, 0}, {99, 99}, {50, 20}})
+        EXPECT_EQ(pixel(frame, x, y), noise.at(x, 499 - y)) << x << ", " << y;
 }
 
 TEST_F(PictureFiles, AScenePendingAgainIsLookedThroughAgain) {

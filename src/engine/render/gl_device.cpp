@@ -38,8 +38,12 @@ Shader shaderFor(const DrawCommand& command) {
     return premultiplied(command.paint.color) == kWhite ? Shader::Plain : Shader::Textured;
 }
 
+bool GlDevice::hasContext() {
+    return glGetString(GL_VERSION) != nullptr;
+}
+
 bool GlDevice::attach() {
-    if (!glGetString(GL_VERSION)) return false;
+    if (!hasContext()) return false;
     if (!glIsProgram(programs_.front().name)) {
         Texture::forgetUploads();
         programs_ = {compile(Shader::Flat)};

@@ -21,6 +21,8 @@ public:
     /// The kept frame: a picture of the window's size that keeps what was drawn on it until the
     /// next frame. `isNew` tells whether it was made just now, and holds nothing yet.
     bool aimAtFrame(Size pixels, bool& isNew);
+    /// Whether there is a context to draw with.
+    static bool hasContext();
     /// Copies the kept frame onto the window, as it is.
     void showFrame();
 

@@ -43,9 +43,34 @@ struct Renderer::State {
     std::vector<std::weak_ptr<const Texture>> awaitedAhead;
     /// The pictures that still layers were painted with, whose pixels go once the frame is drawn.
     std::vector<std::shared_ptr<Texture>> stillPictures;
+    /// What canvases were painted with that GL has yet to draw, in the order painted.
+    std::vector<Painting> paintings;
+};
+
+/// The nodes that one call painted on a canvas, as they were then.
+struct Renderer::Painting {
+    std::weak_ptr<Texture> canvas;
+    DrawList list;
 };
 
 namespace {
+
+/// Sends GL the pictures that the list draws, which it would otherwise do as it draws them. Aiming GL
+/// at a canvas gives up the storage that the last scene's pictures left, which these may take.
+void upload(const DrawList& list) {
+    const auto upload = [](const DrawCommand& command) {
+        if (command.needsPixels()) command.texture->glName();
+    };
+    for (const Mask& mask : list.masks) std::ranges::for_each(mask.commands, upload);
+    std::ranges::for_each(list.commands, upload);
+}
+
+bool showsUnpaintedCanvas(const DrawList& list) {
+    const auto awaits = [](const DrawCommand& command) { return command.texture->awaitsPainting(); };
+    return std::ranges::any_of(list.commands, awaits) ||
+           std::ranges::any_of(list.masks,
+                               [&](const Mask& mask) { return std::ranges::any_of(mask.commands, awaits); });
+}
 
 /// Whether the box's first command copies a picture over all of it, which leaves nothing to clear.
 bool isCopiedOver(const DrawList& list, const ChangedBox& changed) {
@@ -87,8 +112,10 @@ bool Renderer::drawFrame(Node* root, Size surface, Size world) {
 }
 
 bool Renderer::updateFrame(Node* root, Size surface, Size world) {
-    pictureCache().tidy();
     State& state = *state_;
+    // A canvas that is gone needs none of its pictures.
+    std::erase_if(state.paintings, [](const Painting& painting) { return painting.canvas.expired(); });
+    pictureCache().tidy();
     // Waiting for them once the next frame has begun would be of no use.
     state.awaitedAhead.clear();
     state.surface = surface;
@@ -107,6 +134,11 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     }
 
     if (root) recordFrame(*root, world);
+    if (showsUnpaintedCanvas(state.list)) {
+        upload(state.list);
+        paintCanvases();
+        aimAtShown(isNew);
+    }
     drawBoxes(chooseBoxes(isWhole));
     keepFrame(root, world);
     return !state.drawnBoxes.empty();
@@ -123,6 +155,7 @@ void Renderer::recordFrame(Node& root, Size world) {
     const Rect viewport = letterbox(state.surface, world);
     const Vec2 scale{viewport.width / world.width, viewport.height / world.height};
     recordPass(root, viewport, scale, nullptr);
+    state.list.prepare(viewport);
 }
 
 void Renderer::lookAhead(Size world) {
@@ -193,7 +226,7 @@ void Renderer::setDrawsWhole(bool whole) {
 }
 
 void Renderer::drawInto(Texture& target, Node& root, const Affine& parentToTarget) {
-    if (!state_->device.aimAtPicture(target, GlDevice::Rows::Upright)) return;
+    if (!GlDevice::hasContext()) return;
     // Whatever shows the canvas now looks different.
     Node::noteChange();
     const Rect whole{0, 0, target.size().width, target.size().height};
@@ -204,7 +237,30 @@ void Renderer::drawInto(Texture& target, Node& root, const Affine& parentToTarge
         const Rect box = (toRows * command.toTarget).apply(command.region);
         target.notePainted(box.grown(2).intersection(whole));
     }
-    submitPass();
+    // GL draws it once the canvas is needed. A scene that paints in its set-up then decodes and
+    // uploads nothing before its first frame, which the last scene's pictures have left their storage
+    // to, and nothing at all for a canvas that goes unseen.
+    Painting& painting = state_->paintings.emplace_back(Painting{target.weak_from_this(), {}});
+    std::swap(painting.list, state_->list);
+    painting.list.keep();
+    target.setAwaitsPainting(true);
+}
+
+void Renderer::paintCanvases() {
+    std::vector<Painting> paintings = std::exchange(state_->paintings, {});
+    std::erase_if(paintings, [](const Painting& painting) { return painting.canvas.expired(); });
+    // Every picture first, and the canvases' own storage, before GL is aimed at any of them.
+    for (Painting& painting : paintings) {
+        const std::shared_ptr<Texture> canvas = painting.canvas.lock();
+        canvas->setAwaitsPainting(false);
+        canvas->glName();
+        painting.list.prepare({0, 0, canvas->size().width, canvas->size().height});
+        upload(painting.list);
+    }
+    for (const Painting& painting : paintings) {
+        if (state_->device.aimAtPicture(*painting.canvas.lock(), GlDevice::Rows::Upright))
+            state_->device.draw(painting.list);
+    }
 }
 
 void Renderer::recordPass(Node& root, const Rect& viewport, Vec2 scale, const Texture* canvas,
@@ -214,7 +270,6 @@ void Renderer::recordPass(Node& root, const Rect& viewport, Vec2 scale, const Te
     state_->pixelsPerPoint = scale.x;
     state_->clip = {viewport};
     record(root, Affine{scale.x, 0, 0, scale.y, viewport.x, viewport.y} * parentToWorld);
-    state_->list.prepare(viewport);
 }
 
 void Renderer::decodeAhead(Node& scene, const Rect& viewport, Vec2 scale) {
@@ -229,12 +284,19 @@ void Renderer::decodeAhead(Node& scene, const Rect& viewport, Vec2 scale) {
     std::ranges::stable_sort(list.commands, {}, &DrawCommand::globalZ);
     std::vector<std::weak_ptr<const Texture>>& awaited = state_->awaitedAhead;
     awaited.clear();
-    const auto ask = [&](const DrawCommand& command) {
-        command.texture->decodeAhead();
-        awaited.push_back(command.texture);
+    const auto askFor = [&](const DrawList& some) {
+        const auto ask = [&](const DrawCommand& command) {
+            command.texture->decodeAhead();
+            awaited.push_back(command.texture);
+        };
+        for (const Mask& mask : some.masks) std::ranges::for_each(mask.commands, ask);
+        std::ranges::for_each(some.commands, ask);
     };
-    for (const Mask& mask : list.masks) std::ranges::for_each(mask.commands, ask);
-    std::ranges::for_each(list.commands, ask);
+    // A canvas that the scene shows is painted first.
+    if (showsUnpaintedCanvas(list)) {
+        for (const Painting& painting : state_->paintings) askFor(painting.list);
+    }
+    askFor(list);
 }
 
 void Renderer::awaitLookAhead(std::chrono::milliseconds longest) {
@@ -243,13 +305,6 @@ void Renderer::awaitLookAhead(std::chrono::milliseconds longest) {
     for (const std::weak_ptr<const Texture>& picture : std::exchange(state_->awaitedAhead, {})) {
         if (const auto texture = picture.lock()) texture->awaitDecodedAhead(until);
     }
-}
-
-int Renderer::submitPass() {
-    const int drawCalls = state_->device.draw(state_->list);
-    state_->list.commands.clear();
-    state_->list.masks.clear();
-    return drawCalls;
 }
 
 void Renderer::record(Node& node, const Affine& parentToTarget) {
@@ -339,6 +394,7 @@ void Renderer::paintStill(Node& nodes, const Affine& toTarget, StillPicture& pai
     record(nodes, toTarget);
     std::swap(list, state.list);
     list.prepare(state.viewport);
+    if (showsUnpaintedCanvas(list)) paintCanvases();
 
     const Rect whole{0, 0, state.surface.width, state.surface.height};
     if (!painted.picture || painted.picture->size() != whole.size()) {
@@ -376,7 +432,13 @@ bool Renderer::isLookingAhead() const {
 }
 
 void Renderer::clear(Texture& target, Color color) {
+    // Aimed at first, here and in `read`, as a new context forgets what was uploaded before. What was
+    // painted before comes first: on this canvas, and on others that show it as it was.
     if (!state_->device.aimAtPicture(target, GlDevice::Rows::Upright)) return;
+    if (!state_->paintings.empty()) {
+        paintCanvases();
+        state_->device.aimAtPicture(target, GlDevice::Rows::Upright);
+    }
     state_->device.clear(premultiplied(color));
     target.noteCleared();
     Node::noteChange();
@@ -384,8 +446,13 @@ void Renderer::clear(Texture& target, Color color) {
 }
 
 Image Renderer::read(Texture& target) {
-    if (state_->device.aimAtPicture(target, GlDevice::Rows::Upright)) return state_->device.read();
-    return {static_cast<int>(target.size().width), static_cast<int>(target.size().height)};
+    if (!state_->device.aimAtPicture(target, GlDevice::Rows::Upright))
+        return {static_cast<int>(target.size().width), static_cast<int>(target.size().height)};
+    if (target.awaitsPainting()) {
+        paintCanvases();
+        state_->device.aimAtPicture(target, GlDevice::Rows::Upright);
+    }
+    return state_->device.read();
 }
 
 Image Renderer::readFrame() {

@@ -100,7 +100,12 @@ private:
     friend class RenderTexture;
     struct State;
 
+    struct Painting;
+
+    /// Records the painting, which GL draws once the canvas is shown, read or cleared.
     void drawInto(Texture& target, Node& root, const Affine& parentToTarget);
+    /// Has GL draw every painting that it has yet to, in order.
+    void paintCanvases();
     void clear(Texture& target, Color color);
     Image read(Texture& target);
 
@@ -117,7 +122,6 @@ private:
                     const Affine& parentToWorld = {});
     /// Has workers decode the files that the first frame of `scene` will draw, in their order.
     void decodeAhead(Node& scene, const Rect& viewport, Vec2 scale);
-    int submitPass();
     void paintStill(Node& nodes, const Affine& toTarget, StillPicture& painted);
     void releaseStillPictures();
     void record(Node& node, const Affine& parentToTarget);

@@ -75,6 +75,10 @@ public:
     }
     /// Counts the times that a canvas was painted or cleared.
     std::uint64_t version() const { return version_; }
+    /// Whether a canvas was painted on and GL has yet to draw that, as it must before the canvas is
+    /// shown, read or cleared.
+    bool awaitsPainting() const { return awaitsPainting_; }
+    void setAwaitsPainting(bool awaits) { awaitsPainting_ = awaits; }
 
     static std::size_t uploadedBytes();
     /// Frees in GL what destroyed textures held; they may die while no context is current.
@@ -114,6 +118,7 @@ private:
     int context_ = 0;
     std::uint64_t version_ = 0;
     bool isSharp_ = false;
+    bool awaitsPainting_ = false;
     bool awaitsFile_ = false;
     /// Shared with the worker that decodes the file ahead.
     std::shared_ptr<Decoding> ahead_;
