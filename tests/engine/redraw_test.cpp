@@ -100,7 +100,8 @@ void checkEveryChange(Parts& built, const std::function<bool()>& update) {
          true},
         {"order, which changes every command after it, but only where they lie",
          [](Parts& p) { p.small->setZ(5); }, true},
-        {"global z, which moves it behind the backdrop", [](Parts& p) { p.veil->setGlobalZ(-1); }, false},
+        {"global z, which moves it behind the backdrop, but only where it lies",
+         [](Parts& p) { p.veil->setGlobalZ(-1); }, true},
         {"appear", [](Parts& p) { p.hidden->show(); }, true},
         {"removal", [](Parts& p) { p.other->removeFromParent(); }, true},
         {"a child",
@@ -253,6 +254,38 @@ TEST_F(Redrawing, OnlyWhatAPictureShowsIsDrawnAgainAndWhatLiesInFrontHidesTheRes
     const float strip = patchedShare([this] { return update(); });
     EXPECT_GT(strip, 0);
     EXPECT_LT(strip, 0.2f) << "a change over all of the frame, of which the layer hides most";
+}
+
+TEST_F(Redrawing, PiecesThatCoverTheFrameTogetherHideWhatMovesUnderThem) {
+    // Three columns by two rows of opaque pieces that meet between pixels' centres, as the pieces
+    // of a stretched picture do, over a picture that moves, and a dot in front that fades.
+    const float edges[] = {0, 133.3f, 266.7f, kSide};
+    std::vector<ColorLayer*> pieces;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            auto* piece =
+                scene->add<ColorLayer>(kBlue, Size{edges[column + 1] - edges[column], kSide / 2.0f});
+            piece->setPosition({edges[column], static_cast<float>(row) * kSide / 2.0f});
+            pieces.push_back(piece);
+        }
+    }
+    auto* dot = scene->add<ColorLayer>(kWhite, Size{4, 4});
+    dot->setPosition({300, 300});
+    update();
+    built.small->setPosition({133, 150});
+    dot->setOpacity(120);
+    const float share = patchedShare([this] { return update(); });
+    EXPECT_GT(share, 0);
+    EXPECT_LT(share, 0.01f) << "the dot alone";
+
+    // A seam that holds a column of pixels' centres shows what lies under it.
+    pieces[1]->setPosition({133.9f, 0});
+    pieces[4]->setPosition({133.9f, kSide / 2.0f});
+    update();
+    built.small->setPosition({136, 150});
+    const float seam = patchedShare([this] { return update(); });
+    EXPECT_GT(seam, 0);
+    EXPECT_LT(seam, 0.05f);
 }
 
 TEST_F(Redrawing, ChangesCloseTogetherAreJoinedIntoOneBox) {

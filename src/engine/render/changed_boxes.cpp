@@ -17,6 +17,8 @@ constexpr int kCell = 16;
 constexpr float kWorthBoxes = 0.75f;
 /// How many pairs of boxes are weighed for joining in a frame at most.
 constexpr int kMostJoinsWeighed = 24;
+/// How far apart, in commands, the two lists may be found to draw alike again after a change.
+constexpr std::size_t kMostSkippedToPair = 16;
 /// More boxes than this are merged further, whatever it wastes: each box is sent every picture that
 /// reaches it again, and the driver holds all that it was sent until the next frame is drawn.
 constexpr std::size_t kMostChangedBoxes = 8;
@@ -101,6 +103,94 @@ void forEachHiddenBox(const DrawCommand& command, Each each) {
     }
     for (const Coverage::Patch& patch : coverage.patches) {
         if (patch.isOpaque) add(patch.box);
+    }
+}
+
+/// In target pixels: all that the command draws, when it gives each of those pixels a value of its
+/// own wherever it is filtered, as a picture opaque all over does, and its clip cuts it only along
+/// whole pixels, as the scissor does.
+std::optional<Rect> solidBox(const DrawCommand& command) {
+    if (!command.paintsOver() || !command.isUpright() || command.isSmoothed() || command.paint.matrix)
+        return {};
+    const Coverage& coverage = command.texture->coverage();
+    if (command.clip.mask != kNoMask || !coverage.isOpaque || !coverage.patches.empty()) return {};
+    const Rect box = command.toTarget.apply(command.region.intersection(coverage.bounds));
+    const Rect drawn = box.intersection(command.clip.box);
+    const auto isCutEvenly = [](float edge, float cut) {
+        return edge == cut || std::abs(cut - std::round(cut)) < 0.001f;
+    };
+    if (drawn.isEmpty() || !isCutEvenly(box.left(), drawn.left()) ||
+        !isCutEvenly(box.right(), drawn.right()) || !isCutEvenly(box.bottom(), drawn.bottom()) ||
+        !isCutEvenly(box.top(), drawn.top()))
+        return {};
+    return drawn;
+}
+
+/// In target pixels: what two solid boxes cover together, where that is a rectangle but for slivers
+/// along its sides and a seam that holds no pixel's centre; a pixel is drawn when its centre is
+/// covered.
+std::optional<Rect> joinedSolid(const Rect& a, const Rect& b) {
+    // Far less than the distance from a pixel's edge to its centre, and more than the rounding of
+    // edges that were meant to meet.
+    constexpr float kSlack = 0.01f;
+    const auto isNear = [](float one, float other) { return std::abs(one - other) <= kSlack; };
+    const auto holdsNoCentre = [](float from, float to) {
+        return std::floor(from - kSlack - 0.5f) == std::floor(to + kSlack - 0.5f);
+    };
+    // Along one axis: the two spans meet or overlap, and a seam between them holds no centre.
+    const auto meet = [&](float aFrom, float aTo, float bFrom, float bTo) {
+        if (aFrom > bFrom) {
+            std::swap(aFrom, bFrom);
+            std::swap(aTo, bTo);
+        }
+        return bFrom <= aTo || (bFrom - aTo <= kSlack && holdsNoCentre(aTo, bFrom));
+    };
+    if (isNear(a.bottom(), b.bottom()) && isNear(a.top(), b.top()) &&
+        meet(a.left(), a.right(), b.left(), b.right())) {
+        const float left = std::min(a.left(), b.left());
+        const float bottom = std::max(a.bottom(), b.bottom());
+        return Rect{left, bottom, std::max(a.right(), b.right()) - left, std::min(a.top(), b.top()) - bottom};
+    }
+    if (isNear(a.left(), b.left()) && isNear(a.right(), b.right()) &&
+        meet(a.bottom(), a.top(), b.bottom(), b.top())) {
+        const float left = std::max(a.left(), b.left());
+        const float bottom = std::min(a.bottom(), b.bottom());
+        return Rect{left, bottom, std::min(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+    }
+    return std::nullopt;
+}
+
+/// In target pixels: boxes that several commands paint over together, each with the first of them,
+/// such as the pieces of a stretched picture that covers the screen. Every pixel of one is given a
+/// value of its own by one of those commands, whatever lay there before the first.
+template <typename Each>
+void forEachJoinedHiddenBox(const std::vector<DrawCommand>& commands, Each each) {
+    struct Solid {
+        Rect box;
+        std::size_t first;
+        bool isJoined = false;
+    };
+    std::vector<Solid> solids;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const std::optional<Rect> box = solidBox(commands[i]);
+        if (!box) continue;
+        Solid grown{*box, i};
+        for (std::size_t other = 0; other < solids.size();) {
+            const std::optional<Rect> both = joinedSolid(solids[other].box, grown.box);
+            if (!both) {
+                ++other;
+                continue;
+            }
+            grown = {*both, std::min(grown.first, solids[other].first), true};
+            solids.erase(solids.begin() + static_cast<std::ptrdiff_t>(other));
+            other = 0;
+        }
+        solids.push_back(grown);
+    }
+    // A pixel is drawn when its centre is covered, and the scissor of a clip lies on whole pixels.
+    for (const Solid& solid : solids) {
+        if (solid.isJoined && solid.box.width > 2 && solid.box.height > 2)
+            each(solid.box.grown(-1), solid.first);
     }
 }
 
@@ -221,26 +311,27 @@ public:
           rows_(static_cast<int>(std::ceil(target.height / kCell))),
           cells_(static_cast<std::size_t>(std::max(columns_ * rows_, 0))) {}
 
-    void add(const Rect& box) {
+    /// A command that draws differently, within `box`. Where a later command paints over a cell,
+    /// the cell looks as it did.
+    void add(const Rect& box, std::size_t command) {
         forEachCell(box, false, [&](Cell& cell, int column, int row) {
+            if (command < cell.drawnFrom) return;
             if (!std::exchange(cell.isChanged, true)) changedArea_ += areaWithin(column, row);
         });
     }
     /// Whether the cells that changed cover so much of the target that boxes would not save enough
-    /// for the time spent weighing them, as long as none of them looks as it did.
+    /// for the time spent weighing them.
     bool isMostlyChanged() const { return changedArea_ >= kWorthBoxes * target_.width * target_.height; }
-    /// The command paints over every cell that lies wholly inside `box`, whatever lay there.
-    /// Commands come in their order.
+    /// From the command on, every cell that lies wholly inside `box` is painted over, whatever lay
+    /// there. Before any change is added.
     void cover(const Rect& box, std::size_t command) {
         forEachCell(box, true, [&](Cell& cell, int /*column*/, int /*row*/) {
-            cell.isCovered = true;
-            cell.drawnFrom = command;
+            cell.drawnFrom = std::max(cell.drawnFrom, command);
         });
     }
 
-    /// Those that a command from `still` on covers look as they did. Runs of alike cells in a row,
-    /// lengthened upwards while the row above has the same run.
-    std::vector<ChangedBox> runs(std::size_t still) const {
+    /// Runs of alike changed cells in a row, lengthened upwards while the row above has the same run.
+    std::vector<ChangedBox> runs() const {
         struct Run {
             /// In cells: from the first to past the last, counted from the target's lower left.
             int fromColumn;
@@ -249,10 +340,7 @@ public:
             int toRow;
             std::size_t drawnFrom;
         };
-        const auto isChanged = [&](int column, int row) {
-            const Cell& cell = at(column, row);
-            return cell.isChanged && !(cell.isCovered && cell.drawnFrom >= still);
-        };
+        const auto isChanged = [&](int column, int row) { return at(column, row).isChanged; };
         std::vector<Run> done;
         std::vector<Run> open;
         for (int row = 0; row < rows_; ++row) {
@@ -327,8 +415,7 @@ public:
 private:
     struct Cell {
         bool isChanged = false;
-        bool isCovered = false;
-        /// The first command that shows in it: the last that paints over all of it, or the first.
+        /// The first command that shows in it: the last from which it is painted over, or the first.
         std::size_t drawnFrom = 0;
     };
 
@@ -471,11 +558,100 @@ private:
                 return {joined(one, other)};
             },
             kPassCost);
-        std::size_t count = boxes.size();
-        joinPairs(boxes, isAnyPair, [&](const Candidate& one, const Candidate& other, float) -> Verdict {
-            if (count-- <= kMostChangedBoxes) return {.stops = true};
-            return {joined(one, other)};
-        });
+        joinClosest(boxes, kMostChangedBoxes);
+    }
+
+    /// Joins the pair whose hull wastes least, again and again, until `most` boxes are left. A busy
+    /// screen has a hundred or more, so each box remembers the one beside which its hull wastes
+    /// least, which is looked for again only when that one was joined, and the first command of a
+    /// joined box is found once it is left.
+    void joinClosest(std::vector<Candidate>& boxes, std::size_t most) const {
+        if (boxes.size() <= most) return;
+        struct Box {
+            float left;
+            float bottom;
+            float right;
+            float top;
+            float area;
+            /// What its hull with the nearest box wastes, and where that box is.
+            float closest;
+            std::size_t nearest;
+            std::size_t candidate;
+            bool isJoined;
+        };
+        std::vector<Box> live;
+        live.reserve(boxes.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Rect& box = boxes[i].changed.box;
+            live.push_back(
+                {box.left(), box.bottom(), box.right(), box.top(), box.width * box.height, 0, 0, i, false});
+        }
+        const auto waste = [&](const Box& a, const Box& b) {
+            const float width = std::max(a.right, b.right) - std::min(a.left, b.left);
+            const float height = std::max(a.top, b.top) - std::min(a.bottom, b.bottom);
+            return width * height - a.area - b.area;
+        };
+        const auto findNearest = [&](std::size_t one) {
+            Box& box = live[one];
+            box.closest = std::numeric_limits<float>::infinity();
+            for (std::size_t other = 0; other < live.size(); ++other) {
+                if (other == one) continue;
+                const float wasted = waste(box, live[other]);
+                if (wasted < box.closest) {
+                    box.closest = wasted;
+                    box.nearest = other;
+                }
+            }
+        };
+        for (std::size_t one = 0; one < live.size(); ++one) findNearest(one);
+        while (live.size() > most) {
+            std::size_t one = 0;
+            for (std::size_t next = 1; next < live.size(); ++next) {
+                if (live[next].closest < live[one].closest) one = next;
+            }
+            const std::size_t other = live[one].nearest;
+            Box& grown = live[one];
+            const Box& gone = live[other];
+            grown = {std::min(grown.left, gone.left),
+                     std::min(grown.bottom, gone.bottom),
+                     std::max(grown.right, gone.right),
+                     std::max(grown.top, gone.top),
+                     0,
+                     0,
+                     0,
+                     grown.candidate,
+                     true};
+            grown.area = (grown.right - grown.left) * (grown.top - grown.bottom);
+            // The last box takes the place of the one that is gone.
+            const std::size_t moved = live.size() - 1;
+            const std::size_t joinedAt = one == moved ? other : one;
+            live[other] = live[moved];
+            live.pop_back();
+            for (std::size_t next = 0; next < live.size(); ++next) {
+                if (next == joinedAt) continue;
+                Box& box = live[next];
+                if (box.nearest == one || box.nearest == other) {
+                    findNearest(next);
+                    continue;
+                }
+                if (box.nearest == moved) box.nearest = other;
+                if (const float wasted = waste(box, live[joinedAt]); wasted < box.closest) {
+                    box.closest = wasted;
+                    box.nearest = joinedAt;
+                }
+            }
+            findNearest(joinedAt);
+        }
+        std::vector<Candidate> kept;
+        kept.reserve(live.size());
+        for (const Box& box : live) {
+            kept.push_back(boxes[box.candidate]);
+            if (!box.isJoined) continue;
+            ChangedBox& changed = kept.back().changed;
+            changed.box = {box.left, box.bottom, box.right - box.left, box.top - box.bottom};
+            changed.firstCommand = firstCommandIn(changed.box);
+        }
+        boxes = std::move(kept);
     }
 
     /// Joins boxes while one pass over the hull costs less than a pass over each, and gives each
@@ -538,30 +714,49 @@ std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now
     while (last < shorter - first && alike(old.size() - 1 - last, fresh.size() - 1 - last)) ++last;
     if (first == shorter && old.size() == fresh.size()) return {};
 
+    // Where a command paints over, what lay there is of no account, in the old list and the new.
     ChangedCells cells(target);
-    const auto add = [&](const DrawCommand& command) {
-        forEachTouchedPiece(command, [&](const Rect& piece) { cells.add(touchedBox(command, piece)); });
-    };
-    const std::size_t oldEnd = old.size() - last;
-    const std::size_t freshEnd = fresh.size() - last;
-    // Where the common tail paints over, it looks the same whatever lies under it. Where it paints
-    // over nothing, every cell that the changed commands touch changed, and once most did, the whole
-    // target is drawn without marking the rest.
-    bool isTailOver = false;
-    for (std::size_t i = freshEnd; i < fresh.size(); ++i) {
-        forEachHiddenBox(fresh[i], [&](const Rect& /*box*/) { isTailOver = true; });
-    }
-    for (std::size_t i = first; i < std::max(oldEnd, freshEnd); ++i) {
-        const bool isInBoth = i < oldEnd && i < freshEnd;
-        if (oldEnd == freshEnd && isInBoth && alike(i, i)) continue;
-        if (i < oldEnd) add(old[i]);
-        if (i < freshEnd) add(fresh[i]);
-        if (!isTailOver && cells.isMostlyChanged()) return {{target}};
-    }
     for (std::size_t i = 0; i < fresh.size(); ++i) {
         forEachHiddenBox(fresh[i], [&](const Rect& box) { cells.cover(box, i); });
     }
-    return cells.cheapest(cells.runs(freshEnd), now);
+    forEachJoinedHiddenBox(fresh, [&](const Rect& box, std::size_t from) { cells.cover(box, from); });
+    const auto add = [&](const DrawCommand& command, std::size_t at) {
+        forEachTouchedPiece(command, [&](const Rect& piece) { cells.add(touchedBox(command, piece), at); });
+    };
+    const std::size_t oldEnd = old.size() - last;
+    const std::size_t freshEnd = fresh.size() - last;
+    // Between the common head and tail, the commands that draw alike in both lists are paired in
+    // their order, where few came or went. A pixel whose commands from the one that paints it over
+    // on are paired looks as it did; every other command marks the cells it touches, an old one as
+    // if it lay in the new list after the pair before it, and so after any paired command that
+    // paints over there first.
+    std::size_t inOld = first;
+    std::size_t inFresh = first;
+    std::size_t afterPair = first == 0 ? 0 : first - 1;
+    while (inOld < oldEnd || inFresh < freshEnd) {
+        if (inOld < oldEnd && inFresh < freshEnd && alike(inOld, inFresh)) {
+            afterPair = inFresh;
+            ++inOld;
+            ++inFresh;
+            continue;
+        }
+        std::size_t oldGone = inOld < oldEnd ? 1 : 0;
+        std::size_t freshCame = inFresh < freshEnd ? 1 : 0;
+        for (std::size_t skip = 1; skip <= kMostSkippedToPair && oldGone + freshCame == 2; ++skip) {
+            if (inOld + skip < oldEnd && alike(inOld + skip, inFresh)) {
+                oldGone = skip;
+                freshCame = 0;
+            } else if (inFresh + skip < freshEnd && alike(inOld, inFresh + skip)) {
+                oldGone = 0;
+                freshCame = skip;
+            }
+        }
+        for (const std::size_t end = inOld + oldGone; inOld < end; ++inOld) add(old[inOld], afterPair);
+        for (const std::size_t end = inFresh + freshCame; inFresh < end; ++inFresh)
+            add(fresh[inFresh], inFresh);
+        if (cells.isMostlyChanged()) return {{target}};
+    }
+    return cells.cheapest(cells.runs(), now);
 }
 
 }  // namespace engine

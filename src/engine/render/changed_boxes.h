@@ -1,10 +1,11 @@
 #pragma once
 
 // Which parts of the kept frame to draw again when the draw list changes. A pixel shows what the
-// commands that cover it draw, in order, so outside the parts that the commands that differ may
-// touch, in the old list and the new, it stays as it was. Those parts are marked on a grid of
-// cells; a cell that a command paints opaque, wholly, is drawn from that command on, and one that
-// a command after all the changed ones paints over is left as it is. Runs of changed cells are
+// commands that cover it draw, in order. The commands that draw alike in the old list and the new
+// are paired in their order, so outside the parts that the others may touch, a pixel stays as it
+// was. Those parts are marked on a grid of cells; a cell that a command paints opaque, wholly, or
+// pieces of a picture opaque all over that meet there, is drawn from that command on, and what
+// changed before it there is left out. Runs of changed cells are
 // joined into boxes, the pair whose hull wastes least first: freely while the waste is small or
 // the boxes are many, then while one pass over the hull costs software GL less than a pass over
 // each, then while they send many more draw calls than the whole target would. When the boxes would
