@@ -104,6 +104,22 @@ std::string encodeIndexed(int width, int height, const std::vector<std::uint8_t>
     return file;
 }
 
+TEST(Image, TellsFromItsFirstRowAloneWhetherThatRowIsOpaque) {
+    Image halfClearBelow(4, 3, kBlue);
+    halfClearBelow.at(1, 2) = {0, 0, 64, 64};
+    Image halfClearAbove = halfClearBelow;
+    halfClearAbove.at(2, 0) = {0, 0, 64, 64};
+    const std::string clearAbove = encodePng(halfClearAbove, Channels::Rgba);
+    const std::pair<std::string, std::optional<bool>> cases[] = {
+        {encodeIndexed(3, 2, {2, 2, 2, 0, 1, 2}), true},   {encodeIndexed(3, 2, {2, 1, 2, 2, 2, 2}), false},
+        {encodePng(halfClearBelow, Channels::Rgba), true}, {clearAbove, false},
+        {encodePng(halfClearAbove, Channels::Rgb), true},  {encodeJpeg(halfClearAbove), true},
+        {clearAbove.substr(0, 40), std::nullopt},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(isFirstRowOpaque(cases[i].first), cases[i].second) << "case " << i;
+}
+
 TEST(Image, APictureOfOneColourIsReadAsThatColourAlone) {
     const Color half{128, 64, 0, 128};
     const auto changedAt = [](Image image, int x, int row) {

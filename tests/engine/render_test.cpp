@@ -41,6 +41,18 @@ Image ring() {
     });
 }
 
+/// 500 x 500 of opaque noise, which takes a while to inflate.
+Image noise() {
+    Image noise(500, 500);
+    std::uint32_t seed = 1;
+    for (Color& pixel : noise.pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+                 static_cast<std::uint8_t>(seed >> 8)};
+    }
+    return noise;
+}
+
 template <class T>
 T* atCorner(T* node) {
     node->setAnchor({0, 0});
@@ -467,15 +479,7 @@ TEST_F(PictureThreads, PicturesUnderACoverAreLeftToDecodeBesideTheFramesAndShowW
 }
 
 TEST_F(PictureFiles, TheLastFrameOfASceneLeavesTheNextScenesPicturesDecoded) {
-    // Noise, so that inflating it takes a while.
-    Image noise(500, 500);
-    std::uint32_t seed = 1;
-    for (Color& pixel : noise.pixels) {
-        seed = seed * 1664525 + 1013904223;
-        pixel = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
-                 static_cast<std::uint8_t>(seed >> 8)};
-    }
-    savePng(noise, "noise.png");
+    savePng(noise(), "noise.png");
     auto* next = make<Scene>();
     const Texture& coming = *atCorner(next->add<Sprite>("noise.png"))->picture().texture();
     shot();
@@ -492,14 +496,8 @@ TEST_F(PictureFiles, TheLastFrameOfASceneLeavesTheNextScenesPicturesDecoded) {
 }
 
 TEST_F(PictureFiles, ACanvasPaintedInTheNextScenesSetUpIsDecodedAheadAndShownInItsFirstFrame) {
-    Image noise(500, 500);
-    std::uint32_t seed = 7;
-    for (Color& pixel : noise.pixels) {
-        seed = seed * 1664525 + 1013904223;
-        pixel = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
-                 static_cast<std::uint8_t>(seed >> 8)};
-    }
-    savePng(noise, "noise.png");
+    const Image painted = noise();
+    savePng(painted, "noise.png");
     shot();
 
     Scene* last = scene;
@@ -518,7 +516,7 @@ TEST_F(PictureFiles, ACanvasPaintedInTheNextScenesSetUpIsDecodedAheadAndShownInI
     const Image frame = shot();
     // The canvas shows the lowest rows of the picture, y up.
     for (const auto& [x, y] : {std::pair{0, 0}, {99, 99}, {50, 20}})
-        EXPECT_EQ(pixel(frame, x, y), noise.at(x, 499 - y)) << x << ", " << y;
+        EXPECT_EQ(pixel(frame, x, y), painted.at(x, 499 - y)) << x << ", " << y;
 }
 
 TEST_F(PictureFiles, AScenePendingAgainIsLookedThroughAgain) {

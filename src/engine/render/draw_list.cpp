@@ -185,8 +185,11 @@ void DrawList::prepare(const Rect& viewport) {
     // rest. That is any picture above the topmost one that may hide all under it, and once that
     // one's pixels are known, it too or the pictures down to the next that may.
     Decoders decoders(std::move(undecoded));
+    // A picture whose file shows at once a pixel that is not opaque hides nothing whole, so GL need
+    // not wait for its decoding before it takes those under it.
     const auto mayHideAll = [&](std::size_t index) {
-        return hidesAll(commands[index], viewport, commands[index].region);
+        const DrawCommand& command = commands[index];
+        return hidesAll(command, viewport, command.region) && !command.texture->isKnownTranslucent();
     };
     std::size_t cover = commands.size();
     while (cover > 0 && !mayHideAll(cover - 1)) --cover;

@@ -65,6 +65,12 @@ std::optional<AnyImage> decodeCompactly(std::string_view fileBytes) {
     return decodeJpeg(fileBytes);
 }
 
+std::optional<bool> isFirstRowOpaque(std::string_view fileBytes) {
+    if (!probeImage(fileBytes)) return std::nullopt;
+    // A JPEG file has no alpha.
+    return isPng(fileBytes) ? isFirstPngRowOpaque(fileBytes) : true;
+}
+
 bool savePng(const Image& image, const std::string& path, Channels channels) {
     const std::string bytes = encodePng(image, channels);
     return !bytes.empty() && files().write(path, bytes);

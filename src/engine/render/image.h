@@ -78,6 +78,9 @@ std::optional<Size> probeImage(std::string_view fileBytes);
 std::optional<Image> decodeImage(std::string_view fileBytes);
 /// The same, but a file with a palette keeps it, and one of a single colour is a `FlatImage`.
 std::optional<AnyImage> decodeCompactly(std::string_view fileBytes);
+/// Whether every pixel of the first row is opaque, read without the rows after it. None for a damaged
+/// file, or one whose first row needs the others, as an interlaced PNG's does.
+std::optional<bool> isFirstRowOpaque(std::string_view fileBytes);
 /// RGB shows the image over black. Favours speed over size. Empty when the image is.
 std::string encodePng(const Image& image, Channels channels);
 /// The pixels that the file `encodePng` makes of `image` gives back when it is decoded: its alpha is

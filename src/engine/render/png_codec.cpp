@@ -2,9 +2,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/render/codecs.h"
 
@@ -84,18 +87,7 @@ public:
     bool readRows(std::size_t rowBytes, std::size_t pixelBytes, png_bytep line,
                   const std::function<png_bytep()>& store) {
         if (setjmp(png_jmpbuf(png_))) return false;
-        if (hasPalette()) {
-            png_set_packing(png_);
-            // `palette` has a colour for every index.
-            png_set_check_for_invalid_index(png_, 0);
-        } else {
-            png_set_expand(png_);
-            png_set_scale_16(png_);
-            png_set_gray_to_rgb(png_);
-            png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
-        }
-        const int passes = png_set_interlace_handling(png_);
-        png_read_update_info(png_, info_);
+        const int passes = setUpRows();
         if (png_get_rowbytes(png_, info_) != rowBytes) return false;
         if (passes > 1) {
             png_bytep rows = store();
@@ -115,7 +107,47 @@ public:
         return true;
     }
 
+    /// Whether every pixel of the first row is opaque, which is read alone. None for a file whose
+    /// first row needs all the others, as an interlaced one does.
+    std::optional<bool> isFirstRowOpaque() {
+        std::vector<png_byte> row;
+        if (!readFirstRow(row)) return std::nullopt;
+        if (hasPalette()) {
+            const std::array<Color, 256> colors = palette();
+            return std::ranges::all_of(row, [&](png_byte index) { return colors[index].a == 255; });
+        }
+        for (std::size_t alpha = 3; alpha < row.size(); alpha += sizeof(Color)) {
+            if (row[alpha] != 255) return false;
+        }
+        return true;
+    }
+
 private:
+    /// Has the library give rows as `readRows` describes them. Answers the number of passes.
+    int setUpRows() {
+        if (hasPalette()) {
+            png_set_packing(png_);
+            // `palette` has a colour for every index.
+            png_set_check_for_invalid_index(png_, 0);
+        } else {
+            png_set_expand(png_);
+            png_set_scale_16(png_);
+            png_set_gray_to_rgb(png_);
+            png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
+        }
+        const int passes = png_set_interlace_handling(png_);
+        png_read_update_info(png_, info_);
+        return passes;
+    }
+
+    bool readFirstRow(std::vector<png_byte>& row) {
+        if (setjmp(png_jmpbuf(png_))) return false;
+        if (setUpRows() > 1) return false;
+        row.resize(png_get_rowbytes(png_, info_));
+        png_read_row(png_, row.data(), nullptr);
+        return true;
+    }
+
     void readRowsFrom(int first, png_bytep rows, std::size_t rowBytes) {
         for (int row = first; row < height(); ++row) png_read_row(png_, rows + row * rowBytes, nullptr);
     }
@@ -207,6 +239,12 @@ bool isPng(std::string_view bytes) {
 std::optional<Size> probePng(std::string_view bytes) {
     if (bytes.size() < kHeightAt + 4 || bytes.substr(kHeaderNameAt, 4) != "IHDR") return std::nullopt;
     return Size{png_get_uint_32(bytesOf(bytes) + kWidthAt), png_get_uint_32(bytesOf(bytes) + kHeightAt)};
+}
+
+std::optional<bool> isFirstPngRowOpaque(std::string_view bytes) {
+    PngReader reader(bytes);
+    if (!reader.readHeader()) return std::nullopt;
+    return reader.isFirstRowOpaque();
 }
 
 std::optional<AnyImage> decodePng(std::string_view bytes) {

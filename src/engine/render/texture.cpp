@@ -236,6 +236,12 @@ void Texture::decode() {
     keep(std::move(ahead->result));
 }
 
+bool Texture::isKnownTranslucent() const {
+    if (!isKnownTranslucent_)
+        isKnownTranslucent_ = !fileBytes_.empty() && isFirstRowOpaque(fileBytes_) == false;
+    return *isKnownTranslucent_;
+}
+
 void Texture::decodeAhead() {
     if (!needsDecoding() || ahead_) return;
     ahead_ = std::make_shared<Decoding>();

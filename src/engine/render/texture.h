@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,9 @@ public:
     void awaitDecodedAhead(std::chrono::steady_clock::time_point until) const;
     /// Known once it is decoded.
     const Coverage& coverage() const { return coverage_; }
+    /// Whether the first row of its file, read alone, has a pixel that is not opaque, which its
+    /// coverage will then say too. Only the frame thread asks, and the answer is kept.
+    bool isKnownTranslucent() const;
     /// The part of the whole that GL holds.
     const Rect& storedBox() const { return storedBox_; }
 
@@ -122,6 +126,7 @@ private:
     bool awaitsFile_ = false;
     /// Shared with the worker that decodes the file ahead.
     std::shared_ptr<Decoding> ahead_;
+    mutable std::optional<bool> isKnownTranslucent_;
 };
 
 /// Makes a GL texture clamped at its edges and leaves it bound. `smooth` samples it linearly;
