@@ -94,6 +94,11 @@ struct Rect {
         return !isEmpty() && !other.isEmpty() && left() <= other.right() && other.left() <= right() &&
                bottom() <= other.top() && other.bottom() <= top();
     }
+    /// Whether the two share any area, which two that only touch do not.
+    constexpr bool overlaps(const Rect& other) const {
+        return left() < other.right() && other.left() < right() && bottom() < other.top() &&
+               other.bottom() < top();
+    }
     Rect intersection(const Rect& other) const;
     constexpr bool operator==(const Rect&) const = default;
 };

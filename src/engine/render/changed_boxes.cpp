@@ -79,7 +79,10 @@ void forEachTouchedPiece(const DrawCommand& command, Each each) {
     if (coverage.patches.empty() || (isOneQuad && !addsNothingWhereClear)) return each(coverage.bounds);
     // Filtering reads a texel beyond the sample on each side.
     const float reach = isOneQuad ? 2 : 0;
-    for (const Coverage::Patch& patch : coverage.patches) each(patch.box.grown(reach));
+    for (const Coverage::Patch& patch : coverage.patches) {
+        // A patch of another part of a sheet of many pictures.
+        if (patch.box.grown(reach).overlaps(command.region)) each(patch.box.grown(reach));
+    }
 }
 
 /// In target pixels: a box inside which the command gives every pixel a value of its own,
@@ -102,7 +105,7 @@ void forEachHiddenBox(const DrawCommand& command, Each each) {
         return;
     }
     for (const Coverage::Patch& patch : coverage.patches) {
-        if (patch.isOpaque) add(patch.box);
+        if (patch.isOpaque && patch.box.overlaps(command.region)) add(patch.box);
     }
 }
 

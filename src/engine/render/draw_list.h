@@ -61,6 +61,8 @@ struct DrawCommand {
 template <typename Each>
 void DrawCommand::forEachQuad(const std::optional<Rect>& within, Each each) const {
     const auto add = [&](const Rect& piece, Blend blend) {
+        // A patch of another part of a sheet of many pictures.
+        if (!piece.overlaps(region)) return;
         if (within && !toTarget.apply(piece.intersection(region)).grown(1).intersects(*within)) return;
         each(piece, blend);
     };
