@@ -42,8 +42,11 @@ constexpr const char* kTitleVoice = "wembleton.mp3";
 /// In seconds: the sky and its trees zoom in to their size, stretched upward at first.
 constexpr float kSkyZooms = 0.7f;
 constexpr float kSkyStretches = 0.5f;
-/// By then the sky has zoomed in.
-constexpr float kSkySettles = std::max(kSkyZooms, kSkyStretches);
+/// How long the sky lies still before it becomes one picture: made while the chair and the table
+/// come in, that picture adds 3 to 5 MiB to the peak memory of a visit to the home.
+constexpr float kSkyRests = 0.3f;
+/// By then the sky has zoomed in and rested.
+constexpr float kSkySettles = std::max(kSkyZooms, kSkyStretches) + kSkyRests;
 
 Action fun_Tree_Effect(float rest) {
     return forever(delay(rest), rotateTo(1, 2), delay(0.1f), rotateTo(1, -2));
@@ -84,7 +87,6 @@ void addSky(Node* screen) {
     addTree(trees, "tree (1).png", 20, 0);
     addTree(trees, "tree (2).png", trees->width() + 30, 0.3f);
 
-    // In the step in which the zoom ends, after the sky's own last step, as the sky came first.
     trees->after(kSkySettles, [=] {
         still->hold(*highSky);
         still->hold(*sky);
