@@ -240,6 +240,24 @@ TEST_F(Drawing, ACanvasKeepsWhatAnotherShowedWhenPaintedWhateverThatOneShowsLate
     EXPECT_EQ(first->read().at(5, 39), kGreen);
 }
 
+TEST_F(Drawing, ACanvasThatNoFrameShowsKeepsFewOfItsPaintingsWaiting) {
+    // In a scene, but no frame is drawn.
+    RenderTexture* canvas = atCorner(scene->add<RenderTexture>(Size{40, 40}));
+    const Picture picture(Image(10, 10, kGreen));
+    Sprite* stamp = atCorner(scene->add<Sprite>(picture));
+    for (int i = 0; i < 1000; ++i) {
+        stamp->setX(static_cast<float>(i % 30));
+        canvas->paint(*stamp);
+        // Those of a canvas that is gone wait for nothing.
+        make<RenderTexture>(Size{10, 10})->paint(*stamp);
+        step();
+    }
+    EXPECT_LT(picture.texture().use_count(), 300);
+    EXPECT_EQ(canvas->read().at(35, 35), kGreen);
+    EXPECT_EQ(canvas->read().at(5, 35), kGreen);
+    EXPECT_EQ(canvas->read().at(5, 5).a, 0);
+}
+
 TEST_F(Drawing, ClipsHoldDescendantsWithTheirOwnGlobalZ) {
     scene->add<Clipper>()->add<Node>()->add<ColorLayer>(kRed)->setGlobalZ(5);
     scene->add<ColorLayer>(kBlue);

@@ -47,6 +47,9 @@ struct Renderer::State {
     std::vector<Painting> paintings;
 };
 
+/// How many paintings may wait for GL to draw them. A scene's set-up paints far fewer.
+constexpr std::size_t kMostPaintingsWaiting = 64;
+
 /// The nodes that one call painted on a canvas, as they were then.
 struct Renderer::Painting {
     std::weak_ptr<Texture> canvas;
@@ -240,10 +243,15 @@ void Renderer::drawInto(Texture& target, Node& root, const Affine& parentToTarge
     // GL draws it once the canvas is needed. A scene that paints in its set-up then decodes and
     // uploads nothing before its first frame, which the last scene's pictures have left their storage
     // to, and nothing at all for a canvas that goes unseen.
-    Painting& painting = state_->paintings.emplace_back(Painting{target.weak_from_this(), {}});
+    std::vector<Painting>& paintings = state_->paintings;
+    Painting& painting = paintings.emplace_back(Painting{target.weak_from_this(), {}});
     std::swap(painting.list, state_->list);
     painting.list.keep();
     target.setAwaitsPainting(true);
+    // Canvases that no frame shows, painted step after step, or a run that draws no frames, would
+    // otherwise keep every painting and its pictures.
+    std::erase_if(paintings, [](const Painting& each) { return each.canvas.expired(); });
+    if (paintings.size() > kMostPaintingsWaiting) paintCanvases();
 }
 
 void Renderer::paintCanvases() {
