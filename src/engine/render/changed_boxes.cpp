@@ -22,6 +22,8 @@ constexpr std::size_t kMostSkippedToPair = 16;
 /// More boxes than this are merged further, whatever it wastes: each box is sent every picture that
 /// reaches it again, and the driver holds all that it was sent until the next frame is drawn.
 constexpr std::size_t kMostChangedBoxes = 8;
+/// How many boxes are weighed for cutting around what paints over part of them, in a frame at most.
+constexpr int kMostCutsWeighed = 8;
 
 bool sameMap(const Affine& a, const Affine& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
@@ -85,8 +87,9 @@ void forEachTouchedPiece(const DrawCommand& command, Each each) {
     }
 }
 
-/// In target pixels: a box inside which the command gives every pixel a value of its own,
-/// whatever lay there, or nothing.
+/// In target pixels: boxes inside which the command gives every pixel a value of its own, whatever
+/// lay there, or nothing, as `each(box, isHidden)`: the pixels of the cells of `box` for which
+/// `isHidden(cell)` holds.
 template <typename Each>
 void forEachHiddenBox(const DrawCommand& command, Each each) {
     if (!command.paintsOver() || !command.isUpright() || command.isSmoothed() || command.paint.matrix) return;
@@ -96,17 +99,48 @@ void forEachHiddenBox(const DrawCommand& command, Each each) {
     // colour is not filtered.
     const Affine& map = command.toTarget;
     const float reach = coverage.flatColor ? 1 : 1 + std::ceil(std::max(std::abs(map.a), std::abs(map.d)));
-    const auto add = [&](const Rect& piece) {
-        const Rect box = map.apply(piece.intersection(command.region)).intersection(command.clip.box);
-        if (box.width > 2 * reach && box.height > 2 * reach) each(box.grown(-reach));
-    };
+    const auto everywhere = [](const Rect& /*cell*/) { return true; };
     if (coverage.patches.empty()) {
-        if (coverage.isOpaque) add(coverage.bounds);
+        if (!coverage.isOpaque) return;
+        const Rect box =
+            map.apply(coverage.bounds.intersection(command.region)).intersection(command.clip.box);
+        if (box.width > 2 * reach && box.height > 2 * reach) each(box.grown(-reach), everywhere);
         return;
     }
+    // The opaque patches lie in rows of tiles, and where two meet, filtering reads opaque texels on
+    // both sides: a cell is hidden where all that is read for its pixels lies in one or another.
+    std::vector<Rect> opaque;
+    Rect bounds;
     for (const Coverage::Patch& patch : coverage.patches) {
-        if (patch.isOpaque && patch.box.overlaps(command.region)) add(patch.box);
+        if (!patch.isOpaque || !patch.box.overlaps(command.region)) continue;
+        opaque.push_back(patch.box.intersection(command.region));
+        bounds = hull(bounds, opaque.back());
     }
+    const std::optional<Affine> back = map.inverse();
+    if (opaque.empty() || !back) return;
+    const Rect box = map.apply(bounds).intersection(command.clip.box).grown(-reach);
+    if (box.isEmpty()) return;
+    // The cells are weighed row by row, and a row's pixels read the patches of a few rows of tiles.
+    std::vector<Rect> nearRow;
+    Rect rowRead;
+    each(box, [&, back = *back](const Rect& cell) {
+        const Rect read = back.apply(cell.grown(reach));
+        if (read.y != rowRead.y || read.height != rowRead.height) {
+            rowRead = read;
+            nearRow.clear();
+            for (const Rect& piece : opaque) {
+                if (piece.bottom() < read.top() && read.bottom() < piece.top()) nearRow.push_back(piece);
+            }
+        }
+        float covered = 0;
+        for (const Rect& piece : nearRow) {
+            const Rect both = piece.intersection(read);
+            covered += both.width * both.height;
+        }
+        // The patches do not overlap, and a gap between them is a texel wide at least.
+        constexpr float kRounding = 0.01f;
+        return covered >= read.width * read.height - kRounding;
+    });
 }
 
 /// In target pixels: all that the command draws, when it gives each of those pixels a value of its
@@ -327,10 +361,13 @@ public:
     bool isMostlyChanged() const { return changedArea_ >= kWorthBoxes * target_.width * target_.height; }
     /// From the command on, every cell that lies wholly inside `box` is painted over, whatever lay
     /// there. Before any change is added.
-    void cover(const Rect& box, std::size_t command) {
-        forEachCell(box, true, [&](Cell& cell, int /*column*/, int /*row*/) {
-            cell.drawnFrom = std::max(cell.drawnFrom, command);
+    void cover(const Rect& box, std::size_t command, const auto& isHidden) {
+        forEachCell(box, true, [&](Cell& cell, int column, int row) {
+            if (cell.drawnFrom < command && isHidden(cellBox(column, row))) cell.drawnFrom = command;
         });
+    }
+    void cover(const Rect& box, std::size_t command) {
+        cover(box, command, [](const Rect& /*cell*/) { return true; });
     }
 
     /// Runs of alike changed cells in a row, lengthened upwards while the row above has the same run.
@@ -404,7 +441,10 @@ public:
         const PlacedList::Pass whole = placed.costWithin(target_);
         const float most = kWorthBoxes * whole.cost;
         if (!joinWhileCheaper(boxes, placed, most)) return {{target_}};
-        joinWhileCallsExceed(boxes, placed, std::max(whole.calls, kFewCalls));
+
+        const int mostCalls = std::max(whole.calls, kFewCalls);
+        joinWhileCallsExceed(boxes, placed, mostCalls);
+        cutAroundCovers(boxes, placed, mostCalls);
         float total = 0;
         std::vector<ChangedBox> chosen;
         for (const Candidate& box : boxes) {
@@ -427,6 +467,12 @@ private:
                static_cast<std::size_t>(column);
     }
     const Cell& at(int column, int row) const { return cells_[indexOf(column, row)]; }
+    /// In target pixels: those of the target that the cell holds.
+    Rect cellBox(int column, int row) const {
+        const Rect cell{target_.x + static_cast<float>(column * kCell),
+                        target_.y + static_cast<float>(row * kCell), kCell, kCell};
+        return cell.intersection(target_);
+    }
     /// Of the cell, in pixels: those at the target's far edges may lie partly outside.
     float areaWithin(int column, int row) const {
         const float width = std::min<float>(kCell, target_.width - static_cast<float>(column * kCell));
@@ -693,6 +739,107 @@ private:
         });
     }
 
+    /// In cells of the grid, from the first to past the last, counted from the target's lower left.
+    struct CellSpan {
+        int fromColumn;
+        int fromRow;
+        int toColumn;
+        int toRow;
+    };
+    /// The cells that `box`, which lies on the grid, holds.
+    CellSpan cellsOf(const Rect& box) const {
+        const auto first = [](float from) { return static_cast<int>(std::floor(from / kCell)); };
+        const auto past = [](float to) { return static_cast<int>(std::ceil(to / kCell)); };
+        return {first(box.left() - target_.x), first(box.bottom() - target_.y),
+                std::min(columns_, past(box.right() - target_.x)),
+                std::min(rows_, past(box.top() - target_.y))};
+    }
+
+    /// In target pixels, within `box`: the largest rectangle of its cells that a command after
+    /// `first` paints over, every one of them, or nothing.
+    Rect largestCovered(const Rect& box, std::size_t first) const {
+        const CellSpan span = cellsOf(box);
+        const int width = span.toColumn - span.fromColumn;
+        if (width <= 0) return {};
+        // Row by row from the bottom: how many cells up to this row are painted over in each
+        // column, and the widest rectangle that stands on each run of those heights.
+        std::vector<int> heights(static_cast<std::size_t>(width), 0);
+        std::vector<int> rising;
+        CellSpan best{};
+        int bestArea = 0;
+        for (int row = span.fromRow; row < span.toRow; ++row) {
+            for (int column = 0; column < width; ++column) {
+                int& height = heights[static_cast<std::size_t>(column)];
+                height = at(span.fromColumn + column, row).drawnFrom > first ? height + 1 : 0;
+            }
+            rising.clear();
+            for (int column = 0; column <= width; ++column) {
+                const int height = column < width ? heights[static_cast<std::size_t>(column)] : 0;
+                while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
+                    const int tallest = heights[static_cast<std::size_t>(rising.back())];
+                    rising.pop_back();
+                    const int from = rising.empty() ? 0 : rising.back() + 1;
+                    if (tallest * (column - from) > bestArea) {
+                        bestArea = tallest * (column - from);
+                        best = {span.fromColumn + from, row + 1 - tallest, span.fromColumn + column, row + 1};
+                    }
+                }
+                rising.push_back(column);
+            }
+        }
+        if (bestArea == 0) return {};
+        const Rect cells{target_.x + static_cast<float>(best.fromColumn * kCell),
+                         target_.y + static_cast<float>(best.fromRow * kCell),
+                         static_cast<float>((best.toColumn - best.fromColumn) * kCell),
+                         static_cast<float>((best.toRow - best.fromRow) * kCell)};
+        return cells.intersection(box);
+    }
+
+    /// Cuts a box in which a later command paints over a large part, where that costs less: the
+    /// part is drawn from that command on, and the bands around it from the box's own first
+    /// command, so that the pixels under it are not drawn at all. A pass of its own for each piece
+    /// sends the pictures over them again, so the pieces must cost less than the box and send no
+    /// more than `mostCalls` draw calls with the other boxes.
+    void cutAroundCovers(std::vector<Candidate>& boxes, const PlacedList& placed, int mostCalls) const {
+        int calls = 0;
+        for (const Candidate& box : boxes) calls += box.pass.calls;
+        int weighed = 0;
+        for (std::size_t i = 0; i < boxes.size() && weighed < kMostCutsWeighed;) {
+            const Rect box = boxes[i].changed.box;
+            const Rect covered = largestCovered(box, boxes[i].changed.firstCommand);
+            if (covered.isEmpty()) {
+                ++i;
+                continue;
+            }
+            ++weighed;
+            const Rect bands[] = {
+                {box.left(), box.bottom(), box.width, covered.bottom() - box.bottom()},
+                {box.left(), covered.top(), box.width, box.top() - covered.top()},
+                {box.left(), covered.bottom(), covered.left() - box.left(), covered.height},
+                {covered.right(), covered.bottom(), box.right() - covered.right(), covered.height},
+            };
+            std::vector<Candidate> pieces;
+            float cost = 0;
+            int pieceCalls = 0;
+            for (const Rect& piece : {covered, bands[0], bands[1], bands[2], bands[3]}) {
+                if (piece.isEmpty()) continue;
+                Candidate& cut = pieces.emplace_back(Candidate{{piece, firstCommandIn(piece)}});
+                cut.pass = placed.costWithin(piece, cut.changed.firstCommand);
+                cost += cut.pass.cost;
+                pieceCalls += cut.pass.calls;
+            }
+            const int callsAfter = calls - boxes[i].pass.calls + pieceCalls;
+            if (cost >= boxes[i].pass.cost || callsAfter > mostCalls) {
+                ++i;
+                continue;
+            }
+            calls = callsAfter;
+            // Each piece is weighed in turn too, as another command may paint over part of it.
+            boxes[i] = pieces.front();
+            boxes.insert(boxes.end(), pieces.begin() + 1, pieces.end());
+        }
+    }
+
     Rect target_;
     int columns_;
     int rows_;
@@ -720,7 +867,8 @@ std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now
     // Where a command paints over, what lay there is of no account, in the old list and the new.
     ChangedCells cells(target);
     for (std::size_t i = 0; i < fresh.size(); ++i) {
-        forEachHiddenBox(fresh[i], [&](const Rect& box) { cells.cover(box, i); });
+        forEachHiddenBox(fresh[i],
+                         [&](const Rect& box, const auto& isHidden) { cells.cover(box, i, isHidden); });
     }
     forEachJoinedHiddenBox(fresh, [&](const Rect& box, std::size_t from) { cells.cover(box, from); });
     const auto add = [&](const DrawCommand& command, std::size_t at) {
