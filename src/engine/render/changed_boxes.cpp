@@ -87,9 +87,8 @@ void forEachTouchedPiece(const DrawCommand& command, Each each) {
     }
 }
 
-/// In target pixels: boxes inside which the command gives every pixel a value of its own, whatever
-/// lay there, or nothing, as `each(box, isHidden)`: the pixels of the cells of `box` for which
-/// `isHidden(cell)` holds.
+/// In target pixels: boxes inside which the command gives every pixel a value of its own,
+/// whatever lay there, or nothing.
 template <typename Each>
 void forEachHiddenBox(const DrawCommand& command, Each each) {
     if (!command.paintsOver() || !command.isUpright() || command.isSmoothed() || command.paint.matrix) return;
@@ -99,48 +98,31 @@ void forEachHiddenBox(const DrawCommand& command, Each each) {
     // colour is not filtered.
     const Affine& map = command.toTarget;
     const float reach = coverage.flatColor ? 1 : 1 + std::ceil(std::max(std::abs(map.a), std::abs(map.d)));
-    const auto everywhere = [](const Rect& /*cell*/) { return true; };
+    const auto add = [&](const Rect& piece) {
+        const Rect box = map.apply(piece.intersection(command.region)).intersection(command.clip.box);
+        if (box.width > 2 * reach && box.height > 2 * reach) each(box.grown(-reach));
+    };
     if (coverage.patches.empty()) {
-        if (!coverage.isOpaque) return;
-        const Rect box =
-            map.apply(coverage.bounds.intersection(command.region)).intersection(command.clip.box);
-        if (box.width > 2 * reach && box.height > 2 * reach) each(box.grown(-reach), everywhere);
+        if (coverage.isOpaque) add(coverage.bounds);
         return;
     }
-    // The opaque patches lie in rows of tiles, and where two meet, filtering reads opaque texels on
-    // both sides: a cell is hidden where all that is read for its pixels lies in one or another.
     std::vector<Rect> opaque;
-    Rect bounds;
     for (const Coverage::Patch& patch : coverage.patches) {
         if (!patch.isOpaque || !patch.box.overlaps(command.region)) continue;
         opaque.push_back(patch.box.intersection(command.region));
-        bounds = hull(bounds, opaque.back());
+        add(opaque.back());
     }
-    const std::optional<Affine> back = map.inverse();
-    if (opaque.empty() || !back) return;
-    const Rect box = map.apply(bounds).intersection(command.clip.box).grown(-reach);
-    if (box.isEmpty()) return;
-    // The cells are weighed row by row, and a row's pixels read the patches of a few rows of tiles.
-    std::vector<Rect> nearRow;
-    Rect rowRead;
-    each(box, [&, back = *back](const Rect& cell) {
-        const Rect read = back.apply(cell.grown(reach));
-        if (read.y != rowRead.y || read.height != rowRead.height) {
-            rowRead = read;
-            nearRow.clear();
-            for (const Rect& piece : opaque) {
-                if (piece.bottom() < read.top() && read.bottom() < piece.top()) nearRow.push_back(piece);
-            }
+    // The opaque patches lie in rows of tiles. Where one meets one in the next row, filtering reads
+    // opaque texels on both sides of the seam, so the two hide together what lies over both.
+    std::ranges::sort(opaque, {}, &Rect::y);
+    for (const Rect& upper : opaque) {
+        const auto [from, to] = std::ranges::equal_range(opaque, upper.top(), {}, &Rect::y);
+        for (auto lower = from; lower != to; ++lower) {
+            const float left = std::max(upper.left(), lower->left());
+            const float right = std::min(upper.right(), lower->right());
+            if (left < right) add({left, upper.y, right - left, upper.height + lower->height});
         }
-        float covered = 0;
-        for (const Rect& piece : nearRow) {
-            const Rect both = piece.intersection(read);
-            covered += both.width * both.height;
-        }
-        // The patches do not overlap, and a gap between them is a texel wide at least.
-        constexpr float kRounding = 0.01f;
-        return covered >= read.width * read.height - kRounding;
-    });
+    }
 }
 
 /// In target pixels: all that the command draws, when it gives each of those pixels a value of its
@@ -361,13 +343,10 @@ public:
     bool isMostlyChanged() const { return changedArea_ >= kWorthBoxes * target_.width * target_.height; }
     /// From the command on, every cell that lies wholly inside `box` is painted over, whatever lay
     /// there. Before any change is added.
-    void cover(const Rect& box, std::size_t command, const auto& isHidden) {
-        forEachCell(box, true, [&](Cell& cell, int column, int row) {
-            if (cell.drawnFrom < command && isHidden(cellBox(column, row))) cell.drawnFrom = command;
-        });
-    }
     void cover(const Rect& box, std::size_t command) {
-        cover(box, command, [](const Rect& /*cell*/) { return true; });
+        forEachCell(box, true, [&](Cell& cell, int /*column*/, int /*row*/) {
+            cell.drawnFrom = std::max(cell.drawnFrom, command);
+        });
     }
 
     /// Runs of alike changed cells in a row, lengthened upwards while the row above has the same run.
@@ -411,11 +390,7 @@ public:
 
         std::vector<ChangedBox> boxes;
         for (const Run& run : done) {
-            const Rect cells{target_.x + static_cast<float>(run.fromColumn * kCell),
-                             target_.y + static_cast<float>(run.fromRow * kCell),
-                             static_cast<float>((run.toColumn - run.fromColumn) * kCell),
-                             static_cast<float>((run.toRow - run.fromRow) * kCell)};
-            boxes.push_back({cells.intersection(target_), run.drawnFrom});
+            boxes.push_back({boxOf({run.fromColumn, run.fromRow, run.toColumn, run.toRow}), run.drawnFrom});
         }
         return boxes;
     }
@@ -467,12 +442,6 @@ private:
                static_cast<std::size_t>(column);
     }
     const Cell& at(int column, int row) const { return cells_[indexOf(column, row)]; }
-    /// In target pixels: those of the target that the cell holds.
-    Rect cellBox(int column, int row) const {
-        const Rect cell{target_.x + static_cast<float>(column * kCell),
-                        target_.y + static_cast<float>(row * kCell), kCell, kCell};
-        return cell.intersection(target_);
-    }
     /// Of the cell, in pixels: those at the target's far edges may lie partly outside.
     float areaWithin(int column, int row) const {
         const float width = std::min<float>(kCell, target_.width - static_cast<float>(column * kCell));
@@ -504,17 +473,37 @@ private:
         }
     }
 
+    /// In cells of the grid, from the first to past the last, counted from the target's lower left.
+    struct CellSpan {
+        int fromColumn;
+        int fromRow;
+        int toColumn;
+        int toRow;
+    };
+    /// The cells that `box`, which lies on the grid, holds.
+    CellSpan cellsOf(const Rect& box) const {
+        const auto first = [](float from) { return static_cast<int>(std::floor(from / kCell)); };
+        const auto past = [](float to) { return static_cast<int>(std::ceil(to / kCell)); };
+        return {first(box.left() - target_.x), first(box.bottom() - target_.y),
+                std::min(columns_, past(box.right() - target_.x)),
+                std::min(rows_, past(box.top() - target_.y))};
+    }
+    /// In target pixels: those of the target that the cells hold.
+    Rect boxOf(const CellSpan& span) const {
+        const Rect cells{target_.x + static_cast<float>(span.fromColumn * kCell),
+                         target_.y + static_cast<float>(span.fromRow * kCell),
+                         static_cast<float>((span.toColumn - span.fromColumn) * kCell),
+                         static_cast<float>((span.toRow - span.fromRow) * kCell)};
+        return cells.intersection(target_);
+    }
+
     /// The first command that shows in every cell of `box`. Starting a box before its first command
     /// is right, only dearer.
     std::size_t firstCommandIn(const Rect& box) const {
         std::size_t first = std::numeric_limits<std::size_t>::max();
-        const int fromColumn = static_cast<int>((box.left() - target_.x) / kCell);
-        const int fromRow = static_cast<int>((box.bottom() - target_.y) / kCell);
-        const int toColumn =
-            std::min(columns_, static_cast<int>(std::ceil((box.right() - target_.x) / kCell)));
-        const int toRow = std::min(rows_, static_cast<int>(std::ceil((box.top() - target_.y) / kCell)));
-        for (int row = fromRow; row < toRow; ++row) {
-            for (int column = fromColumn; column < toColumn; ++column)
+        const CellSpan span = cellsOf(box);
+        for (int row = span.fromRow; row < span.toRow; ++row) {
+            for (int column = span.fromColumn; column < span.toColumn; ++column)
                 first = std::min(first, at(column, row).drawnFrom);
         }
         return first;
@@ -739,22 +728,6 @@ private:
         });
     }
 
-    /// In cells of the grid, from the first to past the last, counted from the target's lower left.
-    struct CellSpan {
-        int fromColumn;
-        int fromRow;
-        int toColumn;
-        int toRow;
-    };
-    /// The cells that `box`, which lies on the grid, holds.
-    CellSpan cellsOf(const Rect& box) const {
-        const auto first = [](float from) { return static_cast<int>(std::floor(from / kCell)); };
-        const auto past = [](float to) { return static_cast<int>(std::ceil(to / kCell)); };
-        return {first(box.left() - target_.x), first(box.bottom() - target_.y),
-                std::min(columns_, past(box.right() - target_.x)),
-                std::min(rows_, past(box.top() - target_.y))};
-    }
-
     /// In target pixels, within `box`: the largest rectangle of its cells that a command after
     /// `first` paints over, every one of them, or nothing.
     Rect largestCovered(const Rect& box, std::size_t first) const {
@@ -788,11 +761,7 @@ private:
             }
         }
         if (bestArea == 0) return {};
-        const Rect cells{target_.x + static_cast<float>(best.fromColumn * kCell),
-                         target_.y + static_cast<float>(best.fromRow * kCell),
-                         static_cast<float>((best.toColumn - best.fromColumn) * kCell),
-                         static_cast<float>((best.toRow - best.fromRow) * kCell)};
-        return cells.intersection(box);
+        return boxOf(best).intersection(box);
     }
 
     /// Cuts a box in which a later command paints over a large part, where that costs less: the
@@ -867,8 +836,7 @@ std::vector<ChangedBox> changedBoxes(const DrawList& before, const DrawList& now
     // Where a command paints over, what lay there is of no account, in the old list and the new.
     ChangedCells cells(target);
     for (std::size_t i = 0; i < fresh.size(); ++i) {
-        forEachHiddenBox(fresh[i],
-                         [&](const Rect& box, const auto& isHidden) { cells.cover(box, i, isHidden); });
+        forEachHiddenBox(fresh[i], [&](const Rect& box) { cells.cover(box, i); });
     }
     forEachJoinedHiddenBox(fresh, [&](const Rect& box, std::size_t from) { cells.cover(box, from); });
     const auto add = [&](const DrawCommand& command, std::size_t at) {
