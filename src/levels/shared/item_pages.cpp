@@ -54,4 +54,10 @@ Node* ItemPages::turnAt(Vec2 point) {
     return nullptr;
 }
 
+const Node* ItemPages::wayTo(int number, const Node* back, const Node* forward) const {
+    const int page = (number - 1) / perPage_ + 1;
+    if (page == page_) return item(number);
+    return page < page_ ? back : forward;
+}
+
 }  // namespace wembleton

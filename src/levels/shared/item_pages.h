@@ -33,6 +33,9 @@ public:
     int itemAt(Vec2 point) const;
     /// Turns the page if a shown arrow is there, and answers that arrow; else null.
     Node* turnAt(Vec2 point);
+    /// Where a hand leads a child to an item: the item while its page is shown, or else the arrow
+    /// that turns towards its page.
+    const Node* wayTo(int number, const Node* back, const Node* forward) const;
 
 private:
     int perPage_;

@@ -52,8 +52,11 @@ public:
     /// Frames the item, with a sound.
     void select(int item);
     int selectedItem() const { return selected_; }
-    /// In the space of the panel's parent.
-    Vec2 placeOfItem(int item) const { return position() + pages_.item(item)->position(); }
+    /// Where a hand leads to the item, in the space of the panel's parent: the item while its page
+    /// shows, or else the arrow that turns towards it.
+    Vec2 wayToItem(int item) const {
+        return position() + pages_.wayTo(item, previousArrow_, nextArrow_)->position();
+    }
 
 protected:
     void init() override;

@@ -28,7 +28,7 @@ void DecorationStep::init() {
     for (int stage = 1; stage <= std::ssize(plan_.stages); ++stage) addPanel(stage);
     addNextButton();
     lightNextButton();
-    hintOverlay->ShowTapHintHand(panel()->placeOfItem(1), 0, 0.3f);
+    hintItem(0.3f);
     scheduleOnce("cropebackground", 0.5f, [this] { addChild(cropebackground(), kSprinkleMaskZ); });
     scheduleIntro(plan_.introWait);
     setUpdating(true);
@@ -86,7 +86,10 @@ void DecorationStep::onTouchesBegan(Vec2 point) {
     if (isNextButtonTouched()) return isFinished() ? leaveByNextButton() : endStage();
     if (isFinished()) return;
 
-    if (panel()->turnPageAt(point)) Touch_Method(ItemPanel::kPageSeconds);
+    if (panel()->turnPageAt(point)) {
+        Touch_Method(ItemPanel::kPageSeconds);
+        if (isItemHinted_) hintItem(0);
+    }
     if (stage().kind == Kind::Accessory && panel()->isOnSelection(point)) return;
     if (const int item = panel()->itemAt(point); item != ItemPanel::kNoItem) {
         take(item);
@@ -113,8 +116,7 @@ void DecorationStep::endStage() {
 
 void DecorationStep::bringUpPanel() {
     after(0.25f, [] { ToolEntry(); });
-    panel()->run(moveBy(0.5f, {0, kPanelDrop}),
-                 [this] { hintOverlay->ShowTapHintHand(panel()->placeOfItem(1), 0, 0); });
+    panel()->run(moveBy(0.5f, {0, kPanelDrop}), [this] { hintItem(0); });
     if (stage().kind == Kind::Accessory) after(plan_.nextButtonLinger, [this] { hideNextButton(); });
 }
 
@@ -172,11 +174,17 @@ void DecorationStep::dropSprinkle(Vec2 point) {
 void DecorationStep::hintWayOn() {
     if (isNextButtonLit()) return hintNextButton();
     // An accessory is still to be chosen.
-    hintOverlay->ShowTapHintHand(panel()->placeOfItem(1), 0, HintAnimation::kIdleHintWait);
+    hintItem(HintAnimation::kIdleHintWait);
+}
+
+void DecorationStep::hintItem(float wait) {
+    hintOverlay->ShowTapHintHand(panel()->wayToItem(1), 0, wait);
+    isItemHinted_ = true;
 }
 
 void DecorationStep::hideHint() {
     isStickerHintShown_ = false;
+    isItemHinted_ = false;
     hintOverlay->HideHint();
 }
 

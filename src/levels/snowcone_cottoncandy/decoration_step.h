@@ -82,6 +82,8 @@ private:
     void take(int item);
     void dropSprinkle(Vec2 point);
     void hideHint();
+    /// The hand leads to the panel's first item, by the page arrows while another page shows.
+    void hintItem(float wait);
     /// For a child who waits after moving a sticker: the next button, or the panel while it is unlit.
     void hintWayOn();
     void praise();
@@ -93,6 +95,8 @@ private:
     int stickerTag = 1000;
     int sprinkleTag = 4000;
     bool isStickerHintShown_ = false;
+    /// Whether the hand is leading to the first item, and so follows the pages.
+    bool isItemHinted_ = false;
     bool wasStickerHintShown_ = false;
     /// Whether a sticker was held at the last frame.
     bool wasStickerHeld_ = false;

@@ -263,7 +263,7 @@ void Phase1_Part1::returnSpoon(Vec2 spoonBackPoint) {
 void Phase1_Part1::offerSticks() {
     stage_ = Stage::ChoosingStick;
     stickPanel_->run(moveBy(0.7f, {0, kStickPanelRise}),
-                     [this] { hintOverlay->ShowTapHintHand(stickPanel_->placeOfItem(1), 0, 0); });
+                     [this] { hintOverlay->ShowTapHintHand(stickPanel_->wayToItem(1), 0, 0); });
     say("choose a nice stick.mp3");
 }
 

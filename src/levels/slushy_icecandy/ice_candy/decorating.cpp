@@ -138,7 +138,11 @@ void View_6::answerTouch(Vec2 point) {
     } else if (const auto tab = tray_->tabAt(point)) {
         tapTab(*tab);
     }
-    if (tray_->turnPageAt(point)) TapSound();
+    if (tray_->turnPageAt(point)) {
+        TapSound();
+        // Until something is decorated, the hand leads to the first item, and follows the pages.
+        if (!hasDecorated_) itemHint_ = tray_->wayToFirstItem();
+    }
     if (const auto item = tray_->itemAt(point)) return chooseItem(*item);
     if (isWaiting()) return;
 
@@ -183,7 +187,7 @@ void View_6::tapTab(Tab tab) {
     TapSound();
     hint_->HideHint();
     if (tab != Tab::Backgrounds) isArmed_ = false;
-    if (tray_->toggle(tab)) itemHint_ = tray_->firstItemPlace();
+    if (tray_->toggle(tab)) itemHint_ = tray_->wayToFirstItem();
 }
 
 void View_6::chooseItem(CandyItemTray::Choice item) {

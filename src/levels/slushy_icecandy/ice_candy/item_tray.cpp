@@ -66,8 +66,9 @@ Vec2 CandyItemTray::firstTabPlace() const {
     return families_.front().button->position();
 }
 
-Vec2 CandyItemTray::firstItemPlace() const {
-    return families_.front().items.item(1)->position();
+Vec2 CandyItemTray::wayToFirstItem() const {
+    const ItemPages& items = family(openTab_.value_or(Tab::Decorations)).items;
+    return items.wayTo(1, backArrow_, forwardArrow_)->position();
 }
 
 std::optional<CandyItemTray::Tab> CandyItemTray::tabAt(Vec2 point) const {

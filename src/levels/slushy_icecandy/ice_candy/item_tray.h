@@ -23,7 +23,9 @@ public:
     };
 
     Vec2 firstTabPlace() const;
-    Vec2 firstItemPlace() const;
+    /// Where a hand leads to the open tab's first item: the item while its page shows, or else the arrow
+    /// that turns back to it.
+    Vec2 wayToFirstItem() const;
 
     std::optional<Tab> tabAt(Vec2 point) const;
     /// Opens the tab on its first page, or closes it if it is open. Answers whether it is open now.

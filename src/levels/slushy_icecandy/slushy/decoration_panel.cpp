@@ -13,7 +13,8 @@ using enum DecorationTab;
 
 constexpr std::pair<DecorationTab, float> kTabColumns[] = {
     {Straws, 183}, {StrawStickers, 380}, {Stickers, 576}};
-constexpr int kHintedSlot = 2;
+/// The thumbnail that the hand shows a child who has no straw yet.
+constexpr int kHintedItem = 2;
 
 constexpr Vec2 kNewStickerPlace{378, 295};
 /// A dragged sticker rides above the finger, which would hide it.
@@ -35,7 +36,8 @@ void DecorationPanel::init() {
     }
     replayButton_ = createSprite(this, "Common_Replay.png", {702, 810});
     doneButton_ = createSprite(this, "Common_next.png", {702, 699});
-    tray_ = add<DecorationTray>([this](DecorationTab tab, int item) { decorate(tab, item); });
+    tray_ = add<DecorationTray>([this](DecorationTab tab, int item) { decorate(tab, item); },
+                                [this] { hintTray(); });
     editPanel_ = add<EditPanel>([this](Decoration* decoration) { discard(decoration); });
 
     strawSticker_ = straw_->add<Decoration>();
@@ -99,10 +101,13 @@ void DecorationPanel::DecorateItemThAction(DecorationTab tab) {
 
     tray_->open(tab);
     if (straw_->isVisible()) return hintFinish();
-    tray_->after(DecorationTray::kSlideSeconds, [this] {
-        const bool hasChosenAlready = straw_->isVisible();
-        if (!hasChosenAlready) hintTapAt(tray_->placeOfSlot(kHintedSlot), 0.01f);
-    });
+    tray_->after(DecorationTray::kSlideSeconds, [this] { hintTray(); });
+}
+
+void DecorationPanel::hintTray() {
+    // Until the first straw, the hand leads to a thumbnail, and follows the pages.
+    const bool hasChosenAlready = straw_->isVisible();
+    if (!hasChosenAlready && tray_->openTab()) hintTapAt(tray_->wayToItem(kHintedItem), 0.01f);
 }
 
 void DecorationPanel::hintFinish() {

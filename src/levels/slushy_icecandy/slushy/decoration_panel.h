@@ -30,6 +30,8 @@ private:
     void lightFinishButtons(bool lit);
     /// Points at the done button, once the child has something to finish.
     void hintFinish();
+    /// Points into the open tray, until a straw is chosen.
+    void hintTray();
     void setButtonsVisible(bool visible);
 
     void decorate(DecorationTab tab, int item);

@@ -57,8 +57,9 @@ void DecorationTray::close() {
     audio().playEffect("object out.mp3");
 }
 
-Vec2 DecorationTray::placeOfSlot(int slot) const {
-    return position() + fromBottom(kSlotColumns[slot - 1], kSlotRow);
+Vec2 DecorationTray::wayToItem(int item) const {
+    const ItemPages& pages = shelves_.at(openTab_.value_or(DecorationTab::Straws)).pages;
+    return position() + pages.wayTo(item, backArrow_, nextArrow_)->position();
 }
 
 bool DecorationTray::pressAt(Vec2 point) {
@@ -85,6 +86,7 @@ void DecorationTray::pressArrow(Sprite* arrow, int step) {
         ItemPages& pages = shelves_[*openTab_].pages;
         turnPage(pages, step);
         lightArrows(pages, backArrow_, nextArrow_);
+        turned_();
     });
 }
 

@@ -14,11 +14,12 @@ enum class DecorationTab { Straws = 1, StrawStickers, Stickers };
 class DecorationTray : public Layer {
 public:
     using Choice = std::function<void(DecorationTab tab, int item)>;
+    using Turned = std::function<void()>;
 
     static constexpr float kSlideSeconds = 0.5f;
 
-    /// `chosen` hears of every tap on a thumbnail that is not locked.
-    explicit DecorationTray(Choice chosen) : chosen_(std::move(chosen)) {}
+    /// `chosen` hears of every tap on a thumbnail that is not locked, and `turned` of every page turn.
+    DecorationTray(Choice chosen, Turned turned) : chosen_(std::move(chosen)), turned_(std::move(turned)) {}
 
     std::optional<DecorationTab> openTab() const { return openTab_; }
     void open(DecorationTab tab);
@@ -26,8 +27,9 @@ public:
 
     /// Acts on the arrow or thumbnail at a point of the parent's space, and answers whether there was one.
     bool pressAt(Vec2 point);
-    /// Where a slot, from 1, lies in the parent's space now.
-    Vec2 placeOfSlot(int slot) const;
+    /// Where a hand leads to an item of the open tab, in the parent's space now: the thumbnail while its
+    /// page shows, or else the arrow that turns towards it.
+    Vec2 wayToItem(int item) const;
     /// The chosen thumbnail of a tab wiggles, and takes no second tap, until this is called.
     void stopWiggling(DecorationTab tab);
 
@@ -43,6 +45,7 @@ private:
     void tapThumbnail(DecorationTab tab, int item);
 
     Choice chosen_;
+    Turned turned_;
     std::map<DecorationTab, Shelf> shelves_;
     std::optional<DecorationTab> openTab_;
     Sprite* backArrow_ = nullptr;

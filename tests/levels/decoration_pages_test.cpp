@@ -1,0 +1,92 @@
+// The decoration steps whose items come a page at a time: the hand that leads to an item follows the
+// page that is shown, so that a child who turns away is led back rather than to another item, which
+// may cost a video.
+
+#include "engine/core/format.h"
+#include "playtest/stage_search.h"
+#include "support/game/game_fixture.h"
+
+namespace wembleton {
+namespace {
+
+constexpr const char* kHand = "Indication Hand.png";
+
+struct PagedTray {
+    const char* name;
+    /// Ends with the tray open on its first page, and the hand on `item`.
+    const char* reach;
+    const char* item;
+    const char* forward;
+    const char* back;
+    int pages;
+};
+
+class DecorationPagesTest : public GameTest, public ::testing::WithParamInterface<PagedTray> {
+protected:
+    /// Whether the tapping hand's fingertip, its top-left corner, lies on the picture in view.
+    static ::testing::AssertionResult handPointsAt(const char* picture) {
+        const engine::Node* hand = playtest::findInView(kHand);
+        const engine::Node* target = playtest::findInView(picture);
+        if (!hand || !target)
+            return ::testing::AssertionFailure() << "no hand or no " << picture << " in view";
+        const engine::Rect handBox = playtest::boxOnCanvas(*hand);
+        if (!playtest::boxOnCanvas(*target).contains({handBox.left(), handBox.top()}))
+            return ::testing::AssertionFailure() << "the hand is not on " << picture;
+        return ::testing::AssertionSuccess();
+    }
+
+    ::testing::AssertionResult tapThenWait(const char* picture) {
+        return play(engine::format("tap \"%s\" \n wait 1.2", picture));
+    }
+};
+
+TEST_P(DecorationPagesTest, TheHandLeadsBackToItsItemFromEveryOtherPage) {
+    const PagedTray& tray = GetParam();
+    ASSERT_TRUE(play(tray.reach));
+    ASSERT_TRUE(handPointsAt(tray.item));
+
+    for (int page = 2; page <= tray.pages; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(tapThenWait(tray.forward));
+        EXPECT_EQ(playtest::findInView(tray.item), nullptr);
+        EXPECT_TRUE(handPointsAt(tray.back));
+    }
+    for (int page = tray.pages - 1; page >= 1; --page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(tapThenWait(tray.back));
+        EXPECT_TRUE(handPointsAt(page == 1 ? tray.item : tray.back));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, DecorationPagesTest,
+    ::testing::Values(PagedTray{.name = "slushy",
+                                .reach = R"(level 1
+                                    wait 2.1
+                                    tap "Common_next.png"
+                                    wait 0.7
+                                    drag 600,650 600,450 5.5
+                                    tap "Common_next.png"
+                                    wait 0.7
+                                    tap "SM_ThDecorate1.png"
+                                    wait 1)",
+                                .item = "SM_StrawTH2.png",
+                                .forward = "SM_next.png",
+                                .back = "SM_back.png",
+                                .pages = 5},
+                      PagedTray{.name = "ice_candy",
+                                .reach = "open View_6 \n wait 2 \n tap \"bottom_panel_2.png\" \n wait 1",
+                                .item = "candy_1.png",
+                                .forward = "v4_panel_next.png",
+                                .back = "v4_panel_prev.png",
+                                .pages = 3},
+                      PagedTray{.name = "cotton_candy",
+                                .reach = "open Phase1_Part2 \n wait 2",
+                                .item = "ph2_part6_DecorationPanel3_1.png",
+                                .forward = "CommonPanel_Next.png",
+                                .back = "CommonPanel_Previous.png",
+                                .pages = 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace wembleton
