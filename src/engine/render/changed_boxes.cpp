@@ -114,9 +114,11 @@ void forEachHiddenBox(const DrawCommand& command, Each each) {
     }
     // The opaque patches lie in rows of tiles. Where one meets one in the next row, filtering reads
     // opaque texels on both sides of the seam, so the two hide together what lies over both.
-    std::ranges::sort(opaque, {}, &Rect::y);
+    const auto isHigher = [](const Rect& a, const Rect& b) { return a.y < b.y; };
+    std::ranges::sort(opaque, isHigher);
     for (const Rect& upper : opaque) {
-        const auto [from, to] = std::ranges::equal_range(opaque, upper.top(), {}, &Rect::y);
+        const auto [from, to] =
+            std::equal_range(opaque.begin(), opaque.end(), Rect{0, upper.top()}, isHigher);
         for (auto lower = from; lower != to; ++lower) {
             const float left = std::max(upper.left(), lower->left());
             const float right = std::min(upper.right(), lower->right());
@@ -389,6 +391,7 @@ public:
         done.insert(done.end(), open.begin(), open.end());
 
         std::vector<ChangedBox> boxes;
+        boxes.reserve(done.size());
         for (const Run& run : done) {
             boxes.push_back({boxOf({run.fromColumn, run.fromRow, run.toColumn, run.toRow}), run.drawnFrom});
         }
