@@ -441,6 +441,25 @@ TEST_F(PictureFiles, ALargePictureLoadedAgainIsDrawnAsItsOwnFileSays) {
     EXPECT_EQ(pixel(other, 50, 50), kBlack);
 }
 
+TEST_F(PictureFiles, APictureInThePlaceOfAnotherOfItsSizeTakesItsStorageAndTheOtherIsReadAgainOnItsReturn) {
+    // Large enough for their storage to be worth taking, and opaque, so that GL holds all of each.
+    savePng(imageOf(1100, [](int x, int /*row*/) { return x % 2 == 1 ? kRed : kWhite; }), "red.png");
+    savePng(imageOf(1100, [](int x, int /*row*/) { return x % 2 == 1 ? kBlue : kWhite; }), "blue.png");
+    Sprite* background = atCorner(scene->add<Sprite>("red.png"));
+    const Image red = shot();
+    const std::weak_ptr<Texture> first = background->picture().texture();
+
+    background->setPicture("blue.png");
+    const Image blue = shot();
+    EXPECT_EQ(pixel(blue, 1, 0), kBlue);
+    ASSERT_FALSE(first.expired()) << "the cache keeps it";
+    EXPECT_FALSE(first.lock()->isInGl());
+
+    background->setPicture("red.png");
+    EXPECT_EQ(background->picture().texture(), first.lock());
+    EXPECT_EQ(shot().pixels, red.pixels);
+}
+
 TEST_F(PictureFiles, TheNextScenesPicturesAndCanvasesShowOnlyTheirOwnPixelsInTheStorageOfTheLastOnes) {
     savePng(quarters(), "quarters.png");
     savePng(Image(40, 40, kBlue), "blue.png");

@@ -35,6 +35,13 @@ public:
         return route;
     }
     std::pair<std::uint64_t, int> identity() const { return {open_, start_}; }
+    /// Whether the rest of the board can be covered from the path's end.
+    bool canFinish(const Path& path) const {
+        std::uint64_t free = open_;
+        for (const Cell cell : path.cells()) free &= ~bit(indexOf(cell));
+        std::vector<Cell> route;
+        return search(indexOf(path.cells().back()), free, route);
+    }
 
     /// Whether a path that takes every step at random covers the board.
     bool wander(Random& dice) const {
@@ -174,6 +181,42 @@ TEST_F(FillTheSquare, FollowingTheNextStepCoversEveryLevel) {
     }
 }
 
+// The hint the board shows for a path that went astray on the largest boards: taken back cell by cell,
+// the path has no next step until it can be finished, and then one that finishes it.
+TEST_F(FillTheSquare, APathThatWentAstrayHasANextStepOnlyOnceItCanBeFinished) {
+    ASSERT_TRUE(play("open FTS_LS"));
+    Random dice(3);
+    for (int level = kLevelCount - kLevelsPerPack + 1; level <= kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        const Board board = boardOf(level);
+        const Solver solver(board);
+        Path path(board);
+        for (;;) {
+            const Cell end = path.cells().back();
+            std::vector<Cell> ways;
+            for (const Cell next : {Cell{end.row - 1, end.column}, Cell{end.row + 1, end.column},
+                                    Cell{end.row, end.column - 1}, Cell{end.row, end.column + 1}}) {
+                const bool isOnBoard =
+                    next.row >= 0 && next.row < kRows && next.column >= 0 && next.column < kColumns;
+                if (isOnBoard && board.isOpen(next) && !path.covers(next)) ways.push_back(next);
+            }
+            if (ways.empty()) break;
+            path.dragOnto(ways[dice.nextInt(0, static_cast<int>(ways.size()) - 1)]);
+        }
+        const std::vector<Cell> wandered = path.cells();
+        for (auto cell = wandered.rbegin(); !solver.canFinish(path); ++cell) {
+            path.cutBackTo(*cell);
+            if (!solver.canFinish(path)) {
+                ASSERT_EQ(nextStepToCover(path), std::nullopt);
+            }
+        }
+        while (const std::optional<Cell> step = nextStepToCover(path)) {
+            ASSERT_EQ(path.dragOnto(*step), Path::Step::Extended);
+        }
+        EXPECT_TRUE(path.isComplete());
+    }
+}
+
 TEST(FillRules, ThereIsNoNextStepFromAPathThatCannotBeFinished) {
     const auto boardOf = [](std::initializer_list<Cell> open) {
         Board board;
@@ -183,6 +226,9 @@ TEST(FillRules, ThereIsNoNextStepFromAPathThatCannotBeFinished) {
         return board;
     };
     EXPECT_EQ(nextStepToCover(Path(boardOf({{1, 1}, {1, 2}, {1, 3}, {2, 2}}))), std::nullopt) << "a T";
+    // The start is no open cell, and a blocked start bars the way to its right.
+    const Board walled = boardOf({{1, 2}, {1, 3}});
+    EXPECT_EQ(nextStepToCover(Path(walled)), std::nullopt) << "a wall";
 
     Path path(boardOf({{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}}));
     path.dragOnto({1, 2});

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "engine/render/changed_boxes.h"
@@ -66,6 +67,27 @@ void upload(const DrawList& list) {
     };
     for (const Mask& mask : list.masks) std::ranges::for_each(mask.commands, upload);
     std::ranges::for_each(list.commands, upload);
+}
+
+template <class Visit>
+void forEachCommand(const DrawList& list, const Visit& visit) {
+    std::ranges::for_each(list.commands, visit);
+    for (const Mask& mask : list.masks) std::ranges::for_each(mask.commands, visit);
+}
+
+/// The pictures that `last` showed and `now` does not, which nothing holds but the picture cache and
+/// `last`: no node shows them, and one that loads the file again gets them decoded again.
+std::vector<Texture*> picturesGone(const DrawList& last, const DrawList& now) {
+    std::map<Texture*, long> shownTimes;
+    forEachCommand(last, [&](const DrawCommand& command) { ++shownTimes[command.texture.get()]; });
+    forEachCommand(now, [&](const DrawCommand& command) { shownTimes.erase(command.texture.get()); });
+    std::vector<Texture*> gone;
+    for (const auto& [picture, times] : shownTimes) {
+        // Less the one that is asked.
+        const long holders = picture->shared_from_this().use_count() - 1;
+        if (picture->isInGl() && holders <= times + 1) gone.push_back(picture);
+    }
+    return gone;
 }
 
 bool showsUnpaintedCanvas(const DrawList& list) {
@@ -158,7 +180,9 @@ void Renderer::recordFrame(Node& root, Size world) {
     const Rect viewport = letterbox(state.surface, world);
     const Vec2 scale{viewport.width / world.width, viewport.height / world.height};
     recordPass(root, viewport, scale, nullptr);
+    Texture::offerStorageOf(picturesGone(state.shown, state.list));
     state.list.prepare(viewport);
+    Texture::offerStorageOf({});
 }
 
 void Renderer::lookAhead(Size world) {

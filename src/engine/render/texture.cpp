@@ -19,6 +19,10 @@ namespace {
 /// Pixels go to GL in strips of this many, so that no second copy of a large picture is ever made.
 constexpr int kStripPixels = 64 * 1024;
 
+/// Fresh memory costs the frame about 0.75 ms a MB. A smaller picture that is offered keeps its
+/// storage, as a loop of frames shows it again soon and decoding it again would cost more.
+constexpr std::size_t kLeastStorageTaken = std::size_t{4} << 20;
+
 /// GL storage that a picture let go of, by its size.
 struct Spare {
     GLuint name = 0;
@@ -34,6 +38,8 @@ struct Uploads {
     /// the driver makes anew is fresh memory, which it clears, and a scene's first frame may make tens
     /// of MB.
     std::vector<Spare> spares;
+    /// Pictures that may give up their storage to a new one of the same size.
+    std::vector<Texture*> offered;
 };
 
 Uploads& uploads() {
@@ -302,10 +308,24 @@ void Texture::keep(std::shared_ptr<const AnyImage> image, Coverage coverage) {
 unsigned Texture::glName() {
     if (isInGl()) return glName_;
     std::vector<Spare>& spares = uploads().spares;
-    const auto spare = std::ranges::find_if(spares, [&](const Spare& candidate) {
-        return candidate.width == static_cast<int>(storedBox_.width) &&
-               candidate.height == static_cast<int>(storedBox_.height);
-    });
+    const auto findSpare = [&] {
+        return std::ranges::find_if(spares, [&](const Spare& candidate) {
+            return candidate.width == static_cast<int>(storedBox_.width) &&
+                   candidate.height == static_cast<int>(storedBox_.height);
+        });
+    };
+    auto spare = findSpare();
+    if (spare == spares.end() && storedBytes() >= kLeastStorageTaken) {
+        std::vector<Texture*>& offered = uploads().offered;
+        const auto giver = std::ranges::find_if(offered, [&](const Texture* picture) {
+            return picture->isInGl() && picture->storedBox_.size() == storedBox_.size();
+        });
+        if (giver != offered.end()) {
+            (*giver)->release();
+            offered.erase(giver);
+            spare = findSpare();
+        }
+    }
     const bool hasStorage = spare != spares.end();
     if (hasStorage) {
         glName_ = spare->name;
@@ -376,6 +396,10 @@ std::shared_ptr<const AnyImage> Texture::flatTexel() const {
 std::size_t Texture::storedBytes() const {
     return static_cast<std::size_t>(storedBox_.width) * static_cast<std::size_t>(storedBox_.height) *
            sizeof(Color);
+}
+
+void Texture::offerStorageOf(std::vector<Texture*> pictures) {
+    uploads().offered = std::move(pictures);
 }
 
 std::size_t Texture::uploadedBytes() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/coverage.h"
 
@@ -85,6 +86,10 @@ public:
     void setAwaitsPainting(bool awaits) { awaitsPainting_ = awaits; }
 
     static std::size_t uploadedBytes();
+    /// Until the next call, pictures that need storage of one of these pictures' size, and find no
+    /// spare storage, may have one of them give up its own, as with a background that another takes
+    /// the place of. Those given must stay alive until then.
+    static void offerStorageOf(std::vector<Texture*> pictures);
     /// Frees in GL what destroyed textures held; they may die while no context is current.
     static void collectGarbage();
     /// The context is a new one: files will be decoded again and flat pictures made again; other

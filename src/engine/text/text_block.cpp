@@ -22,6 +22,8 @@ constexpr float kLeastShrink = 0.05f;
 /// Below this, a word in two halves is easier to read than a whole one.
 constexpr float kLeastShrinkForWholeWords = 0.25f;
 constexpr int kSearchRounds = 7;
+/// A line this much narrower than the room for it, in the layout's units, is surely not broken.
+constexpr int kUnbrokenMargin = PANGO_SCALE;
 
 float fromUnits(int units) {
     return static_cast<float>(units) / PANGO_SCALE;
@@ -119,6 +121,15 @@ TextBlock::TextBlock(const std::string& text, const TextStyle& style) : style_(s
 
 void TextBlock::shrinkToFit() {
     if (fitsAt(1, PANGO_WRAP_WORD)) return;
+    // Lines that need no breaking are the same at any narrower shrink, so only the shrinks at which the
+    // text is too wide to stay as it is are laid out again.
+    const bool isUnbroken =
+        std::ranges::all_of(lines_, [](const Line& line) { return line.glyphs->is_paragraph_start; });
+    if (!isUnbroken) {
+        pango_layout_set_width(layout_.get(), -1);
+        measureLines();
+    }
+    unbroken_ = {extent_, widestLine()};
     const bool keepsWords = fitsAt(kLeastShrinkForWholeWords, PANGO_WRAP_WORD);
     const PangoWrapMode wrap = keepsWords ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR;
     float fitting = keepsWords ? kLeastShrinkForWholeWords : kLeastShrink;
@@ -131,19 +142,42 @@ void TextBlock::shrinkToFit() {
 }
 
 bool TextBlock::fitsAt(float shrink, PangoWrapMode wrap) {
-    breakLines(shrink, wrap);
+    const int width = widthAt(shrink);
+    if (unbroken_ && (width < 0 || unbroken_->widest < width - kUnbrokenMargin)) {
+        scale_ = style_.fontSize / kShapingSize * shrink;
+        extent_ = unbroken_->extent;
+    } else {
+        breakLines(shrink, wrap);
+    }
     const auto fits = [this](float length, float room) { return room <= 0 || length * scale_ <= room; };
     return fits(extent_.width, style_.box.width) && fits(extent_.height, style_.box.height);
 }
 
+int TextBlock::widthAt(float shrink) const {
+    const float width = std::min(style_.box.width / (style_.fontSize / kShapingSize * shrink), kMaxLineWidth);
+    return width > 0 ? toUnits(width) : -1;
+}
+
+int TextBlock::widestLine() const {
+    int widest = 0;
+    for (const Line& line : lines_) {
+        PangoRectangle logical;
+        pango_layout_line_get_extents(line.glyphs, nullptr, &logical);
+        widest = std::max(widest, logical.width);
+    }
+    return widest;
+}
+
 /// Stacks the lines, each starting at x 0.
 void TextBlock::breakLines(float shrink, PangoWrapMode wrap) {
-    const float fullScale = style_.fontSize / kShapingSize;
-    scale_ = fullScale * shrink;
-    const float width = std::min(style_.box.width / scale_, kMaxLineWidth);
-    pango_layout_set_width(layout_.get(), width > 0 ? toUnits(width) : -1);
+    scale_ = style_.fontSize / kShapingSize * shrink;
+    pango_layout_set_width(layout_.get(), widthAt(shrink));
     pango_layout_set_wrap(layout_.get(), wrap);
+    measureLines();
+}
 
+void TextBlock::measureLines() {
+    const float fullScale = style_.fontSize / kShapingSize;
     lines_.clear();
     extent_ = {};
     for (GSList* item = pango_layout_get_lines_readonly(layout_.get()); item; item = item->next) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ private:
     void shrinkToFit();
     bool fitsAt(float shrink, PangoWrapMode wrap);
     void breakLines(float shrink, PangoWrapMode wrap);
+    /// Of the lines as the layout has them now.
+    void measureLines();
+    /// The room for a line at that shrink, in the layout's units; -1 for no limit.
+    int widthAt(float shrink) const;
+    int widestLine() const;
     void align();
 
     const TextStyle& style_;
@@ -41,6 +47,12 @@ private:
     /// Of the lines, in the layout's units.
     Size extent_;
     float scale_ = 1;
+    /// The lines as they are where none is broken, once the text is found too large for its box.
+    struct Unbroken {
+        Size extent;
+        int widest;
+    };
+    std::optional<Unbroken> unbroken_;
     Size size_;
 };
 

@@ -1,6 +1,8 @@
 #include "minigames/fill_the_square/fill_rules.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 
@@ -88,53 +90,93 @@ Path::Step Path::dragOnto(Cell cell) {
 
 namespace {
 
-constexpr std::array<Cell, 4> kNeighbourSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 /// Boards with many open cells can take long to search through; the hint does without beyond this.
 constexpr int kSearchBudget = 20000;
 
-struct CoverSearch {
-    Path path;
-    std::size_t fullLength;
-    int budget = kSearchBudget;
+/// A set of cells, one bit for each: bit `row * kColumns + column`.
+using Cells = std::uint64_t;
+static_assert(kRows * kColumns <= 64);
 
-    std::vector<Cell> freeNeighbours(Cell cell) const {
-        std::vector<Cell> found;
-        for (const Cell step : kNeighbourSteps) {
-            const Cell next{cell.row + step.row, cell.column + step.column};
-            const bool isOnBoard =
-                next.row >= 0 && next.row < kRows && next.column >= 0 && next.column < kColumns;
-            if (isOnBoard && path.board().isOpen(next) && !path.covers(next)) found.push_back(next);
-        }
-        return found;
-    }
+constexpr Cells kAllCells = (Cells{1} << (kRows * kColumns)) - 1;
+constexpr Cells kFirstColumn = [] {
+    Cells cells = 0;
+    for (int row = 0; row < kRows; ++row) cells |= Cells{1} << (row * kColumns);
+    return cells;
+}();
+constexpr Cells kLastColumn = kFirstColumn << (kColumns - 1);
+
+constexpr int indexOf(Cell cell) {
+    return cell.row * kColumns + cell.column;
+}
+constexpr Cells bitOf(Cell cell) {
+    return Cells{1} << indexOf(cell);
+}
+constexpr Cell cellAt(int index) {
+    return {index / kColumns, index % kColumns};
+}
+
+/// The cells next to any of `cells`, up, down, left or right, on the board.
+constexpr Cells neighboursOf(Cells cells) {
+    return (cells >> kColumns) | ((cells << kColumns) & kAllCells) | ((cells >> 1) & ~kLastColumn) |
+           ((cells << 1) & ~kFirstColumn & kAllCells);
+}
+
+/// A depth-first search for a path that covers every free cell, on sets of cells, as it visits
+/// tens of thousands of paths.
+struct CoverSearch {
+    Cells free;
+    /// Cells that bar the way to their right and below them.
+    Cells walls;
+    int budget = kSearchBudget;
+    /// The first step that the search took from the path's end, once it has found a cover.
+    Cell firstStep;
 
     /// Whether the free cells all hang together with the path's end.
-    bool canReachAllFree() const {
-        std::vector<Cell> front{path.cells().back()};
-        std::vector<Cell> reached;
-        while (!front.empty()) {
-            const Cell cell = front.back();
-            front.pop_back();
-            for (const Cell next : freeNeighbours(cell)) {
-                if (std::ranges::find(reached, next) != reached.end()) continue;
-                reached.push_back(next);
-                front.push_back(next);
-            }
+    bool canReachAllFree(Cell end) const {
+        Cells reached = neighboursOf(bitOf(end)) & free;
+        for (Cells grown = reached; (grown = reached | (neighboursOf(reached) & free)) != reached;) {
+            reached = grown;
         }
-        return path.cells().size() + reached.size() == fullLength;
+        return reached == free;
     }
 
-    /// Tries the cells with the fewest ways on first, which finds a cover soonest.
-    bool covers() {
-        if (path.cells().size() == fullLength) return true;
-        if (--budget < 0 || !canReachAllFree()) return false;
-        const Cell end = path.cells().back();
-        std::vector<Cell> steps = freeNeighbours(end);
-        std::ranges::stable_sort(steps, {}, [this](Cell cell) { return freeNeighbours(cell).size(); });
-        for (const Cell step : steps) {
-            if (path.dragOnto(step) != Path::Step::Extended) continue;
-            if (covers()) return true;
-            path.cutBackTo(end);
+    bool mayStep(Cell from, Cell to) const {
+        const Cell upperOrLeft{std::min(from.row, to.row), std::min(from.column, to.column)};
+        return (walls & bitOf(upperOrLeft)) == 0;
+    }
+
+    /// Tries the cells with the fewest ways on first, which finds a cover soonest. The steps are
+    /// weighed up, down, left and right, and the first of those with as few ways on is tried first.
+    bool covers(Cell end, bool isFirst) {
+        if (free == 0) return true;
+        if (--budget < 0 || !canReachAllFree(end)) return false;
+        std::array<Cell, 4> steps{};
+        std::array<int, 4> ways{};
+        int count = 0;
+        for (const Cell step : {Cell{end.row - 1, end.column}, Cell{end.row + 1, end.column},
+                                Cell{end.row, end.column - 1}, Cell{end.row, end.column + 1}}) {
+            const bool isOnBoard =
+                step.row >= 0 && step.row < kRows && step.column >= 0 && step.column < kColumns;
+            if (!isOnBoard || (free & bitOf(step)) == 0) continue;
+            const int stepWays = std::popcount(neighboursOf(bitOf(step)) & free);
+            int at = count++;
+            for (; at > 0 && ways[at - 1] > stepWays; --at) {
+                steps[at] = steps[at - 1];
+                ways[at] = ways[at - 1];
+            }
+            steps[at] = step;
+            ways[at] = stepWays;
+        }
+        for (int i = 0; i < count; ++i) {
+            const Cell step = steps[i];
+            if (!mayStep(end, step)) continue;
+            free &= ~bitOf(step);
+            const bool found = covers(step, false);
+            free |= bitOf(step);
+            if (found) {
+                if (isFirst) firstStep = step;
+                return true;
+            }
         }
         return false;
     }
@@ -144,12 +186,15 @@ struct CoverSearch {
 
 std::optional<Cell> nextStepToCover(const Path& path) {
     const Board& board = path.board();
-    const std::size_t fullLength = board.openCells().size() + (board.isOpen(board.start) ? 0 : 1);
-    const std::size_t length = path.cells().size();
-    if (length >= fullLength) return std::nullopt;
-    CoverSearch search{path, fullLength};
-    if (!search.covers()) return std::nullopt;
-    return search.path.cells()[length];
+    CoverSearch search{};
+    for (int index = 0; index < kRows * kColumns; ++index) {
+        const Cell cell = cellAt(index);
+        if (board.isOpen(cell)) search.free |= bitOf(cell);
+        if (board.at(cell) == kWall) search.walls |= bitOf(cell);
+    }
+    for (const Cell cell : path.cells()) search.free &= ~bitOf(cell);
+    if (search.free == 0 || !search.covers(path.cells().back(), true)) return std::nullopt;
+    return search.firstStep;
 }
 
 }  // namespace wembleton::fill
