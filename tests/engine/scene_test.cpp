@@ -104,12 +104,20 @@ TEST_F(Scenes, ASceneThatHasSettledGivesTheHeapsSparePagesBack) {
     GTEST_SKIP() << "the sanitizers keep freed memory themselves";
 #endif
     // Small blocks come from the heap, so freeing all but the last leaves a hole that stays resident.
-    constexpr int kBlocks = 32 * 1024;
+    // The first may fill gaps that earlier work left between blocks still in use, which stay when these
+    // go, so they go on until they hold pages of their own.
     constexpr std::size_t kBlockBytes = 1000;
+    constexpr int kBlocksAtOnce = 1024;
+    constexpr double kOwnMebibytes = 32;
+    constexpr double kMostMebibytes = 256;
+    const double before = residentMebibytes();
     std::vector<std::unique_ptr<char[]>> blocks;
-    for (int i = 0; i < kBlocks; ++i) {
-        blocks.emplace_back(new char[kBlockBytes]);
-        std::memset(blocks.back().get(), 1, kBlockBytes);
+    while (residentMebibytes() < before + kOwnMebibytes) {
+        ASSERT_LT(static_cast<double>(blocks.size() * kBlockBytes), kMostMebibytes * (1 << 20));
+        for (int i = 0; i < kBlocksAtOnce; ++i) {
+            blocks.emplace_back(new char[kBlockBytes]);
+            std::memset(blocks.back().get(), 1, kBlockBytes);
+        }
     }
     blocks.erase(blocks.begin(), blocks.end() - 1);
     const double holding = residentMebibytes();
