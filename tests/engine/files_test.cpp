@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -43,6 +44,30 @@ TEST_F(FilesTest, TheFirstHitWinsAndAMissIsNotRemembered) {
         const std::string path = folder.write(place + name, place);
         EXPECT_EQ(search.find(name), path);
         EXPECT_EQ(search.read(path), place);
+    }
+}
+
+TEST_F(FilesTest, AFileIsFoundWhereItIsNowAndNotWhereItWasOnce) {
+    search.addSearchPath(folder.path() + "pack");
+    const struct {
+        std::function<void()> change;
+        std::string_view found;  ///< Below the temporary folder; "" for nowhere.
+    } steps[] = {
+        {[] {}, ""},
+        {[&] { folder.write("pack/a.png", ""); }, "pack/a.png"},
+        {[&] { ASSERT_TRUE(search.writeSoon("a.png", [] { return "made"s; })); }, "pack/a.png"},
+        {[&] { folder.write("resources/a.png", ""); }, "resources/a.png"},
+        {[] {}, "resources/a.png"},
+        {[&] { search.setResourceFolder(folder.path() + "other"); }, "pack/a.png"},
+        {[&] { search.setResourceFolder(folder.path() + "resources"); }, "resources/a.png"},
+        {[&] { search.reset(); }, ""},
+        {[&] { ASSERT_TRUE(search.setWritableFolder(folder.path() + "data/new")); }, "data/new/a.png"},
+    };
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].change();
+        const std::string_view found = steps[step].found;
+        EXPECT_EQ(search.find("a.png"), found.empty() ? "" : folder.path() + std::string(found))
+            << "step " << step;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -48,6 +49,11 @@ bool isFile(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 bool replaceFile(const std::string& path, std::string_view bytes) {
     FileReplacement file(path);
     if (file.append(bytes) && file.commit()) return true;
@@ -74,10 +80,34 @@ struct Files::Folders {
     std::condition_variable_any written;
     std::jthread writer;
 
-    bool hasFile(const std::string& path) {
-        if (isFile(path)) return true;
+    /// Full paths by name of the files found in `resources`. The shipped resources do not change
+    /// while the game runs, so a name found there once is found again without asking the file
+    /// system, as a picture drawn many times is. A miss is asked again: a file can still be added.
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> inResources;
+
+    bool isKept(const std::string& path) {
         const std::lock_guard lock(mutex);
         return inMemory.contains(path) || unwritten.contains(path);
+    }
+
+    bool hasFile(const std::string& path) { return isFile(path) || isKept(path); }
+
+    /// The path of `name` in the resource folder if a file is there, or "".
+    std::string inResourceFolder(std::string_view name) {
+        std::unique_lock lock(mutex);
+        if (const auto known = inResources.find(name); known != inResources.end()) return known->second;
+        if (resources.empty()) return {};
+        const std::string folder = resources;
+        lock.unlock();
+
+        std::string path = folder;
+        path += name;
+        if (isFile(path)) {
+            lock.lock();
+            if (resources == folder) inResources.emplace(name, path);
+            return path;
+        }
+        return isKept(path) ? path : "";
     }
 
     void awaitWriting(const std::string& path) {
@@ -101,10 +131,10 @@ struct Files::Folders {
         }
     }
 
+    /// The folders after the resource folder.
     std::vector<std::string> inSearchOrder() {
         const std::lock_guard lock(mutex);
-        std::vector<std::string> all{resources};
-        all.insert(all.end(), added.begin(), added.end());
+        std::vector<std::string> all = added;
         all.push_back(writable);
         std::erase(all, "");
         return all;
@@ -123,6 +153,7 @@ std::string Files::resourceFolder() const {
 void Files::setResourceFolder(std::string_view folder) {
     const std::lock_guard lock(folders_->mutex);
     folders_->resources = asFolder(folder);
+    folders_->inResources.clear();
 }
 
 std::string Files::writableFolder() const {
@@ -157,6 +188,7 @@ void Files::reset() {
     finishWriting();
     const std::lock_guard lock(folders_->mutex);
     folders_->resources = defaultResourceFolder();
+    folders_->inResources.clear();
     folders_->added.clear();
     folders_->writable.clear();
     folders_->inMemory.clear();
@@ -166,6 +198,7 @@ std::string Files::find(std::string_view name) const {
     if (!isUsableName(name)) return {};
     if (name.starts_with('/')) return folders_->hasFile(std::string(name)) ? std::string(name) : "";
 
+    if (std::string path = folders_->inResourceFolder(name); !path.empty()) return path;
     for (std::string& path : folders_->inSearchOrder()) {
         path += name;
         if (folders_->hasFile(path)) return path;
