@@ -15,7 +15,6 @@
 #include <set>
 #include <sstream>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -49,11 +48,6 @@ bool isFile(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-};
-
 bool replaceFile(const std::string& path, std::string_view bytes) {
     FileReplacement file(path);
     if (file.append(bytes) && file.commit()) return true;
@@ -83,7 +77,7 @@ struct Files::Folders {
     /// Full paths by name of the files found in `resources`. The shipped resources do not change
     /// while the game runs, so a name found there once is found again without asking the file
     /// system, as a picture drawn many times is. A miss is asked again: a file can still be added.
-    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> inResources;
+    std::map<std::string, std::string, std::less<>> inResources;
 
     bool isKept(const std::string& path) {
         const std::lock_guard lock(mutex);
