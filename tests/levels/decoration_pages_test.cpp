@@ -1,6 +1,6 @@
-// The decoration steps whose items come a page at a time: the hand that leads to an item follows the
-// page that is shown, so that a child who turns away is led back rather than to another item, which
-// may cost a video.
+// The pickers of the decoration steps and of the cotton candy's sticks, whose items come a page at a
+// time: the hand that leads to an item follows the page that is shown, so that a child who turns away
+// is led back rather than to another item, which may cost a video.
 
 #include "engine/core/format.h"
 #include "playtest/stage_search.h"
@@ -79,6 +79,24 @@ INSTANTIATE_TEST_SUITE_P(
                                 .item = "candy_1.png",
                                 .forward = "v4_panel_next.png",
                                 .back = "v4_panel_prev.png",
+                                .pages = 3},
+                      PagedTray{.name = "cotton_candy_sticks",
+                                .reach = R"(level 4
+                                    until Phase1_Part1
+                                    wait 1.8
+                                    tap 210,512
+                                    wait 2.3
+                                    tap "ph2_Machine1_butn.png"
+                                    wait 1.9
+                                    tap 120,840
+                                    wait 2.6
+                                    drag "ph1_part1spoon.png" 454,705 1
+                                    wait 3
+                                    tap "Common_next.png"
+                                    wait 2.1)",
+                                .item = "Ph1_Part1_StickThumb_1.png",
+                                .forward = "CommonPanel_Next.png",
+                                .back = "CommonPanel_Previous.png",
                                 .pages = 3},
                       PagedTray{.name = "cotton_candy",
                                 .reach = "open Phase1_Part2 \n wait 2",
