@@ -288,6 +288,28 @@ TEST_F(Redrawing, PiecesThatCoverTheFrameTogetherHideWhatMovesUnderThem) {
     EXPECT_LT(seam, 0.05f);
 }
 
+/// 256 x 256: opaque to the right of a stair that steps 32 pixels right every 32 rows, so that each
+/// row of tiles is a patch of its own.
+Image stair() {
+    Image image(256, 256, Color{0, 0, 0, 0});
+    for (int row = 0; row < 256; ++row) {
+        for (int x = row / 32 * 32; x < 256; ++x) image.at(x, row) = kGreen;
+    }
+    return image;
+}
+
+TEST_F(Redrawing, TheOpaquePatchesOfAPictureHideWhatMovesUnderTheSeamsBetweenThem) {
+    auto* dot = scene->add<ColorLayer>(kWhite, Size{6, 6});
+    dot->setPosition({290, 197});
+    // From 72 to 328 each way; the seam between the fourth and fifth rows of tiles lies at y = 200.
+    scene->add<Sprite>(Picture(stair()))->setPosition({200, 200});
+    update();
+    dot->setPosition({291.5f, 198});
+    EXPECT_EQ(patchedShare([this] { return update(); }), 0) << "across a seam, far from the stair";
+    dot->setPosition({197, 186});
+    EXPECT_GT(patchedShare([this] { return update(); }), 0) << "under the stair's edge";
+}
+
 TEST_F(Redrawing, ChangesCloseTogetherAreJoinedIntoOneBox) {
     // A row of dots, each in a cell of its own, a cell from the next.
     std::vector<ColorLayer*> dots;

@@ -22,6 +22,8 @@ constexpr std::size_t kMostSkippedToPair = 16;
 /// More boxes than this are merged further, whatever it wastes: each box is sent every picture that
 /// reaches it again, and the driver holds all that it was sent until the next frame is drawn.
 constexpr std::size_t kMostChangedBoxes = 8;
+/// How many boxes are weighed for cutting around what paints over part of them, in a frame at most.
+constexpr int kMostCutsWeighed = 8;
 
 bool sameMap(const Affine& a, const Affine& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
@@ -85,7 +87,7 @@ void forEachTouchedPiece(const DrawCommand& command, Each each) {
     }
 }
 
-/// In target pixels: a box inside which the command gives every pixel a value of its own,
+/// In target pixels: boxes inside which the command gives every pixel a value of its own,
 /// whatever lay there, or nothing.
 template <typename Each>
 void forEachHiddenBox(const DrawCommand& command, Each each) {
@@ -104,8 +106,24 @@ void forEachHiddenBox(const DrawCommand& command, Each each) {
         if (coverage.isOpaque) add(coverage.bounds);
         return;
     }
+    std::vector<Rect> opaque;
     for (const Coverage::Patch& patch : coverage.patches) {
-        if (patch.isOpaque && patch.box.overlaps(command.region)) add(patch.box);
+        if (!patch.isOpaque || !patch.box.overlaps(command.region)) continue;
+        opaque.push_back(patch.box.intersection(command.region));
+        add(opaque.back());
+    }
+    // The opaque patches lie in rows of tiles. Where one meets one in the next row, filtering reads
+    // opaque texels on both sides of the seam, so the two hide together what lies over both.
+    const auto isHigher = [](const Rect& a, const Rect& b) { return a.y < b.y; };
+    std::ranges::sort(opaque, isHigher);
+    for (const Rect& upper : opaque) {
+        const auto [from, to] =
+            std::equal_range(opaque.begin(), opaque.end(), Rect{0, upper.top()}, isHigher);
+        for (auto lower = from; lower != to; ++lower) {
+            const float left = std::max(upper.left(), lower->left());
+            const float right = std::min(upper.right(), lower->right());
+            if (left < right) add({left, upper.y, right - left, upper.height + lower->height});
+        }
     }
 }
 
@@ -373,12 +391,9 @@ public:
         done.insert(done.end(), open.begin(), open.end());
 
         std::vector<ChangedBox> boxes;
+        boxes.reserve(done.size());
         for (const Run& run : done) {
-            const Rect cells{target_.x + static_cast<float>(run.fromColumn * kCell),
-                             target_.y + static_cast<float>(run.fromRow * kCell),
-                             static_cast<float>((run.toColumn - run.fromColumn) * kCell),
-                             static_cast<float>((run.toRow - run.fromRow) * kCell)};
-            boxes.push_back({cells.intersection(target_), run.drawnFrom});
+            boxes.push_back({boxOf({run.fromColumn, run.fromRow, run.toColumn, run.toRow}), run.drawnFrom});
         }
         return boxes;
     }
@@ -404,7 +419,10 @@ public:
         const PlacedList::Pass whole = placed.costWithin(target_);
         const float most = kWorthBoxes * whole.cost;
         if (!joinWhileCheaper(boxes, placed, most)) return {{target_}};
-        joinWhileCallsExceed(boxes, placed, std::max(whole.calls, kFewCalls));
+
+        const int mostCalls = std::max(whole.calls, kFewCalls);
+        joinWhileCallsExceed(boxes, placed, mostCalls);
+        cutAroundCovers(boxes, placed, mostCalls);
         float total = 0;
         std::vector<ChangedBox> chosen;
         for (const Candidate& box : boxes) {
@@ -458,17 +476,37 @@ private:
         }
     }
 
+    /// In cells of the grid, from the first to past the last, counted from the target's lower left.
+    struct CellSpan {
+        int fromColumn;
+        int fromRow;
+        int toColumn;
+        int toRow;
+    };
+    /// The cells that `box`, which lies on the grid, holds.
+    CellSpan cellsOf(const Rect& box) const {
+        const auto first = [](float from) { return static_cast<int>(std::floor(from / kCell)); };
+        const auto past = [](float to) { return static_cast<int>(std::ceil(to / kCell)); };
+        return {first(box.left() - target_.x), first(box.bottom() - target_.y),
+                std::min(columns_, past(box.right() - target_.x)),
+                std::min(rows_, past(box.top() - target_.y))};
+    }
+    /// In target pixels: those of the target that the cells hold.
+    Rect boxOf(const CellSpan& span) const {
+        const Rect cells{target_.x + static_cast<float>(span.fromColumn * kCell),
+                         target_.y + static_cast<float>(span.fromRow * kCell),
+                         static_cast<float>((span.toColumn - span.fromColumn) * kCell),
+                         static_cast<float>((span.toRow - span.fromRow) * kCell)};
+        return cells.intersection(target_);
+    }
+
     /// The first command that shows in every cell of `box`. Starting a box before its first command
     /// is right, only dearer.
     std::size_t firstCommandIn(const Rect& box) const {
         std::size_t first = std::numeric_limits<std::size_t>::max();
-        const int fromColumn = static_cast<int>((box.left() - target_.x) / kCell);
-        const int fromRow = static_cast<int>((box.bottom() - target_.y) / kCell);
-        const int toColumn =
-            std::min(columns_, static_cast<int>(std::ceil((box.right() - target_.x) / kCell)));
-        const int toRow = std::min(rows_, static_cast<int>(std::ceil((box.top() - target_.y) / kCell)));
-        for (int row = fromRow; row < toRow; ++row) {
-            for (int column = fromColumn; column < toColumn; ++column)
+        const CellSpan span = cellsOf(box);
+        for (int row = span.fromRow; row < span.toRow; ++row) {
+            for (int column = span.fromColumn; column < span.toColumn; ++column)
                 first = std::min(first, at(column, row).drawnFrom);
         }
         return first;
@@ -691,6 +729,87 @@ private:
             calls += both.pass.calls - one.pass.calls - other.pass.calls;
             return {both};
         });
+    }
+
+    /// In target pixels, within `box`: the largest rectangle of its cells that a command after
+    /// `first` paints over, every one of them, or nothing.
+    Rect largestCovered(const Rect& box, std::size_t first) const {
+        const CellSpan span = cellsOf(box);
+        const int width = span.toColumn - span.fromColumn;
+        if (width <= 0) return {};
+        // Row by row from the bottom: how many cells up to this row are painted over in each
+        // column, and the widest rectangle that stands on each run of those heights.
+        std::vector<int> heights(static_cast<std::size_t>(width), 0);
+        std::vector<int> rising;
+        CellSpan best{};
+        int bestArea = 0;
+        for (int row = span.fromRow; row < span.toRow; ++row) {
+            for (int column = 0; column < width; ++column) {
+                int& height = heights[static_cast<std::size_t>(column)];
+                height = at(span.fromColumn + column, row).drawnFrom > first ? height + 1 : 0;
+            }
+            rising.clear();
+            for (int column = 0; column <= width; ++column) {
+                const int height = column < width ? heights[static_cast<std::size_t>(column)] : 0;
+                while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
+                    const int tallest = heights[static_cast<std::size_t>(rising.back())];
+                    rising.pop_back();
+                    const int from = rising.empty() ? 0 : rising.back() + 1;
+                    if (tallest * (column - from) > bestArea) {
+                        bestArea = tallest * (column - from);
+                        best = {span.fromColumn + from, row + 1 - tallest, span.fromColumn + column, row + 1};
+                    }
+                }
+                rising.push_back(column);
+            }
+        }
+        if (bestArea == 0) return {};
+        return boxOf(best).intersection(box);
+    }
+
+    /// Cuts a box in which a later command paints over a large part, where that costs less: the
+    /// part is drawn from that command on, and the bands around it from the box's own first
+    /// command, so that the pixels under it are not drawn at all. A pass of its own for each piece
+    /// sends the pictures over them again, so the pieces must cost less than the box and send no
+    /// more than `mostCalls` draw calls with the other boxes.
+    void cutAroundCovers(std::vector<Candidate>& boxes, const PlacedList& placed, int mostCalls) const {
+        int calls = 0;
+        for (const Candidate& box : boxes) calls += box.pass.calls;
+        int weighed = 0;
+        for (std::size_t i = 0; i < boxes.size() && weighed < kMostCutsWeighed;) {
+            const Rect box = boxes[i].changed.box;
+            const Rect covered = largestCovered(box, boxes[i].changed.firstCommand);
+            if (covered.isEmpty()) {
+                ++i;
+                continue;
+            }
+            ++weighed;
+            const Rect bands[] = {
+                {box.left(), box.bottom(), box.width, covered.bottom() - box.bottom()},
+                {box.left(), covered.top(), box.width, box.top() - covered.top()},
+                {box.left(), covered.bottom(), covered.left() - box.left(), covered.height},
+                {covered.right(), covered.bottom(), box.right() - covered.right(), covered.height},
+            };
+            std::vector<Candidate> pieces;
+            float cost = 0;
+            int pieceCalls = 0;
+            for (const Rect& piece : {covered, bands[0], bands[1], bands[2], bands[3]}) {
+                if (piece.isEmpty()) continue;
+                Candidate& cut = pieces.emplace_back(Candidate{{piece, firstCommandIn(piece)}});
+                cut.pass = placed.costWithin(piece, cut.changed.firstCommand);
+                cost += cut.pass.cost;
+                pieceCalls += cut.pass.calls;
+            }
+            const int callsAfter = calls - boxes[i].pass.calls + pieceCalls;
+            if (cost >= boxes[i].pass.cost || callsAfter > mostCalls) {
+                ++i;
+                continue;
+            }
+            calls = callsAfter;
+            // Each piece is weighed in turn too, as another command may paint over part of it.
+            boxes[i] = pieces.front();
+            boxes.insert(boxes.end(), pieces.begin() + 1, pieces.end());
+        }
     }
 
     Rect target_;

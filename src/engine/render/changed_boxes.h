@@ -8,8 +8,9 @@
 // changed before it there is left out. Runs of changed cells are
 // joined into boxes, the pair whose hull wastes least first: freely while the waste is small or
 // the boxes are many, then while one pass over the hull costs software GL less than a pass over
-// each, then while they send many more draw calls than the whole target would. When the boxes would
-// not save a good part of a whole pass, the whole target is drawn.
+// each, then while they send many more draw calls than the whole target would; and a box that a
+// later command paints over in large part is cut around that part. When the boxes would not save a
+// good part of a whole pass, the whole target is drawn.
 
 #include <cstddef>
 #include <vector>
