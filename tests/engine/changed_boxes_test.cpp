@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -15,14 +14,12 @@ namespace {
 constexpr float kSide = 800;
 constexpr Rect kTarget{0, 0, kSide, kSide};
 
-/// Of one colour over `box`, the same picture for the same colour.
-DrawCommand flat(Color color, const Rect& box) {
-    static std::vector<std::pair<Color, std::shared_ptr<Texture>>> made;
-    auto known = std::ranges::find(made, color, &std::pair<Color, std::shared_ptr<Texture>>::first);
-    if (known == made.end())
-        known = made.insert(made.end(),
-                            {color, Texture::ofPixels(std::make_shared<const AnyImage>(Image(4, 4, color)))});
-    const std::shared_ptr<Texture>& texture = known->second;
+std::shared_ptr<Texture> flat(Color color) {
+    return Texture::ofPixels(std::make_shared<const AnyImage>(Image(4, 4, color)));
+}
+
+/// The picture over `box`.
+DrawCommand drawing(const std::shared_ptr<Texture>& texture, const Rect& box) {
     return {.texture = texture,
             .textureVersion = texture->version(),
             .region = {0, 0, 4, 4},
@@ -39,22 +36,25 @@ TEST(ChangedBoxes, WhatAnOpaquePictureInFrontPaintsOverIsLeftOutOfTheBoxesThatSt
     // them: many runs of cells, some drawn from the squares on and some from the first command,
     // which are joined into a few boxes.
     constexpr Rect kVeiled{40, 40, 400, 400};
-    const auto list = [&](std::uint8_t alpha) {
+    const std::shared_ptr<Texture> backdrop = flat({255, 0, 0});
+    const std::shared_ptr<Texture> square = flat({0, 255, 0});
+    const std::shared_ptr<Texture> veils[] = {flat({0, 0, 255, 100}), flat({0, 0, 255, 120})};
+    const auto list = [&](const std::shared_ptr<Texture>& veil) {
         DrawList made;
-        made.commands.push_back(flat({255, 0, 0}, kTarget));
-        made.commands.push_back(flat({0, 0, 255, alpha}, kVeiled));
+        made.commands.push_back(drawing(backdrop, kTarget));
+        made.commands.push_back(drawing(veil, kVeiled));
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 2; ++column) {
-                const Rect square{40 + 220.0f * static_cast<float>(column),
-                                  40 + 220.0f * static_cast<float>(row), 180, 180};
-                made.commands.push_back(flat({0, 255, 0}, square));
+                const Rect box{40 + 220.0f * static_cast<float>(column),
+                               40 + 220.0f * static_cast<float>(row), 180, 180};
+                made.commands.push_back(drawing(square, box));
             }
         }
-        made.commands.push_back(flat({255, 255, 255, alpha}, kVeiled));
+        made.commands.push_back(drawing(veil, kVeiled));
         return made;
     };
-    const DrawList before = list(100);
-    const DrawList now = list(120);
+    const DrawList before = list(veils[0]);
+    const DrawList now = list(veils[1]);
     const std::vector<ChangedBox> boxes = changedBoxes(before, now, kTarget);
     ASSERT_FALSE(boxes.empty());
 

@@ -59,6 +59,17 @@ T* atCorner(T* node) {
     return node;
 }
 
+/// Made in the same block of memory each time, as the heap may make a new scene where a freed one stood.
+struct SceneInOneBlock : Scene {
+    static void* operator new(std::size_t size) {
+        if (size > sizeof(block)) throw std::bad_alloc();
+        return block;
+    }
+    static void operator delete(void* /*freed*/) {}
+
+    alignas(std::max_align_t) static inline std::byte block[4096];
+};
+
 struct Clipper : Node {
     std::optional<Rect> clipRect() const override { return Rect{0, 0, 50, 50}; }
 };
@@ -557,19 +568,67 @@ TEST_F(PictureFiles, ACanvasPaintedInTheNextScenesSetUpIsDecodedAheadAndShownInI
 }
 
 TEST_F(PictureFiles, AScenePendingAgainIsLookedThroughAgain) {
-    auto* covered = make<Scene>();
-    director().push(covered);
+    // Covered, shown and covered again, with or without a frame that saw it shown: a late loop may take
+    // several steps at once.
+    for (const bool isShownInAFrame : {true, false}) {
+        SCOPED_TRACE(isShownInAFrame);
+        auto* covered = make<Scene>();
+        director().push(covered);
+        shot();
+        step();
+        if (isShownInAFrame) shot();
+        director().push(make<Scene>());
+        step();
+        const std::string later = isShownInAFrame ? "later.png" : "later still.png";
+        savePng(Image(8, 8, kRed), later);
+        const Texture& picture = *atCorner(covered->add<Sprite>(later))->picture().texture();
+        director().pop();
+        shot();
+        EXPECT_TRUE(picture.isDecodingAhead());
+        renderer().awaitLookAhead(std::chrono::seconds{10});
+    }
+}
+
+TEST_F(PictureFiles, ANewSceneWhereTheLastOneStoodIsDrawnWholeAndLookedThrough) {
+    const auto sceneWithSpotAt = [](Vec2 place) {
+        // A backdrop makes a whole frame cost more than redrawing the spots would.
+        auto* made = make<SceneInOneBlock>();
+        made->add<ColorLayer>(kBlue);
+        made->add<ColorLayer>(kRed, Size{10, 10})->setPosition(place);
+        return made;
+    };
+    const auto freeIt = [this](Ref<Scene>& scene) {
+        const Scene* place = scene;
+        scene = nullptr;
+        step();
+        return place;
+    };
+
+    // Shown, freed, and another made there before the next frame.
+    Ref<Scene> shown = sceneWithSpotAt({10, 10});
+    renderer().drawFrame(shown, {kSide, kSide}, {kSide, kSide});
+    const Scene* place = freeIt(shown);
+    Ref<Scene> next = sceneWithSpotAt({300, 300});
+    ASSERT_EQ(next, place);
+    renderer().drawFrame(next, {kSide, kSide}, {kSide, kSide});
+    EXPECT_EQ(renderer().drawnShare(), 1) << "a new scene is drawn whole";
+    freeIt(next);
+
+    // Looked through while it was to come, shown and freed between two frames, and another made there
+    // that is to come.
+    Ref<Scene> coming = sceneWithSpotAt({10, 10});
+    director().push(coming);
     shot();
     step();
-    shot();
-    // Shown and gone between two frames, as when a late loop takes two steps at once.
-    director().push(make<Scene>());
-    step();
-    savePng(Image(8, 8, kRed), "later.png");
-    const Texture& later = *atCorner(covered->add<Sprite>("later.png"))->picture().texture();
     director().pop();
+    ASSERT_EQ(freeIt(coming), place);
+    next = sceneWithSpotAt({300, 300});
+    savePng(Image(8, 8, kRed), "next.png");
+    const Texture& picture = *atCorner(next->add<Sprite>("next.png"))->picture().texture();
+    director().push(next);
     shot();
-    EXPECT_TRUE(later.isDecodingAhead());
+    EXPECT_TRUE(picture.isDecodingAhead());
+    renderer().awaitLookAhead(std::chrono::seconds{10});
 }
 
 TEST_F(PictureThreads, TheNextSceneIsDecodedAheadToTheSamePixelsAsOnDemand) {

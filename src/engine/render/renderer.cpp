@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/render/changed_boxes.h"
@@ -23,7 +24,8 @@ struct Renderer::State {
 
     // What the kept frame shows.
     DrawList shown;
-    const Node* shownRoot = nullptr;
+    /// The serial of the root that it shows, or 0 for none.
+    std::uint64_t shownRoot = 0;
     Size shownSurface;
     Size shownWorld;
     std::vector<Rect> drawnBoxes;
@@ -38,9 +40,9 @@ struct Renderer::State {
     Clip clip;
     float globalZ = 0;
     bool isLookingAhead = false;
-    /// The incoming scene that has been looked through, while the change to it is pending.
-    const Node* lookedAhead = nullptr;
-    /// What the look at `lookedAhead` gave the workers, until it is waited for.
+    /// The director's count of changes asked for when the incoming scene was looked through.
+    std::optional<std::uint64_t> lookedAheadAt;
+    /// What the last look ahead gave the workers, until it is waited for.
     std::vector<std::weak_ptr<const Texture>> awaitedAhead;
     /// The pictures that still layers were painted with, whose pixels go once the frame is drawn.
     std::vector<std::shared_ptr<Texture>> stillPictures;
@@ -97,6 +99,10 @@ bool showsUnpaintedCanvas(const DrawList& list) {
                                [&](const Mask& mask) { return std::ranges::any_of(mask.commands, awaits); });
 }
 
+std::uint64_t serialOf(const Node* root) {
+    return root ? root->serial() : 0;
+}
+
 /// Whether the box's first command copies a picture over all of it, which leaves nothing to clear.
 bool isCopiedOver(const DrawList& list, const ChangedBox& changed) {
     if (changed.firstCommand >= list.commands.size()) return false;
@@ -148,7 +154,8 @@ bool Renderer::updateFrame(Node* root, Size surface, Size world) {
     state.drawnBoxes.clear();
     bool isNew = false;
     if (!aimAtShown(isNew)) return false;
-    const bool isNewScene = root != state.shownRoot;
+    // By serial: a new scene may be made where the last one stood once that is freed.
+    const bool isNewScene = serialOf(root) != state.shownRoot;
     const bool isWhole =
         isNew || isNewScene || state.drawsWhole || surface != state.shownSurface || world != state.shownWorld;
     if (!Node::takeChanges() && !isWhole) return false;
@@ -188,11 +195,11 @@ void Renderer::recordFrame(Node& root, Size world) {
 void Renderer::lookAhead(Size world) {
     State& state = *state_;
     Scene* next = director().incomingScene();
-    // Once no change is pending, the next one is looked through, even to this scene again or to a
-    // new one where a freed one stood.
-    if (!next) state.lookedAhead = nullptr;
-    if (!next || next == state.lookedAhead) return;
-    state.lookedAhead = next;
+    // Each change asked for is looked through, even to this scene again, to one that is pending
+    // again after the change before it came and went between two frames, or to a new one where a
+    // freed one stood.
+    if (!next || state.lookedAheadAt == director().changesAsked()) return;
+    state.lookedAheadAt = director().changesAsked();
     const Rect viewport = letterbox(state.surface, world);
     decodeAhead(*next, viewport, {viewport.width / world.width, viewport.height / world.height});
 }
@@ -219,7 +226,7 @@ void Renderer::keepFrame(const Node* root, Size world) {
     state.list.clear();
     state.shown.keep();
     releaseStillPictures();
-    state.shownRoot = root;
+    state.shownRoot = serialOf(root);
     state.shownSurface = state.surface;
     state.shownWorld = world;
 }

@@ -99,6 +99,7 @@ void Director::onSceneChange(std::function<void(const SceneChange&)> observer) {
 }
 
 void Director::announce(SceneChange::Kind kind) {
+    ++changesAsked_;
     if (observer_) observer_({kind, running_, stack_.empty() ? nullptr : stack_.back().get()});
 }
 

@@ -59,6 +59,9 @@ public:
     Scene* runningScene() const { return running_; }
     /// The scene that the next step brings, if a change is pending.
     Scene* incomingScene() const;
+    /// How many pushes, replacements and pops have been asked for. While it stays the same, so does
+    /// the pending change, even where a scene has come and gone and the same one is pending again.
+    std::uint64_t changesAsked() const { return changesAsked_; }
     int sceneCount() const { return static_cast<int>(stack_.size()); }
 
     /// Asks whoever runs the frame loop to stop.
@@ -90,6 +93,7 @@ private:
     std::function<void(const SceneChange&)> observer_;
     std::uint64_t stepCount_ = 0;
     std::uint64_t enteredAt_ = 0;  ///< The step at which the running scene started.
+    std::uint64_t changesAsked_ = 0;
     Size frameSize_;
     Size screenSize_;
     bool paused_ = false;

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 int liveNodes = 0;
+std::uint64_t madeNodes = 0;
 
 /// Nodes whose last owner let go during this frame. Never destroyed, because a Ref in a global may
 /// let go while the process exits.
@@ -21,7 +22,7 @@ std::vector<Node*>& unowned() {
 
 }  // namespace
 
-Node::Node() {
+Node::Node() : serial_(++madeNodes) {
     ++liveNodes;
 }
 

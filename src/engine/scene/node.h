@@ -200,6 +200,8 @@ public:
     virtual std::string caption() const { return {}; }
 
     static int liveCount();
+    /// No other node of the run has had it, not even one made where a freed node stood.
+    std::uint64_t serial() const { return serial_; }
 
     // What the next frame must show
 
@@ -274,6 +276,7 @@ private:
 
     static inline bool changed_ = false;
 
+    std::uint64_t serial_;
     int owners_ = 0;
     bool awaitsFreeing_ = false;
     Node* parent_ = nullptr;
