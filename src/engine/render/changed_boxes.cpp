@@ -768,10 +768,10 @@ private:
     }
 
     /// Cuts a box in which a later command paints over a large part, where that costs less: the
-    /// part is drawn from that command on, and the bands around it from the box's own first
-    /// command, so that the pixels under it are not drawn at all. A pass of its own for each piece
-    /// sends the pictures over them again, so the pieces must cost less than the box and send no
-    /// more than `mostCalls` draw calls with the other boxes.
+    /// part and the bands around it are each drawn from the first command that shows in all of
+    /// their cells, so that the pixels under the part are not drawn at all. A pass of its own for
+    /// each piece sends the pictures over them again, so the pieces must cost less than the box and
+    /// send no more than `mostCalls` draw calls with the other boxes.
     void cutAroundCovers(std::vector<Candidate>& boxes, const PlacedList& placed, int mostCalls) const {
         int calls = 0;
         for (const Candidate& box : boxes) calls += box.pass.calls;

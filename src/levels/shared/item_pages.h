@@ -36,6 +36,8 @@ public:
     /// Where a hand leads a child to an item: the item while its page is shown, or else the arrow
     /// that turns towards its page.
     const Node* wayTo(int number, const Node* back, const Node* forward) const;
+    /// The same by the arrows that `setArrows` gave.
+    const Node* wayTo(int number) const { return wayTo(number, back_, forward_); }
 
 private:
     int perPage_;

@@ -262,13 +262,20 @@ void Phase1_Part1::returnSpoon(Vec2 spoonBackPoint) {
 
 void Phase1_Part1::offerSticks() {
     stage_ = Stage::ChoosingStick;
-    stickPanel_->run(moveBy(0.7f, {0, kStickPanelRise}),
-                     [this] { hintOverlay->ShowTapHintHand(stickPanel_->wayToItem(1), 0, 0); });
+    stickPanel_->run(moveBy(0.7f, {0, kStickPanelRise}), [this] { hintStick(); });
     say("choose a nice stick.mp3");
 }
 
+void Phase1_Part1::hintStick() {
+    hintOverlay->ShowTapHintHand(stickPanel_->wayToItem(1), 0, 0);
+}
+
 void Phase1_Part1::touchStickPanel(Vec2 point) {
-    if (stickPanel_->turnPageAt(point)) Touch_Method(ItemPanel::kPageSeconds);
+    if (stickPanel_->turnPageAt(point)) {
+        Touch_Method(ItemPanel::kPageSeconds);
+        // Until a stick is chosen, the hand follows the pages.
+        if (stickPanel_->selectedItem() == ItemPanel::kNoItem) hintStick();
+    }
     const int design = stickPanel_->itemAt(point);
     if (design == ItemPanel::kNoItem || stickPanel_->isOnSelection(point)) return;
     if (!stickPanel_->offerVideoFor(design)) chooseStick(design);

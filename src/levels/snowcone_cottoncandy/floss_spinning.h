@@ -47,6 +47,8 @@ private:
 
     // The stick
     void offerSticks();
+    /// The hand leads to the first stick, by the page arrows while another page shows.
+    void hintStick();
     void touchStickPanel(Vec2 point);
     void chooseStick(int design);
     void bringStickToMachine();

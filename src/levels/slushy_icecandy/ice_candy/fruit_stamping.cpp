@@ -34,7 +34,7 @@ void View_3::init() {
     addFruits();
     previousButton_ = addPreviousButton(kControlsZ);
     nextButton_ = addNextButton(kControlsZ);
-    hintTapAt(picker_.item(1)->position(), 0.5f);
+    hintTapAt(wayToFirstFruit(), 0.5f);
 
     mouldFront_ = createSprite(this, numbered("v3_up-part-%d.png", which_candy), kMouldPlace, kMouldZ);
     mouldBack_ =
@@ -87,8 +87,7 @@ void View_3::onTouchesBegan(Vec2 point) {
         if (locks_->isLocked(fruit)) {
             TapSound();
             // What was hinted before still wants doing.
-            fruit_ > 0 ? hintNext(nextButton_)
-                       : hintTapAt(picker_.item(1)->position(), HintAnimation::kIdleHintWait);
+            fruit_ > 0 ? hintNext(nextButton_) : hintTapAt(wayToFirstFruit(), HintAnimation::kIdleHintWait);
             return locks_->requestVideo(picker_.slotOf(fruit));
         }
         pickFruit(fruit);
@@ -108,6 +107,12 @@ void View_3::answerPageTurn(Node* arrow) {
     TapSound();
     arrow->run(pressed());
     TouchEnableWithDuration(1);
+    // Until a fruit is chosen, the hand leads to the first, and follows the pages.
+    if (fruit_ == 0) hintTapAt(wayToFirstFruit(), 0.5f);
+}
+
+Vec2 View_3::wayToFirstFruit() const {
+    return picker_.wayTo(1)->position();
 }
 
 void View_3::pickFruit(int fruit) {

@@ -22,6 +22,8 @@ private:
     Sprite* mouldInside() const;
 
     void answerPageTurn(Node* arrow);
+    /// Where the hand leads to the first fruit: its plate, or the arrow back to its page.
+    Vec2 wayToFirstFruit() const;
     void pickFruit(int fruit);
     void stampFruit(Vec2 point);
     void goBack();

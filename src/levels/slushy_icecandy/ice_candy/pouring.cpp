@@ -59,7 +59,7 @@ void View_2::init() {
     nextButton_->setScale(0);
     banner_ = addBanner("view-2.png", "Select your flavour!", {650, 119}, kBannerEntrance);
     banner_->run(moveTo(0.3f, kBannerPlace));
-    hintTapAt(kSlotPlaces.front(), 0.5f);
+    hintTapAt(wayToFirstFlavour(), 0.5f);
 }
 
 void View_2::addMachine() {
@@ -104,6 +104,8 @@ void View_2::onTouchesBegan(Vec2 point) {
     if (picker_.turnAt(point)) {
         TapSound();
         TouchEnableWithDuration(0.5f);
+        // Until a flavour is chosen, the hand leads to the first, and follows the pages.
+        if (flavour_ == 0) hintTapAt(wayToFirstFlavour(), 0.5f);
     }
     if (isTouched(machineButton_)) flavour_ > 0 ? startPouring() : askForFlavour();
     if (const int item = picker_.itemAt(point)) tapFlavour(item);
@@ -137,7 +139,11 @@ void View_2::tapFlavour(int item) {
 void View_2::hintWayOn() {
     if (isFull_) return hintNext(nextButton_);
     if (flavour_ > 0) return hintHoldAt(machineButton_->position(), HintAnimation::kIdleHintWait);
-    hintTapAt(kSlotPlaces.front(), HintAnimation::kIdleHintWait);
+    hintTapAt(wayToFirstFlavour(), HintAnimation::kIdleHintWait);
+}
+
+Vec2 View_2::wayToFirstFlavour() const {
+    return picker_.wayTo(1)->position();
 }
 
 void View_2::Select_Flavour(int flavour) {

@@ -25,6 +25,8 @@ private:
     void tapFlavour(int item);
     /// Shows again, after a while, the hint for what the child has still to do.
     void hintWayOn();
+    /// Where the hand leads to the first flavour: its slot, or the arrow back to its page.
+    Vec2 wayToFirstFlavour() const;
     void Select_Flavour(int flavour);
     void Switch_Idle();
     void askForFlavour();
