@@ -204,9 +204,7 @@ TEST_F(CottonCandyTest, ACandyMovedBeforeTheBagLeadsBackToTheBagsAndTheDoneButto
         wait 2.5)"));
     EXPECT_EQ(findInView(kHand), nullptr);
     ASSERT_TRUE(play(format("up \n until \"%s\" 3", kHand)));
-    const Rect hand = playtest::boxOnCanvas(*findInView(kHand));
-    EXPECT_TRUE(playtest::boxOnCanvas(*findInView("ph1_part2_panelitem_3_1.png"))
-                    .contains({hand.left(), hand.top()}));
+    EXPECT_TRUE(pointsAt(kHand, "ph1_part2_panelitem_3_1.png"));
 
     ASSERT_TRUE(play(format(R"(tap "ph1_part2_panelitem_3_1.png"
         tap 693,960

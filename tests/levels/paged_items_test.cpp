@@ -23,17 +23,7 @@ struct PagedItems {
 
 class PagedItemsTest : public GameTest, public ::testing::WithParamInterface<PagedItems> {
 protected:
-    /// Whether the tapping hand's fingertip, its top-left corner, lies on the picture in view.
-    static ::testing::AssertionResult handPointsAt(const char* picture) {
-        const engine::Node* hand = playtest::findInView(kHand);
-        const engine::Node* target = playtest::findInView(picture);
-        if (!hand || !target)
-            return ::testing::AssertionFailure() << "no hand or no " << picture << " in view";
-        const engine::Rect handBox = playtest::boxOnCanvas(*hand);
-        if (!playtest::boxOnCanvas(*target).contains({handBox.left(), handBox.top()}))
-            return ::testing::AssertionFailure() << "the hand is not on " << picture;
-        return ::testing::AssertionSuccess();
-    }
+    static ::testing::AssertionResult handPointsAt(const char* picture) { return pointsAt(kHand, picture); }
 
     ::testing::AssertionResult tapThenWait(const char* picture) {
         return play(engine::format("tap \"%s\" \n wait 1.2", picture));

@@ -61,6 +61,17 @@ long GameTest::timesPlayed(const std::string& sound) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult GameTest::pointsAt(std::string_view hand, std::string_view picture) {
+    const engine::Node* handNode = playtest::findInView(hand);
+    const engine::Node* pictureNode = playtest::findInView(picture);
+    if (!handNode || !pictureNode)
+        return ::testing::AssertionFailure() << "no hand or no " << picture << " in view";
+    const engine::Rect handBox = playtest::boxOnCanvas(*handNode);
+    if (!playtest::boxOnCanvas(*pictureNode).contains({handBox.left(), handBox.top()}))
+        return ::testing::AssertionFailure() << "the hand is not on " << picture;
+    return ::testing::AssertionSuccess();
+}
+
 void GameTest::quit() {
     player_.reset();
     run_.reset();

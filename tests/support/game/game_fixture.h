@@ -34,6 +34,8 @@ protected:
     /// fingertip, where its top corner on the right is once turned towards a button at the right edge,
     /// lies on the button, and little of the hand lies under it.
     static ::testing::AssertionResult pointsFromBeside(std::string_view hand, std::string_view button);
+    /// Whether the tapping hand in view has its fingertip, its top-left corner, on the picture in view.
+    static ::testing::AssertionResult pointsAt(std::string_view hand, std::string_view picture);
 
     template <class T>
     static T* findNode() {
