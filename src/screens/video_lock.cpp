@@ -31,6 +31,13 @@ void VideoLockedFamily::requestVideo(int item) {
     });
 }
 
+bool VideoLockedFamily::offerVideo(int item, std::string_view sound) {
+    if (!isLocked(item)) return false;
+    audio().playEffect(sound);
+    requestVideo(item);
+    return true;
+}
+
 bool VideoLockedFamily::isGranted(int item) const {
     return demoClass::isItemUnlock(keyOf_(item));
 }

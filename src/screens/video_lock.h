@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "framework/prelude.h"
 
@@ -27,6 +28,9 @@ public:
 
     /// Asks the host for the item's video, and watches for the reward from then on.
     void requestVideo(int item);
+    /// What a tap on a locked item does in a panel of choices: `sound`, then `requestVideo`.
+    /// Answers whether the item is locked.
+    bool offerVideo(int item, std::string_view sound);
 
 private:
     bool isGranted(int item) const;

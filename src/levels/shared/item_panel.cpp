@@ -47,10 +47,7 @@ bool ItemPanel::turnPageAt(Vec2 point) {
 }
 
 bool ItemPanel::offerVideoFor(int item) {
-    if (!locks_->isLocked(item)) return false;
-    audio().playEffect("otherbutton.mp3");
-    locks_->requestVideo(item);
-    return true;
+    return locks_->offerVideo(item, "otherbutton.mp3");
 }
 
 void ItemPanel::select(int item) {

@@ -44,10 +44,7 @@ bool CardPager::turnPageAt(Vec2 point) {
 
 int CardPager::freeCardAt(Vec2 point) {
     const int number = pages_.itemAt(point);
-    if (!locks_->isLocked(number)) return number;
-    audio().playEffect("otherbutton.mp3");
-    locks_->requestVideo(number);
-    return kNoCard;
+    return locks_->offerVideo(number, "otherbutton.mp3") ? kNoCard : number;
 }
 
 void CardPager::keepOnly(int number, Vec2 place) {

@@ -85,10 +85,7 @@ int TileTray::tileAt(Vec2 point) const {
 }
 
 bool TileTray::offerVideoFor(int tile) {
-    if (!locks_->isLocked(tile)) return false;
-    TapSound();
-    locks_->requestVideo(tile);
-    return true;
+    return locks_->offerVideo(tile, "Other button.mp3");
 }
 
 void TileTray::choose(int tile) {

@@ -30,10 +30,7 @@ int ChoiceBoard::tileAt(Vec2 point) const {
 }
 
 bool ChoiceBoard::offerVideoFor(int tile) {
-    if (!locks_->isLocked(tile)) return false;
-    TapSound();
-    locks_->requestVideo(tile);
-    return true;
+    return locks_->offerVideo(tile, "Other button.mp3");
 }
 
 void ChoiceBoard::choose(int tile) {
