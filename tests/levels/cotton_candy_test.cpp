@@ -27,6 +27,13 @@ constexpr const char* kOnToTheSticks = R"(tap 275,833
     wait 3
     tap "Common_next.png"
     wait 2.1)";
+/// Into the decorations, as far as a tap on the first candy.
+constexpr const char* kToTheCandies = R"(set IsGreatJobShow false
+    open Phase1_Part2
+    wait 1
+    tap 693,960
+    wait 1
+    tap "ph2_part6_DecorationPanel4_1.png")";
 constexpr const char* kOnToTheStirring = R"(tap "Ph1_Part1_StickThumb_1.png"
     tap "Ph1_Part1_StickThumb_3.png"
     tap "Common_next.png"
@@ -189,13 +196,8 @@ TEST_F(CottonCandyTest, AFinishedLayerGetsTheHandOnTheNextButtonOnceTheStickIsLe
 // A candy moved while the bag is still to be chosen: the hand goes, and then leads back to the bags, as
 // the next button is out of sight. The done button's hand shows beside it.
 TEST_F(CottonCandyTest, ACandyMovedBeforeTheBagLeadsBackToTheBagsAndTheDoneButtonShowsItsHand) {
-    ASSERT_TRUE(play(R"(set IsGreatJobShow false
-        open Phase1_Part2
-        wait 1
-        tap 693,960
-        wait 1
-        tap "ph2_part6_DecorationPanel4_1.png"
-        drag 384,512 384,630 0.5
+    ASSERT_TRUE(play(kToTheCandies));
+    ASSERT_TRUE(play(R"(drag 384,512 384,630 0.5
         tap 693,960
         wait 1
         absent "Common_next.png" 0
@@ -265,13 +267,7 @@ TEST_F(CottonCandyTest, EveryDecorationCanBeTakenAndEachPanelHasItsOwnVideo) {
 }
 
 TEST_F(CottonCandyTest, TheFirstCandyComesWithAHandThatLeadsItOntoTheFlossUntilItIsTaken) {
-    constexpr const char* kHand = "Indication Hand.png";
-    ASSERT_TRUE(play(R"(set IsGreatJobShow false
-        open Phase1_Part2
-        wait 1
-        tap 693,960
-        wait 1
-        tap "ph2_part6_DecorationPanel4_1.png")"));
+    ASSERT_TRUE(play(kToTheCandies));
     std::vector<Vec2> places;
     for (int look = 0; look < 3; ++look) {
         ASSERT_TRUE(play(format("until \"%s\" 2 \n wait 0.3", kHand)));
