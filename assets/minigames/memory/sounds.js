@@ -1,6 +1,6 @@
 // What the memory game says and plays, and the burst over a pair.
 const { burst } = require('../../kit/particles');
-const { accompany, effects, fx, layers, rest, tune, voices } = require('../../kit/sound');
+const { accompany, effects, fx, rest, tune, voices } = require('../../kit/sound');
 
 const lines = voices({
   "let's play a memory game.mp3": "Let's play a memory game!",
