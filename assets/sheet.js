@@ -10,7 +10,7 @@ const { stockNames } = require('./pipeline/stock');
 
 const USAGE = `usage: node assets/sheet.js [PATTERN] [options]
   PATTERN       a regular expression for the pictures' names
-  --area NAME   only this folder or module, such as "framework" or "burger_pizza/grill"
+  --area NAME   only this folder or module, such as "framework" or "burger_pizza/burger"
   --scene       put cut pictures back together on the canvas, in the order declared
   --kit         the kit's samples in place of the game's pictures
   --stock       the stock drawings whose names match
