@@ -161,19 +161,9 @@ bool Decoration::carryItem(int item) {
 }
 
 void Decoration::returnItem(int item) {
-    showExitButton();
-    hints().park();
-    lockInput(0.5f);
     Sprite* shown = panels_[panel_].items[item];
-    Sprite* carried = panels_[panel_].dragItems[item];
-    // One that has been used goes back unseen and unheard.
-    const bool isSeen = carried->opacity() > 0;
-    if (isSeen) ToolBackSound();
-    carried->run(moveTo(0.45f, centerOf(shown)), placeAt(kParked), [this, shown, isSeen] {
-        shown->setOpacity(255);
-        if (isSeen) PutSound();
-        if (isOn()) pointAtItem();
-    });
+    sendBack(panels_[panel_].dragItems[item], centerOf(shown),
+             sequence(placeAt(kParked), [shown] { shown->setOpacity(255); }), [this] { pointAtItem(); });
 }
 
 void Decoration::pointAtItem() {

@@ -116,19 +116,10 @@ bool Molds::carryMold(int mold) {
 }
 
 void Molds::returnMold(int mold) {
-    showExitButton();
-    hints().park();
-    lockInput(0.5f);
     Sprite* choice = choices_[mold];
-    // One that has been used goes back unseen and unheard.
-    const bool isSeen = choice->opacity() > 0;
     choice->setZ(kReturnedMoldZ);
-    if (isSeen) ToolBackSound();
-    choice->run(moveTo(0.45f, kMoldsOnPanel[mold]), fadeIn(0), showPicture(numbered(kMoldPictures, mold + 1)),
-                [this, isSeen] {
-                    if (isSeen) PutSound();
-                    if (isOn()) pointAtMold();
-                });
+    sendBack(choice, kMoldsOnPanel[mold], sequence(fadeIn(0), showPicture(numbered(kMoldPictures, mold + 1))),
+             [this] { pointAtMold(); });
 }
 
 void Molds::pointAtMold() {

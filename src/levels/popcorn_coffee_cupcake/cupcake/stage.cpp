@@ -7,6 +7,8 @@ namespace wembleton::cupcake {
 namespace {
 
 constexpr int kBurstZ = 1000;
+constexpr float kSendBackSeconds = 0.45f;
+constexpr float kSendBackLock = 0.5f;
 
 }  // namespace
 
@@ -44,6 +46,19 @@ void Stage::showExitButton() {
 
 void Stage::pressButton(Node* button, Callback next) {
     view_.pressButton(button, std::move(next), &view_.inputLock_);
+}
+
+void Stage::sendBack(Node* choice, Vec2 home, Action settle, Callback pointAgain) {
+    showExitButton();
+    hints().park();
+    lockInput(kSendBackLock);
+    const bool isSeen = choice->opacity() > 0;
+    if (isSeen) ToolBackSound();
+    choice->run(moveTo(kSendBackSeconds, home), std::move(settle),
+                [this, isSeen, pointAgain = std::move(pointAgain)] {
+                    if (isSeen) PutSound();
+                    if (isOn()) pointAgain();
+                });
 }
 
 void Stage::sendDecorationPanelsAway() {

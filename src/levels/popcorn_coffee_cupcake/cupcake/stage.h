@@ -61,6 +61,10 @@ protected:
     void showExitButton();
     /// The button gives a little, and then `next` runs. Input is off until what follows turns it on.
     void pressButton(Node* button, Callback next);
+    /// Sends a choice that the finger let go of back to `home` on its panel. There `settle` gives the
+    /// panel its look from before the choice was taken, and `pointAgain` runs if the stage is still on.
+    /// A choice that has been used, and so is transparent, goes back unseen and unheard.
+    void sendBack(Node* choice, Vec2 home, Action settle, Callback pointAgain);
     /// Sends the decoration's panels out of sight, and locks input while they go.
     void sendDecorationPanelsAway();
     Hints& hints() const { return shared_.hints; }
