@@ -79,10 +79,6 @@ protected:
     }
     /// Where each panel's item is laid on the cupcakes: the later panels' items sit lower.
     static constexpr float kPanelHeights[] = {408, 408, 358, 358};
-
-    long timesPlayed(std::string_view file) {
-        return std::ranges::count(run().record().sounds, file, &playtest::RunRecord::PlayedSound::file);
-    }
 };
 
 TEST_F(CupcakeTest, AVisitThatEndsDuringALineOrAStrokeDoesNotMuteTheNext) {

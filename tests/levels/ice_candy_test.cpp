@@ -59,9 +59,6 @@ protected:
     static std::string choose(int tab, const char* picture) {
         return format("tap \"bottom_panel_%d.png\" \n wait 0.5 \n tap \"%s\" \n wait 0.6 \n", tab, picture);
     }
-    int timesPlayed(std::string_view sound) {
-        return std::ranges::count(run().record().sounds, sound, &playtest::RunRecord::PlayedSound::file);
-    }
 };
 
 TEST_F(IceCandyTest, ThePhotosHoldTheStripesInOrderInsideTheMould) {

@@ -43,10 +43,6 @@ constexpr const char* kUpToTheCrank = R"(open Phase4_Part1
 
 class SnowConeTest : public GameTest {
 protected:
-    int timesPlayed(std::string_view file) {
-        return std::ranges::count(run().record().sounds, file, &playtest::RunRecord::PlayedSound::file);
-    }
-
     /// The colour on the screen at a point of the canvas.
     Color colorAt(Vec2 point) {
         const Image shot = run().screenshot();

@@ -39,7 +39,7 @@ std::vector<std::string> GameTest::openedLinks() {
     return links;
 }
 
-long GameTest::timesPlayed(const std::string& sound) {
+long GameTest::timesPlayed(std::string_view sound) {
     return std::ranges::count(run().record().sounds, sound, &playtest::RunRecord::PlayedSound::file);
 }
 

@@ -29,7 +29,7 @@ protected:
     void quit();
     /// Every link that the game has had the host open.
     std::vector<std::string> openedLinks();
-    long timesPlayed(const std::string& sound);
+    long timesPlayed(std::string_view sound);
     /// Whether the tapping hand in view points at the button from beside it, so that it shows: its
     /// fingertip, where its top corner on the right is once turned towards a button at the right edge,
     /// lies on the button, and little of the hand lies under it.
