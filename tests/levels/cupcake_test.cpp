@@ -137,7 +137,7 @@ TEST_F(CupcakeTest, DecoratingNeverOpensThePraisePopup) {
 }
 
 TEST_F(CupcakeTest, AfterASlipTheHandComesBackAndOnceAPlaceHasAMoldItStartsFromTheNextColour) {
-    const auto handStartsAt = [this](std::string_view picture) {
+    const auto handStartsAt = [](std::string_view picture) {
         const Node* hand = findInView("Common_Indication_Hand.png");
         const Node* mold = findInView(picture);
         const Vec2 start = hand->parent()->toWorld(hand->position());
