@@ -18,11 +18,6 @@ protected:
         return found;
     }
     static Sprite* sprite(std::string_view picture) { return sprites(picture).at(0); }
-
-    /// Exactly that many moves, to and fro on one spot.
-    void wiggle(int x, int y, int moves) {
-        for (int move = 0; move < moves; ++move) ASSERT_TRUE(play(format("move %d,%d", x + move % 2, y)));
-    }
 };
 
 TEST_F(BurgerTest, AKnifeLetGoShortOfTheBunGoesHome) {

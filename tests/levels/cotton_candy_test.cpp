@@ -59,11 +59,6 @@ protected:
         return play(format("drag %f,%f %f,%f 0.5", hand->x() - 50, hand->y(), end.x - 50, end.y));
     }
 
-    /// Exactly that many moves, to and fro on one spot.
-    void wiggle(int x, int y, int moves) {
-        for (int move = 0; move < moves; ++move) ASSERT_TRUE(play(format("move %d,%d", x + move % 2, y)));
-    }
-
     /// The items of a panel, on any page, that carry the video badge.
     static std::vector<int> lockedItems(const char* pictures, int count) {
         std::vector<int> locked;

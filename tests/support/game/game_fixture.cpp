@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
+
 namespace wembleton {
 
 GameTest::GameTest() {
@@ -41,6 +43,10 @@ std::vector<std::string> GameTest::openedLinks() {
 
 long GameTest::timesPlayed(std::string_view sound) {
     return std::ranges::count(run().record().sounds, sound, &playtest::RunRecord::PlayedSound::file);
+}
+
+void GameTest::wiggle(int x, int y, int moves) {
+    for (int move = 0; move < moves; ++move) ASSERT_TRUE(play(engine::format("move %d,%d", x + move % 2, y)));
 }
 
 ::testing::AssertionResult GameTest::pointsFromBeside(std::string_view hand, std::string_view button) {

@@ -30,6 +30,8 @@ protected:
     /// Every link that the game has had the host open.
     std::vector<std::string> openedLinks();
     long timesPlayed(std::string_view sound);
+    /// Exactly that many moves of the finger that is down, to and fro on one spot.
+    void wiggle(int x, int y, int moves);
     /// Whether the tapping hand in view points at the button from beside it, so that it shows: its
     /// fingertip, where its top corner on the right is once turned towards a button at the right edge,
     /// lies on the button, and little of the hand lies under it.
