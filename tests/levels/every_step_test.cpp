@@ -24,7 +24,6 @@ namespace wembleton {
 namespace {
 
 using playtest::findInView;
-using playtest::findNode;
 using playtest::isInView;
 using playtest::nodesOnStage;
 
