@@ -11,7 +11,8 @@ namespace wembleton {
 /// Items, numbered `first` to `last`, of which some cost a rewarded video. One video, for any of
 /// them, unlocks them all. It is a node so that its poll ends, and pauses, with the step it is on.
 ///
-///     locks_ = add<VideoLockedFamily>(1, 12, [](int cone) { return keys::Cone(1, cone).name(); });
+///     const auto keyOf = [](int cone) { return keys::Tool_Sub_ConeSelection(1, cone).name(); };
+///     locks_ = add<VideoLockedFamily>(1, 12, keyOf);
 ///     locks_->lock(cone, card, {40, 40});
 ///     ...
 ///     if (locks_->isLocked(cone)) return locks_->requestVideo(cone);
