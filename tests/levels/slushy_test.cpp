@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <filesystem>
 
 #include "engine/storage/files.h"
@@ -227,9 +226,7 @@ TEST_F(SlushyTest, TheDrinkEndsOnceAndLeavesNoSceneBehind) {
     act("hold 100,473 1.5 \n wait 2.5 \n absent LevelCompleteScreen 0");
     act("hold 380,473 1.1 \n wait 0.3 \n hold 380,473 0.5 \n until LevelCompleteScreen 2 \n wait 1");
     EXPECT_EQ(HowManyLevelPlayed, 1);
-    EXPECT_EQ(
-        std::ranges::count_if(run().record().sounds, [](auto& sound) { return sound.file == "drink.mp3"; }),
-        1);
+    EXPECT_EQ(timesPlayed("drink.mp3"), 1);
 
     tap("Cmplt_LevelBTN.png", 4);
     EXPECT_EQ(director().sceneCount(), 1);
