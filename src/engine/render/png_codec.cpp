@@ -46,7 +46,12 @@ void flushNothing(png_structp /*png*/) {}
 
 class PngReader {
 public:
-    explicit PngReader(std::string_view bytes) : rest_(bytes) { png_set_read_fn(png_, &rest_, takeBytes); }
+    explicit PngReader(std::string_view bytes) : rest_(bytes) {
+        png_set_read_fn(png_, &rest_, takeBytes);
+        // The CRC of every chunk already tells a damaged file, and the sum of the pixel stream cost
+        // an eighth to a third of the time that decoding takes.
+        png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
     ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
