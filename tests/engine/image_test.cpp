@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "engine/render/coverage.h"
@@ -161,6 +162,49 @@ TEST(Image, APictureOfOneColourIsReadAsThatColourAlone) {
     const std::optional<Image> mixed = decodeImage(encodeIndexed(64, 48, indices));
     EXPECT_EQ(std::ranges::count(mixed.value().pixels, kBlue), 64 * 48 - 1);
     EXPECT_EQ(mixed->at(3, 20), half);
+}
+
+TEST(Image, APictureWithAPaletteIsSurveyedAsItsPixelsWouldBe) {
+    // 600 x 600, large enough for patches, with some pixels of index 1 on a field of 0.
+    const auto withIndices = [](std::array<Color, 256> palette, bool isFlat) {
+        IndexedImage image{600, 600, std::vector<std::uint8_t>(600 * 600, 0), palette};
+        if (!isFlat) {
+            for (int row = 100; row < 140; ++row) std::fill_n(&image.indices[row * 600 + 200], 90, 1);
+        }
+        return image;
+    };
+    std::array<Color, 256> opaque;
+    opaque.fill(kBlack);
+    opaque[0] = kBlue;
+    opaque[1] = kRed;
+    std::array<Color, 256> clearField = opaque;
+    clearField[0] = kTransparent;
+    std::array<Color, 256> clearUnused = opaque;
+    clearUnused[7] = {0, 0, 64, 64};
+    const struct {
+        const char* what;
+        IndexedImage image;
+    } cases[] = {
+        {"opaque", withIndices(opaque, false)},
+        {"opaque and of one colour", withIndices(opaque, true)},
+        {"a transparent field", withIndices(clearField, false)},
+        {"a translucent colour that no pixel has", withIndices(clearUnused, false)},
+    };
+    for (const auto& [what, image] : cases) {
+        SCOPED_TRACE(what);
+        Image pixels(image.width, image.height);
+        copyPart(image, 0, 0, pixels);
+        const Coverage indexed = coverageOf(image);
+        const Coverage whole = coverageOf(pixels);
+        EXPECT_EQ(indexed.bounds, whole.bounds);
+        EXPECT_EQ(indexed.isOpaque, whole.isOpaque);
+        EXPECT_EQ(indexed.flatColor, whole.flatColor);
+        ASSERT_EQ(indexed.patches.size(), whole.patches.size());
+        for (std::size_t i = 0; i < whole.patches.size(); ++i) {
+            EXPECT_EQ(indexed.patches[i].box, whole.patches[i].box);
+            EXPECT_EQ(indexed.patches[i].isOpaque, whole.patches[i].isOpaque);
+        }
+    }
 }
 
 TEST(Image, ReadsJpeg) {

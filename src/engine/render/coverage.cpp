@@ -111,8 +111,24 @@ Coverage survey(const FlatImage& image) {
     return coverage;
 }
 
+/// Whether every pixel is opaque whatever the indices say, as in a background with no transparent
+/// colour, which then needs no scan for its bounds or its fill.
+bool isOpaqueThroughout(const Image& /*image*/) {
+    return false;
+}
+
+bool isOpaqueThroughout(const IndexedImage& image) {
+    return std::ranges::all_of(image.palette, [](const Color& color) { return color.a == 255; });
+}
+
 Coverage survey(const auto& image) {
     Coverage coverage;
+    if (isOpaqueThroughout(image)) {
+        coverage.bounds = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
+        coverage.isOpaque = true;
+        if (isFlat(image)) coverage.flatColor = image.at(0, 0);
+        return coverage;
+    }
     const std::optional<PixelBox> bounds = findBounds(image);
     if (!bounds) {
         coverage.flatColor = kTransparent;
