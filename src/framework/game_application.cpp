@@ -1,5 +1,6 @@
 #include "framework/game_application.h"
 
+#include "engine/render/picture.h"
 #include "engine/storage/property_list.h"
 #include "framework/globals.h"
 #include "framework/level_order.h"
@@ -95,6 +96,8 @@ bool GameApplication::onLaunch() {
     links().downloadMoreAppJson(settings().promotionListLink());
     registerAssetPacks();
     SetViewSequence();
+    // Every popup lays this over the screen, and the first reading of it takes longer than a frame.
+    surveyPictureAhead("Complete_PopupBg.png");
 
     director().onSceneChange(SceneSwitch);
     Scene* splash = links().splashScene();

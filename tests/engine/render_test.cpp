@@ -8,6 +8,7 @@
 #include "engine/render/clip_node.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/nine_slice.h"
+#include "engine/render/picture.h"
 #include "engine/render/progress_bar.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
@@ -398,6 +399,22 @@ TEST_F(PictureFiles, MissingAndDamagedFilesDrawNothing) {
     atCorner(scene->add<Sprite>("cut.png"));
     EXPECT_EQ(shot().pixels, Image(kSide, kSide, kBlack).pixels);
     EXPECT_EQ(missingFiles(), std::vector<std::string>{"absent.png"});
+}
+
+TEST_F(PictureFiles, AFileOfOneColourReadAheadIsKnownBeforeItIsDrawnAndDrawnAsItsPixelsSay) {
+    savePng(Image(2200, 2200, {255, 0, 0, 128}), "dimmer.png");
+    const std::string bytes = files().read("dimmer.png").value();
+    surveyPictureAhead("dimmer.png");
+    surveyPictureAhead("absent.png");
+    EXPECT_EQ(missingFiles(), std::vector<std::string>{"absent.png"});
+    clearMissingFiles();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!Texture::isSurveyed(bytes) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(Texture::isSurveyed(bytes));
+
+    atCorner(scene->add<Sprite>("dimmer.png"));
+    EXPECT_EQ(pixel(shot(), 5, 5), (Color{128, 0, 0, 255}));
 }
 
 TEST_F(PictureFiles, TexturesComeWhenDrawnOutlastAFrameLoopAndGoWithTheScene) {

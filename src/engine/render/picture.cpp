@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/picture_cache.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -39,6 +40,12 @@ Picture loadPicture(std::string_view name) {
         return {};
     }
     return Picture(pictureCache().load(path));
+}
+
+void surveyPictureAhead(std::string_view name) {
+    const std::string path = files().find(name);
+    if (path.empty()) return reportMissingFile(name);
+    if (std::optional<std::string> bytes = files().read(path)) Texture::surveyAhead(std::move(*bytes));
 }
 
 void nameFrame(std::string name, Picture picture) {

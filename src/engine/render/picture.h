@@ -38,6 +38,11 @@ private:
 /// picture; "" gives one silently.
 Picture loadPicture(std::string_view name);
 
+/// Has a worker read the file now and keep what it shows, as a later load of a large file of one
+/// colour, such as the dimmer that every popup lays over the screen, then needs no decoding. The first
+/// read of such a file takes longer than a frame may. A file that is not such is read for nothing.
+void surveyPictureAhead(std::string_view name);
+
 /// Makes `picture` a named frame, which is found ahead of any file. An empty one ends the name.
 void nameFrame(std::string name, Picture picture);
 bool hasFrame(std::string_view name);

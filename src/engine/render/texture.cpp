@@ -270,6 +270,14 @@ void Texture::decodeAhead() {
     });
 }
 
+void Texture::surveyAhead(std::string fileBytes) {
+    aheadDecoders().add([bytes = std::move(fileBytes)] { decodeAndScan(bytes); });
+}
+
+bool Texture::isSurveyed(std::string_view fileBytes) {
+    return surveyedFiles().find(fileBytes).has_value();
+}
+
 void Texture::awaitDecodedAhead(std::chrono::steady_clock::time_point until) const {
     if (!ahead_) return;
     std::unique_lock lock(ahead_->mutex);

@@ -85,6 +85,12 @@ public:
     bool awaitsPainting() const { return awaitsPainting_; }
     void setAwaitsPainting(bool awaits) { awaitsPainting_ = awaits; }
 
+    /// Has a worker decode `fileBytes` for what the run remembers of small files of large pictures,
+    /// and keep nothing else.
+    static void surveyAhead(std::string fileBytes);
+    /// Whether the run remembers what `fileBytes` show.
+    static bool isSurveyed(std::string_view fileBytes);
+
     static std::size_t uploadedBytes();
     /// Until the next call, pictures that need storage of one of these pictures' size, and find no
     /// spare storage, may have one of them give up its own, as with a background that another takes
