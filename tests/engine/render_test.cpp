@@ -488,6 +488,21 @@ TEST_F(PictureFiles, APictureInThePlaceOfAnotherOfItsSizeTakesItsStorageAndTheOt
     EXPECT_EQ(shot().pixels, red.pixels);
 }
 
+TEST_F(PictureFiles, APictureThatASpriteStillHoldsKeepsItsStorageOnceTheCacheLetsGoOfIt) {
+    savePng(imageOf(1100, [](int x, int /*row*/) { return x % 2 == 1 ? kRed : kWhite; }), "stripes.png");
+    Sprite* held = atCorner(scene->add<Sprite>("stripes.png"));
+    shot();
+    const std::weak_ptr<Texture> first = held->picture().texture();
+
+    // Written again, the file is read anew by a later sprite, and only the hidden one holds the first.
+    savePng(imageOf(1100, [](int x, int /*row*/) { return x % 2 == 1 ? kBlue : kWhite; }), "stripes.png");
+    held->hide();
+    atCorner(scene->add<Sprite>("stripes.png"));
+    EXPECT_EQ(pixel(shot(), 1, 0), kBlue);
+    ASSERT_FALSE(first.expired());
+    EXPECT_TRUE(first.lock()->isInGl()) << "it may be shown again at any moment";
+}
+
 TEST_F(PictureFiles, TheNextScenesPicturesAndCanvasesShowOnlyTheirOwnPixelsInTheStorageOfTheLastOnes) {
     savePng(quarters(), "quarters.png");
     savePng(Image(40, 40, kBlue), "blue.png");

@@ -57,6 +57,11 @@ std::function<void(const std::string& bytes)> PictureCache::keepWhileWriting(
     };
 }
 
+bool PictureCache::holds(const Texture* texture) const {
+    return std::ranges::any_of(entries_,
+                               [texture](const auto& item) { return item.second.texture.get() == texture; });
+}
+
 bool PictureCache::Entry::isCurrent(const FileStamp& now) {
     if (written) {
         const std::lock_guard lock(written->mutex);

@@ -22,6 +22,8 @@ public:
     std::shared_ptr<Texture> load(const std::string& path);
     /// Later loads read the file again. Whoever holds its texture keeps it.
     void forget(const std::string& path) { entries_.erase(path); }
+    /// Whether a later load may give `texture`, which the cache then holds.
+    bool holds(const Texture* texture) const;
     /// Later loads of `path` give `texture`, which holds what is being written there, while the file
     /// stays as that write leaves it. Returns what the writing thread calls with the file's bytes once
     /// they are in place, which hands them to the texture too. Unused, the texture goes sooner than

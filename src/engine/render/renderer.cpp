@@ -77,17 +77,19 @@ void forEachCommand(const DrawList& list, const Visit& visit) {
     for (const Mask& mask : list.masks) std::ranges::for_each(mask.commands, visit);
 }
 
-/// The pictures that `last` showed and `now` does not, which nothing holds but the picture cache and
-/// `last`: no node shows them, and one that loads the file again gets them decoded again.
+/// The pictures that `last` showed and `now` does not, which nothing holds but `last` and perhaps the
+/// picture cache: no node shows them, and one that loads the file again gets them decoded again. One
+/// that the cache let go of, as its file was written again, may still be held by a hidden node.
 std::vector<Texture*> picturesGone(const DrawList& last, const DrawList& now) {
     std::map<Texture*, long> shownTimes;
     forEachCommand(last, [&](const DrawCommand& command) { ++shownTimes[command.texture.get()]; });
     forEachCommand(now, [&](const DrawCommand& command) { shownTimes.erase(command.texture.get()); });
     std::vector<Texture*> gone;
     for (const auto& [picture, times] : shownTimes) {
+        if (!picture->isInGl()) continue;
         // Less the one that is asked.
         const long holders = picture->shared_from_this().use_count() - 1;
-        if (picture->isInGl() && holders <= times + 1) gone.push_back(picture);
+        if (holders <= times + (pictureCache().holds(picture) ? 1 : 0)) gone.push_back(picture);
     }
     return gone;
 }
