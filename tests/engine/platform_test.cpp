@@ -1,10 +1,12 @@
 #include <SDL2/SDL.h>
+#include <pthread.h>
 
 #include "engine/platform/application.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/step_pacer.h"
 #include "support/stage.h"
+#include "support/test_window.h"
 
 namespace engine {
 namespace {
@@ -65,7 +67,7 @@ protected:
     }
     std::string change(Uint8 what) { return send({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
 
-    Window window{{.size = Size{784, 512}, .headless = true}};
+    Window window{headlessWindow({784, 512})};
     EventPump events{window, *this};
     std::string heard;
     Vec2 position;
@@ -86,6 +88,25 @@ TEST_F(WindowEvents, MinimisingIsOneTripToTheBackground) {
     EXPECT_EQ(change(SDL_WINDOWEVENT_MINIMIZED), "background up ");
     EXPECT_EQ(change(SDL_WINDOWEVENT_HIDDEN), "");
     EXPECT_EQ(change(SDL_WINDOWEVENT_RESTORED), "foreground ");
+}
+
+/// The lowest thread-local slot that is free: the next that the program would take.
+pthread_key_t nextFreeSlot() {
+    pthread_key_t slot{};
+    EXPECT_EQ(pthread_key_create(&slot, nullptr), 0);
+    pthread_key_delete(slot);
+    return slot;
+}
+
+TEST(TestWindows, OpenedInTurnTheyLeaveTheProgramItsThreadLocalSlots) {
+    // Of a program's thousand or so slots, each window would otherwise take one for good, and the
+    // tests open that many windows in twenty rounds.
+    { const Window first(headlessWindow({64, 64})); }
+    const pthread_key_t free = nextFreeSlot();
+    for (int round = 0; round < 3; ++round) {
+        const Window window(headlessWindow({64, 64}));
+    }
+    EXPECT_EQ(nextFreeSlot(), free);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/storage/files.h"
 #include "support/stage.h"
 #include "support/temp_folder.h"
+#include "support/test_window.h"
 
 namespace engine {
 
@@ -51,7 +52,7 @@ protected:
     static Color pixel(const Image& image, int x, int y) { return image.at(x, image.height - 1 - y); }
 
     TempFolder folder;
-    Window window{{.size = Size{kSide, kSide}, .headless = true}};
+    Window window{headlessWindow({kSide, kSide})};
 };
 
 }  // namespace engine

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/platform/window.h"
 #include "playtest/script_player.h"
 #include "playtest/stage_search.h"
 #include "support/temp_folder.h"
+#include "support/test_window.h"
 
 namespace wembleton {
 
@@ -52,7 +52,7 @@ protected:
 
 private:
     /// Large enough for each screen shape. It is not shared, as other fixtures open windows of their own.
-    engine::Window window_{{.size = engine::Size{1600, 1600}, .headless = true}};
+    engine::Window window_{headlessWindow({1600, 1600})};
     std::unique_ptr<playtest::GameRun> run_;
     std::unique_ptr<playtest::ScriptPlayer> player_;
 };
