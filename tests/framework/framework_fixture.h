@@ -17,8 +17,10 @@ protected:
     FrameworkTest() {
         resetServices();
         files().setWritableFolder(folder.path());
-        setWallClock(
-            [this] { return today + static_cast<double>(director().stepCount()) / kStepsPerSecond; });
+        // From noon in every test, whatever steps the tests before it took.
+        setWallClock([this, first = director().stepCount()] {
+            return today + static_cast<double>(director().stepCount() - first) / kStepsPerSecond;
+        });
         host.answers["getTotalDuration"] = kVoiceSeconds;
         audio().onSoundStarted([this](const Sound& sound) { sounds.push_back(sound.file); });
         links().callGreatJobPopup = [this](Node* node, float) { praised.push_back(node); };
