@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "engine/core/log.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
@@ -41,7 +42,11 @@ class DrawingTest : public StageTest {
 protected:
     static constexpr int kSide = 400;
 
-    DrawingTest() { files().setWritableFolder(folder.path()); }
+    /// The files that earlier tests missed are no concern of this one.
+    DrawingTest() {
+        files().setWritableFolder(folder.path());
+        clearMissingFiles();
+    }
     ~DrawingTest() override { files().reset(); }
 
     Image shot(Size world = {kSide, kSide}) {
