@@ -40,6 +40,18 @@ std::string encodeJpeg(Image image) {
     return file;
 }
 
+/// `found` is drawn just as `expected`, the coverage of the same picture's plain pixels, would be.
+void expectSameCoverage(const Coverage& found, const Coverage& expected) {
+    EXPECT_EQ(found.bounds, expected.bounds);
+    EXPECT_EQ(found.isOpaque, expected.isOpaque);
+    EXPECT_EQ(found.flatColor, expected.flatColor);
+    ASSERT_EQ(found.patches.size(), expected.patches.size());
+    for (std::size_t i = 0; i < expected.patches.size(); ++i) {
+        EXPECT_EQ(found.patches[i].box, expected.patches[i].box);
+        EXPECT_EQ(found.patches[i].isOpaque, expected.patches[i].isOpaque);
+    }
+}
+
 TEST(Image, SurvivesSavingWithOrWithoutAlpha) {
     Image image(3, 2, kBlue);
     image.at(2, 0) = {128, 64, 0, 128};
@@ -148,12 +160,7 @@ TEST(Image, APictureOfOneColourIsReadAsThatColourAlone) {
         EXPECT_EQ(std::holds_alternative<FlatImage>(compact), isFlat);
 
         // A flat picture is drawn just as its pixels would be.
-        const Coverage fromFile = coverageOf(compact);
-        const Coverage fromPixels = coverageOf(image);
-        EXPECT_EQ(fromFile.bounds, fromPixels.bounds);
-        EXPECT_EQ(fromFile.isOpaque, fromPixels.isOpaque);
-        EXPECT_EQ(fromFile.flatColor, fromPixels.flatColor);
-        EXPECT_EQ(fromFile.patches.size(), fromPixels.patches.size());
+        expectSameCoverage(coverageOf(compact), coverageOf(image));
     }
 
     std::vector<std::uint8_t> indices(64 * 48, 2);
@@ -194,16 +201,7 @@ TEST(Image, APictureWithAPaletteIsSurveyedAsItsPixelsWouldBe) {
         SCOPED_TRACE(what);
         Image pixels(image.width, image.height);
         copyPart(image, 0, 0, pixels);
-        const Coverage indexed = coverageOf(image);
-        const Coverage whole = coverageOf(pixels);
-        EXPECT_EQ(indexed.bounds, whole.bounds);
-        EXPECT_EQ(indexed.isOpaque, whole.isOpaque);
-        EXPECT_EQ(indexed.flatColor, whole.flatColor);
-        ASSERT_EQ(indexed.patches.size(), whole.patches.size());
-        for (std::size_t i = 0; i < whole.patches.size(); ++i) {
-            EXPECT_EQ(indexed.patches[i].box, whole.patches[i].box);
-            EXPECT_EQ(indexed.patches[i].isOpaque, whole.patches[i].isOpaque);
-        }
+        expectSameCoverage(coverageOf(image), coverageOf(pixels));
     }
 }
 
