@@ -575,6 +575,36 @@ TEST_F(PictureFiles, TheLastFrameOfASceneLeavesTheNextScenesPicturesDecoded) {
     EXPECT_FALSE(coming.needsDecoding());
 }
 
+TEST_F(PictureFiles, ALargePictureOfTheNextSceneShowsInItsFirstFrameWhetherOrNotItsStorageIsLeftToIt) {
+    // Over 4 MB stored, so that a worker that decodes it ahead also readies memory for its storage,
+    // unless the shown scene leaves storage of its size.
+    const Image large = imageOf(1100, [](int x, int row) {
+        return Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(row), 90};
+    });
+    savePng(large, "large.png");
+    for (const bool isSizeLeft : {false, true}) {
+        SCOPED_TRACE(isSizeLeft);
+        scene = make<Scene>();
+        director().replace(scene);
+        if (isSizeLeft) atCorner(scene->add<Sprite>(Picture(imageOf(1100, [](int, int) { return kRed; }))));
+        step();
+        shot();
+
+        auto* next = make<Scene>();
+        const Texture& coming = *atCorner(next->add<Sprite>("large.png"))->picture().texture();
+        director().replace(next);
+        shot();
+        EXPECT_TRUE(coming.isDecodingAhead());
+        // The frame needs the worker's result before it is posted.
+        step();
+        scene = next;
+        const Image first = shot();
+        for (const auto& [x, y] : {std::pair{0, 0}, {399, 399}, {120, 250}})
+            EXPECT_EQ(pixel(first, x, y), large.at(x, 1099 - y)) << x << ", " << y;
+        renderer().awaitLookAhead(std::chrono::seconds{10});
+    }
+}
+
 TEST_F(PictureFiles, ACanvasPaintedInTheNextScenesSetUpIsDecodedAheadAndShownInItsFirstFrame) {
     const Image painted = noise();
     savePng(painted, "noise.png");

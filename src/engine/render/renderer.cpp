@@ -325,9 +325,14 @@ void Renderer::decodeAhead(Node& scene, const Rect& viewport, Vec2 scale) {
     std::ranges::stable_sort(list.commands, {}, &DrawCommand::globalZ);
     std::vector<std::weak_ptr<const Texture>>& awaited = state_->awaitedAhead;
     awaited.clear();
+    // The storage that this scene's pictures will leave to the next one's of the same sizes.
+    auto sparesToCome = std::make_shared<std::vector<Size>>();
+    forEachCommand(state_->shown, [&](const DrawCommand& command) {
+        if (command.texture->isInGl()) sparesToCome->push_back(command.texture->storedBox().size());
+    });
     const auto askFor = [&](const DrawList& some) {
         const auto ask = [&](const DrawCommand& command) {
-            command.texture->decodeAhead();
+            command.texture->decodeAhead(sparesToCome);
             awaited.push_back(command.texture);
         };
         for (const Mask& mask : some.masks) std::ranges::for_each(mask.commands, ask);

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "engine/core/log.h"
+#include "engine/core/spare_memory.h"
 #include "engine/scene/director.h"
 
 namespace engine {
@@ -135,6 +136,18 @@ private:
     std::deque<File> files_;
 };
 
+/// The GL storage that a picture decoded for the next scene will fault in page by page, unless a
+/// spare of its size is left for it, or it is small or flat.
+std::size_t storageToWarm(const Coverage& coverage, const std::vector<Size>& sparesToCome) {
+    if (coverage.flatColor) return 0;
+    const Size stored = coverage.bounds.size();
+    const std::size_t bytes =
+        static_cast<std::size_t>(stored.width) * static_cast<std::size_t>(stored.height) * sizeof(Color);
+    if (bytes < kLeastStorageTaken || std::ranges::find(sparesToCome, stored) != sparesToCome.end()) return 0;
+    // The driver may round its rows and their count up a little.
+    return bytes + bytes / 32;
+}
+
 SurveyedFiles& surveyedFiles() {
     // Never destroyed, as a decoder may still be looking in it while the process exits.
     static auto* const kFiles = new SurveyedFiles;
@@ -202,7 +215,8 @@ struct Texture::Decoded {
 };
 
 struct Texture::Decoding {
-    enum class Stage { Queued, Running, Done, Taken };
+    /// `Decoded` has the result, while the worker warms the heap for its storage.
+    enum class Stage { Queued, Running, Decoded, Done, Taken };
 
     std::mutex mutex;
     std::condition_variable finished;
@@ -249,25 +263,38 @@ bool Texture::isKnownTranslucent() const {
 }
 
 void Texture::decodeAhead() {
+    decodeAhead(nullptr);
+}
+
+void Texture::decodeAhead(std::shared_ptr<const std::vector<Size>> sparesToCome) {
     if (!needsDecoding() || ahead_) return;
     ahead_ = std::make_shared<Decoding>();
-    aheadDecoders().add([texture = shared_from_this(), ahead = ahead_]() mutable {
-        std::unique_lock lock(ahead->mutex);
-        if (ahead->stage == Decoding::Stage::Queued) {
-            ahead->stage = Decoding::Stage::Running;
-            lock.unlock();
-            Decoded decoded = texture->decodeOrPaint();
-            lock.lock();
-            ahead->result = std::move(decoded);
-            ahead->stage = Decoding::Stage::Done;
-            ahead->finished.notify_all();
-        }
-        // The texture goes to the frame thread whole, as it may be freed there. No frame has drawn
-        // what joins it there, as a frame that draws it waits for the worker and takes the pixels.
-        // It is posted before the lock is let go, so that whoever saw the decoding done finds it
-        // in the next step.
-        director().postUnseen([texture = std::move(texture)] { texture->takeDecodedAhead(); });
-    });
+    aheadDecoders().add(
+        [texture = shared_from_this(), ahead = ahead_, sparesToCome = std::move(sparesToCome)]() mutable {
+            std::unique_lock lock(ahead->mutex);
+            if (ahead->stage == Decoding::Stage::Queued) {
+                ahead->stage = Decoding::Stage::Running;
+                lock.unlock();
+                Decoded decoded = texture->decodeOrPaint();
+                const std::size_t warmth = sparesToCome ? storageToWarm(decoded.coverage, *sparesToCome) : 0;
+                lock.lock();
+                ahead->result = std::move(decoded);
+                ahead->stage = Decoding::Stage::Decoded;
+                ahead->finished.notify_all();
+                if (warmth > 0) {
+                    lock.unlock();
+                    warmHeapFor(warmth);
+                    lock.lock();
+                }
+                ahead->stage = Decoding::Stage::Done;
+                ahead->finished.notify_all();
+            }
+            // The texture goes to the frame thread whole, as it may be freed there. No frame has drawn
+            // what joins it there, as a frame that draws it waits for the worker and takes the pixels.
+            // It is posted before the lock is let go, so that whoever saw the decoding done finds it
+            // in the next step.
+            director().postUnseen([texture = std::move(texture)] { texture->takeDecodedAhead(); });
+        });
 }
 
 void Texture::surveyAhead(std::string fileBytes) {
@@ -281,7 +308,9 @@ bool Texture::isSurveyed(std::string_view fileBytes) {
 void Texture::awaitDecodedAhead(std::chrono::steady_clock::time_point until) const {
     if (!ahead_) return;
     std::unique_lock lock(ahead_->mutex);
-    ahead_->finished.wait_until(lock, until, [&] { return ahead_->stage == Decoding::Stage::Done; });
+    ahead_->finished.wait_until(lock, until, [&] {
+        return ahead_->stage == Decoding::Stage::Decoded || ahead_->stage == Decoding::Stage::Done;
+    });
 }
 
 void Texture::takeDecodedAhead() {

@@ -51,6 +51,12 @@ public:
     /// Has a worker decode the file, unless that is under way or done. The result joins the texture
     /// on the frame thread, through work posted to the director, or at the latest when it is drawn.
     void decodeAhead();
+    /// The same for a picture of the scene to come. A large one, unless it will be stored at one of
+    /// the sizes in `sparesToCome` (those of the storage that the last scene's pictures will leave),
+    /// also has the worker warm the heap for its GL storage (`warmHeapFor`): a frame that needs its
+    /// pixels waits for that too, so that the block is free again before GL asks for its own, but
+    /// `awaitDecodedAhead` does not.
+    void decodeAhead(std::shared_ptr<const std::vector<Size>> sparesToCome);
     bool isDecodingAhead() const { return ahead_ != nullptr; }
     /// Until the worker that decodes it ahead is done, or `until`; the result joins it as before.
     void awaitDecodedAhead(std::chrono::steady_clock::time_point until) const;
