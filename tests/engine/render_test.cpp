@@ -408,13 +408,26 @@ TEST_F(PictureFiles, AFileOfOneColourReadAheadIsKnownBeforeItIsDrawnAndDrawnAsIt
     surveyPictureAhead("absent.png");
     EXPECT_EQ(missingFiles(), std::vector<std::string>{"absent.png"});
     clearMissingFiles();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!Texture::isSurveyed(bytes) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(Texture::isSurveyed(bytes));
 
     atCorner(scene->add<Sprite>("dimmer.png"));
     EXPECT_EQ(pixel(shot(), 5, 5), (Color{128, 0, 0, 255}));
+
+    // Files of one colour seen once each, many more than the run remembers, while the dimmer comes back.
+    for (int i = 0; i < 80; ++i) {
+        const std::string other =
+            encodePng(Image(512, 512, {0, 0, static_cast<std::uint8_t>(i), 255}), Channels::Rgb);
+        Texture::surveyAhead(other);
+        while (!Texture::isSurveyed(other) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (i % 16 == 0) {
+            EXPECT_TRUE(Texture::isSurveyed(bytes)) << "after " << i;
+        }
+    }
+    EXPECT_TRUE(Texture::isSurveyed(bytes));
 }
 
 TEST_F(PictureFiles, TexturesComeWhenDrawnOutlastAFrameLoopAndGoWithTheScene) {

@@ -105,10 +105,18 @@ public:
         std::optional<FlatImage> flat;
     };
 
+    /// One that is found goes last, so that a file that keeps coming back, such as the popups' dimmer,
+    /// outlasts those seen once.
     std::optional<Survey> find(std::string_view fileBytes) {
         const std::lock_guard lock(mutex_);
         const auto found = std::ranges::find(files_, fileBytes, &File::bytes);
-        return found == files_.end() ? std::nullopt : std::optional(found->survey);
+        if (found == files_.end()) return std::nullopt;
+        if (std::next(found) != files_.end()) {
+            File file = std::move(*found);
+            files_.erase(found);
+            files_.push_back(std::move(file));
+        }
+        return files_.back().survey;
     }
 
     void note(std::string_view fileBytes, const AnyImage& image, const Coverage& coverage) {
