@@ -94,7 +94,8 @@ public:
     /// Has a worker decode `fileBytes` for what the run remembers of small files of large pictures,
     /// and keep nothing else.
     static void surveyAhead(std::string fileBytes);
-    /// Whether the run remembers what `fileBytes` show.
+    /// Whether the run remembers what `fileBytes` show. Asking counts as a use of the file, which the run
+    /// then keeps the longer.
     static bool isSurveyed(std::string_view fileBytes);
 
     static std::size_t uploadedBytes();
