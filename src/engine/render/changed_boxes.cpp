@@ -20,8 +20,10 @@ constexpr int kMostJoinsWeighed = 24;
 /// How far apart, in commands, the two lists may be found to draw alike again after a change.
 constexpr std::size_t kMostSkippedToPair = 16;
 /// More boxes than this are merged further, whatever it wastes: each box is sent every picture that
-/// reaches it again, and the driver holds all that it was sent until the next frame is drawn.
-constexpr std::size_t kMostChangedBoxes = 8;
+/// reaches it again, and the driver holds all that it was sent until the next frame is drawn. Fewer
+/// merge the parts that an opaque picture paints over with those around it, such as the rows under the
+/// home's hopping title plate, which the cuts then win back only in part.
+constexpr std::size_t kMostChangedBoxes = 12;
 /// How many boxes are weighed for cutting around what paints over part of them, in a frame at most.
 constexpr int kMostCutsWeighed = 8;
 

@@ -216,7 +216,10 @@ std::vector<ChangedBox> Renderer::chooseBoxes(bool isWhole) const {
 void Renderer::drawBoxes(const std::vector<ChangedBox>& boxes) {
     State& state = *state_;
     for (const ChangedBox& changed : boxes) {
-        if (!isCopiedOver(state.list, changed)) state.device.clear(kBlack, changed.box);
+        // A box that starts after the first command is painted over, every cell of it, by the
+        // commands from its first on, whatever it held before.
+        if (changed.firstCommand == 0 && !isCopiedOver(state.list, changed))
+            state.device.clear(kBlack, changed.box);
         state.drawCalls += state.device.draw(state.list, changed.box, changed.firstCommand);
         state.drawnBoxes.push_back(changed.box);
     }
